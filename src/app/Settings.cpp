@@ -1,0 +1,148 @@
+#include "app/Settings.h"
+
+#include "platform/Convert.h"
+#include "platform/Dispatch.h"
+#include "platform/Profile.h"
+
+#include <iostream>
+#include <string>
+
+TClockSettings Settings;
+
+namespace {
+
+constexpr std::size_t ReadBuffer = 255;
+
+class Reader {
+public:
+    explicit Reader(const platform::PrivateProfile& ini) : ini_(ini) {}
+
+    std::string text(const char* section, const char* key, const char* defaultValue) const
+    {
+        return ini_.GetPrivateProfileString(section, key, defaultValue, ReadBuffer);
+    }
+    // Only ever sets the field, as the record starts all false.
+    void flag(bool& field, const char* section, const char* key, const char* defaultValue) const
+    {
+        if (text(section, key, defaultValue) == "True")
+            field = true;
+    }
+    std::int16_t integer(const char* section, const char* key, int defaultValue) const
+    {
+        return static_cast<std::int16_t>(ini_.GetPrivateProfileInt(section, key, defaultValue));
+    }
+    // A colour that is not a whole number keeps its default; the first such
+    // failure is kept to be shown once.
+    std::int32_t colour(const char* section, const char* key, const char* defaultValue)
+    {
+        try {
+            return platform::StrToInt(text(section, key, defaultValue));
+        } catch (const platform::EConvertError& e) {
+            if (firstError_.empty())
+                firstError_ = e.what();
+            return platform::StrToInt(defaultValue);
+        }
+    }
+    const std::string& firstError() const { return firstError_; }
+
+private:
+    const platform::PrivateProfile& ini_;
+    std::string firstError_;
+};
+
+const char* BoolText(bool value)
+{
+    return value ? "True" : "False";
+}
+
+} // namespace
+
+void LoadSettings(SettingsWindow& window)
+{
+    const platform::PrivateProfile ini(SettingsFileName);
+    Reader read(ini);
+    TClockSettings& s = Settings;
+
+    read.flag(s.PlayVoice, "Voice", "Play Voice", "True");
+    s.HowOften = read.integer("Voice", "HowOften", 1);
+    read.flag(s.PlayWave, "Voice", "Play Wave", "False");
+    s.BeforeAfter = read.integer("Voice", "BeforeAfter", 1);
+    s.WaveFile = read.text("Voice", "WaveFile", "");
+
+    window.SetTop(read.integer("Position", "Top", 130));
+    window.SetLeft(read.integer("Position", "Left", 130));
+    window.SetWidth(read.integer("Position", "Width", 180));
+    window.SetHeight(read.integer("Position", "Height", 100));
+
+    read.flag(s.TitleBarClock, "Options", "Title Bar Clock", "True");
+    read.flag(s.TitleBarRes, "Options", "Title Bar Res", "True");
+    s.AllWindows = read.text("Options", "All Windows", "True") == "True" ? 1 : 2;
+    read.flag(s.AutoStart, "Options", "Auto Start", "False");
+    read.flag(s.ShowSec, "Options", "Show Sec", "False");
+    read.flag(s.StayOnTop, "Options", "Stay On Top", "False");
+    read.flag(s.ShowHints, "Options", "Show Hints", "True");
+
+    s.FontColor = read.colour("Font", "Color", "0");
+    s.FontName = read.text("Font", "Font Name", "Times New Roman");
+    s.FontStyle = read.text("Font", "Style", "Regular");
+
+    s.DisplayColor = read.colour("Display", "Color", "12632256");
+    s.BevelOuter = read.integer("Display", "BevelOuter", 2);
+    s.BevelInner = read.integer("Display", "BevelInner", 0);
+    s.BevelWidth = read.integer("Display", "BevelWidth", 2);
+    s.BorderWidth = read.integer("Display", "BorderWidth", 0);
+    s.SpeedBar = read.text("Display", "SpeedBar", "True") != "False";
+
+    if (!s.SpeedBar)
+        window.HideSpeedBar();
+    if (!read.firstError().empty())
+        platform::ShowError(read.firstError());
+}
+
+void SaveSettings(const SettingsWindow& window)
+{
+    using platform::IntToStr;
+    platform::PrivateProfile ini(SettingsFileName);
+    const TClockSettings& s = Settings;
+    const auto write = [&ini](const char* section, const char* key, const std::string& value) {
+        ini.WritePrivateProfileString(section, key, value);
+    };
+
+    write("Voice", "Play Voice", BoolText(s.PlayVoice));
+    write("Voice", "HowOften", IntToStr(s.HowOften));
+    write("Voice", "Play Wave", BoolText(s.PlayWave));
+    write("Voice", "BeforeAfter", IntToStr(s.BeforeAfter));
+    write("Voice", "WaveFile", s.WaveFile);
+
+    write("Position", "Top", IntToStr(window.Top()));
+    write("Position", "Left", IntToStr(window.Left()));
+    write("Position", "Width", IntToStr(window.Width()));
+    write("Position", "Height", IntToStr(window.Height()));
+
+    write("Options", "Auto Start", BoolText(s.AutoStart));
+    write("Options", "Title Bar Clock", BoolText(s.TitleBarClock));
+    write("Options", "Title Bar Res", BoolText(s.TitleBarRes));
+    write("Options", "All Windows", BoolText(s.AllWindows == 1));
+    write("Options", "Show Sec", BoolText(s.ShowSec));
+    write("Options", "Stay On Top", BoolText(s.StayOnTop));
+    write("Options", "Show Hints", BoolText(s.ShowHints));
+
+    write("Font", "Style", s.FontStyle);
+    write("Font", "Color", IntToStr(s.FontColor));
+    write("Font", "Font Name", s.FontName);
+
+    write("Display", "Color", IntToStr(s.DisplayColor));
+    write("Display", "BevelOuter", IntToStr(s.BevelOuter));
+    write("Display", "BevelInner", IntToStr(s.BevelInner));
+    write("Display", "BevelWidth", IntToStr(s.BevelWidth));
+    write("Display", "BorderWidth", IntToStr(s.BorderWidth));
+    write("Display", "SpeedBar", BoolText(s.SpeedBar));
+
+    try {
+        ini.Save();
+    } catch (const platform::EInOutError& e) {
+        const std::string message = std::string("Settings not saved: ") + e.what();
+        std::cerr << "horavox: " << message << '\n';
+        platform::ShowError(message);
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/ShortString.h"
+
+#include <cstdint>
+
+// Every user setting; a plain value copied by assignment.
+struct TClockSettings {
+    bool PlayVoice = false;
+    std::int16_t HowOften = 0;
+    bool PlayWave = false;
+    platform::ShortString<100> WaveFile;
+    std::int16_t BeforeAfter = 0;
+    platform::ShortString<40> FontName;
+    platform::ShortString<15> FontStyle;
+    std::int16_t BevelOuter = 0;
+    std::int16_t BevelInner = 0;
+    std::int16_t BevelWidth = 0;
+    std::int16_t BorderWidth = 0;
+    std::int16_t ScaleHeight = 0;
+    std::int32_t FontColor = 0;
+    std::int32_t DisplayColor = 0;
+    bool StayOnTop = false;
+    bool AutoStart = false;
+    bool ShowSec = false;
+    bool TitleBarRes = false;
+    bool TitleBarClock = false;
+    std::int16_t AllWindows = 0;
+    bool ShowHints = false;
+    bool SpeedBar = false;
+};
+
+extern TClockSettings Settings;
+
+// What the settings file needs of the main window: its bounds and its speedbar.
+class SettingsWindow {
+public:
+    virtual ~SettingsWindow() = default;
+    virtual int Top() const = 0;
+    virtual int Left() const = 0;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    virtual void SetTop(int value) = 0;
+    virtual void SetLeft(int value) = 0;
+    virtual void SetWidth(int value) = 0;
+    virtual void SetHeight(int value) = 0;
+    // Hides the speedbar and gives the face the hint "Show Speedbar".
+    virtual void HideSpeedBar() = 0;
+};
+
+constexpr const char* SettingsFileName = "Horavox.ini";
+
+// Fills Settings from the settings file and places the window. A colour that is
+// not a whole number keeps its default and is reported once in the error box;
+// every other key is still read.
+void LoadSettings(SettingsWindow& window);
+
+// Writes every key in one atomic replacement of the file. A file that cannot be
+// written is reported on standard error and in the error box; the caller goes on.
+void SaveSettings(const SettingsWindow& window);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// Shows a message in the application's error box.
+void ShowError(const std::string& message);
+
+// Runs an event handler. An exception that leaves the outermost handler is
+// shown in the error box once and ends that handler; it never reaches Qt's
+// event loop. A handler run from inside another one (a change event raised by
+// setting a control's text) keeps its exception for the outer handler, which
+// collects it with RethrowPending() right after the call that raised the event.
+void RunHandler(const std::function<void()>& handler);
+
+// Throws the exception a nested handler kept, if any.
+void RethrowPending();
+
+// A slot for connect() that runs obj->method(args...) through RunHandler.
+template <class Obj, class... Args>
+auto Handler(Obj* obj, void (Obj::*method)(Args...))
+{
+    return [obj, method](Args... args) { RunHandler([&] { (obj->*method)(args...); }); };
+}
+
+} // namespace platform

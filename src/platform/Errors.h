@@ -1,0 +1,26 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+// Base of the exceptions that abandon an event handler and reach the error box.
+class Exception : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A text that is not a valid number, time or date.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A file that cannot be created, read or written.
+class EInOutError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+} // namespace platform

@@ -1,0 +1,99 @@
+#include "platform/Files.h"
+
+#include "platform/Errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+QString ToQ(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+std::string WithSeparator(QString path)
+{
+    if (!path.endsWith('/'))
+        path += '/';
+    return path.toStdString();
+}
+
+QString EnvFolder(const char* name, const char* fallbackUnderHome)
+{
+    const char* value = std::getenv(name);
+    if (value && *value == '/')
+        return QString::fromLocal8Bit(value);
+    return QDir::homePath() + '/' + fallbackUnderHome;
+}
+
+std::string MadeFolder(const QString& path)
+{
+    QDir().mkpath(path);
+    return WithSeparator(path);
+}
+
+} // namespace
+
+void WriteFileAtomically(const std::string& path, std::string_view contents)
+{
+    QSaveFile file(ToQ(path));
+    if (!file.open(QIODevice::WriteOnly))
+        throw EInOutError("Cannot create file " + path + ": " + file.errorString().toStdString());
+    const auto size = static_cast<qint64>(contents.size());
+    if (file.write(contents.data(), size) != size || !file.commit())
+        throw EInOutError("Cannot write file " + path + ": " + file.errorString().toStdString());
+}
+
+std::string ReadWholeFile(const std::string& path, bool* missing)
+{
+    QFile file(ToQ(path));
+    if (missing)
+        *missing = !file.exists();
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        throw EInOutError("Cannot open file " + path + ": " + file.errorString().toStdString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EInOutError("Cannot read file " + path + ": " + file.errorString().toStdString());
+    return bytes.toStdString();
+}
+
+bool FileExists(const std::string& path)
+{
+    return QFileInfo(ToQ(path)).isFile();
+}
+
+std::string WindowsDirectory()
+{
+    return MadeFolder(EnvFolder("XDG_CONFIG_HOME", ".config"));
+}
+
+std::string ProgramFileFolder()
+{
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::string own = error ? std::string{} : exe.parent_path().string();
+    if (!own.empty() && ::access(own.c_str(), W_OK) == 0)
+        return WithSeparator(ToQ(own));
+    return MadeFolder(EnvFolder("XDG_DATA_HOME", ".local/share") + "/horavox");
+}
+
+std::string ProfilePath(const std::string& fileName)
+{
+    if (fileName.find('/') != std::string::npos)
+        return fileName;
+    return WindowsDirectory() + fileName;
+}
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Writes a whole file through a temporary file in the same folder that is then
+// renamed over the old one, so a crash or a full disk never leaves half a file.
+// Throws EInOutError with a message that names the file and the reason.
+void WriteFileAtomically(const std::string& path, std::string_view contents);
+
+// The whole file; throws EInOutError when it exists but cannot be read.
+// A missing file reads as empty and sets *missing when given.
+std::string ReadWholeFile(const std::string& path, bool* missing = nullptr);
+
+bool FileExists(const std::string& path);
+
+// Where the settings file lives ($XDG_CONFIG_HOME, else ~/.config), with a
+// trailing separator; created when missing.
+std::string WindowsDirectory();
+
+// The folder of the running program file when the user may write to it,
+// otherwise $XDG_DATA_HOME/horavox/ (else ~/.local/share/horavox/), created on
+// demand; always with a trailing separator.
+std::string ProgramFileFolder();
+
+// A bare file name is placed in the settings folder; a path is kept as it is.
+std::string ProfilePath(const std::string& fileName);
+
+} // namespace platform

@@ -1,0 +1,131 @@
+#include "platform/Services.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+
+class SilentSoundPlayer : public SoundPlayer {
+public:
+    bool playName(std::string_view, unsigned) override { return false; }
+    bool playImage(std::span<const std::uint8_t>, unsigned) override { return false; }
+    void messageBeep() override {}
+};
+
+class NoHelp : public HelpService {
+public:
+    void showIndex() override {}
+    void showContext(int) override {}
+};
+
+class NoDesktop : public Desktop {
+public:
+    bool available() const override { return false; }
+    WindowId activeWindow() override { return 0; }
+    WindowId ownerOf(WindowId) override { return 0; }
+    WindowId focusWindow() override { return 0; }
+    std::string caption(WindowId) override { return {}; }
+    void setCaption(WindowId, std::string_view) override {}
+    unsigned freeResourcesPercent() override { return FreeMemoryPercent(); }
+    WindowId findTopLevel(std::string_view) override { return 0; }
+    bool isMinimised(WindowId) override { return false; }
+    void restore(WindowId) override {}
+    void raise(WindowId) override {}
+    std::uint32_t processOf(WindowId) override { return 0; }
+    void closeWindowsOf(std::uint32_t) override {}
+};
+
+class NoLauncher : public Launcher {
+public:
+    std::uint32_t winExec(std::string_view, int) override { return 2; }
+};
+
+class StderrErrorBox : public ErrorBox {
+public:
+    void show(const std::string& message) override { std::cerr << "horavox: " << message << '\n'; }
+};
+
+Services Defaults()
+{
+    static SystemClock clock;
+    static SilentSoundPlayer sound;
+    static NoDesktop desktop;
+    static NoLauncher launcher;
+    static NoHelp help;
+    static StderrErrorBox errors;
+    return {&clock, &sound, &desktop, &launcher, &help, &errors};
+}
+
+} // namespace
+
+Services& services()
+{
+    static Services current = Defaults();
+    return current;
+}
+
+void ResetServices()
+{
+    services() = Defaults();
+}
+
+bool sndPlaySound(std::string_view name, unsigned flags)
+{
+    return services().sound->playName(name, flags);
+}
+
+bool sndPlaySound(std::span<const std::uint8_t> image, unsigned flags)
+{
+    return services().sound->playImage(image, flags);
+}
+
+void MessageBeep(unsigned)
+{
+    services().sound->messageBeep();
+}
+
+TDateTime SystemClock::now() const
+{
+    using namespace std::chrono;
+    const auto nowPoint = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(nowPoint);
+    const auto ms = duration_cast<milliseconds>(nowPoint.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    TDateTime date = 0;
+    TDateTime time = 0;
+    TryEncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, date);
+    // A leap second reads as the last whole second of its minute.
+    TryEncodeTime(local.tm_hour, local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec,
+                  static_cast<int>(ms < 0 ? ms + 1000 : ms), time);
+    return date + time;
+}
+
+unsigned FreeMemoryPercent()
+{
+    std::ifstream meminfo("/proc/meminfo");
+    std::string line;
+    unsigned long long total = 0;
+    unsigned long long available = 0;
+    while (std::getline(meminfo, line)) {
+        std::istringstream fields(line);
+        std::string name;
+        unsigned long long kb = 0;
+        fields >> name >> kb;
+        if (name == "MemTotal:")
+            total = kb;
+        else if (name == "MemAvailable:")
+            available = kb;
+    }
+    if (total == 0)
+        return 0;
+    return static_cast<unsigned>(available * 100 / total);
+}
+
+} // namespace platform

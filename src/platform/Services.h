@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/DateTime.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Local date and time of day.
+    virtual TDateTime now() const = 0;
+};
+
+// Flags of sndPlaySound.
+constexpr unsigned SND_SYNC = 0;
+constexpr unsigned SND_ASYNC = 1;
+constexpr unsigned SND_MEMORY = 4;
+constexpr unsigned SND_NOSTOP = 16;
+
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    // A sound-theme event name, else a file name as written. A name that matches
+    // neither plays the default sound. False when the request was refused.
+    virtual bool playName(std::string_view name, unsigned flags) = 0;
+    // A RIFF wave image in memory (SND_MEMORY is implied). An empty image plays
+    // nothing and only stops what is playing.
+    virtual bool playImage(std::span<const std::uint8_t> image, unsigned flags) = 0;
+    // The default sound, asynchronously.
+    virtual void messageBeep() = 0;
+};
+
+class HelpService {
+public:
+    virtual ~HelpService() = default;
+    virtual void showIndex() = 0;
+    virtual void showContext(int context) = 0;
+};
+
+// 0 means no window.
+using WindowId = std::uint32_t;
+
+// Other programs' windows on the desktop. Every call on a window that has gone
+// is harmless: it reads as empty and writing does nothing.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    // False when there is no desktop to talk to (no X11 display).
+    virtual bool available() const = 0;
+    virtual WindowId activeWindow() = 0;
+    // The window that owns a dialog, or 0.
+    virtual WindowId ownerOf(WindowId window) = 0;
+    virtual WindowId focusWindow() = 0;
+    // UTF-8, whole.
+    virtual std::string caption(WindowId window) = 0;
+    virtual void setCaption(WindowId window, std::string_view caption) = 0;
+    // The share of free system resources in percent, 0..100.
+    virtual unsigned freeResourcesPercent() = 0;
+    // A top-level window whose title is exactly title, or 0.
+    virtual WindowId findTopLevel(std::string_view title) = 0;
+    virtual bool isMinimised(WindowId window) = 0;
+    virtual void restore(WindowId window) = 0;
+    virtual void raise(WindowId window) = 0;
+    // 0 when unknown.
+    virtual std::uint32_t processOf(WindowId window) = 0;
+    // Asks every window of the process to close.
+    virtual void closeWindowsOf(std::uint32_t process) = 0;
+};
+
+class Launcher {
+public:
+    virtual ~Launcher() = default;
+    // Starts a program detached: its process id, or an error code below 32
+    // (2 file not found, 5 access denied, 11 not a program).
+    virtual std::uint32_t winExec(std::string_view commandLine, int showCommand) = 0;
+};
+
+// The application's error box.
+class ErrorBox {
+public:
+    virtual ~ErrorBox() = default;
+    virtual void show(const std::string& message) = 0;
+};
+
+// The platform services the program uses; the program installs the real
+// backends at start-up, tests install fakes. Never null: until something else
+// is installed the clock is the system clock, the error box writes to standard
+// error and the rest do nothing.
+struct Services {
+    Clock* clock;
+    SoundPlayer* sound;
+    Desktop* desktop;
+    Launcher* launcher;
+    HelpService* help;
+    ErrorBox* errors;
+};
+
+Services& services();
+// Puts back the defaults described above.
+void ResetServices();
+
+// The wave player and the beep through the installed sound service.
+bool sndPlaySound(std::string_view name, unsigned flags);
+bool sndPlaySound(std::span<const std::uint8_t> image, unsigned flags);
+void MessageBeep(unsigned type);
+
+class SystemClock : public Clock {
+public:
+    TDateTime now() const override;
+};
+
+// Available memory as a share of all memory, from /proc/meminfo; 0 when unknown.
+unsigned FreeMemoryPercent();
+
+} // namespace platform

@@ -1,0 +1,198 @@
+#include "app/Settings.h"
+#include "platform/Files.h"
+#include "platform/Profile.h"
+#include "support/Fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+struct FakeWindow : SettingsWindow {
+    int top = 144, left = 241, width = 166, height = 99;
+    std::vector<std::string> calls;
+    bool speedBarHidden = false;
+
+    int Top() const override { return top; }
+    int Left() const override { return left; }
+    int Width() const override { return width; }
+    int Height() const override { return height; }
+    void SetTop(int v) override { top = v; calls.push_back("top"); }
+    void SetLeft(int v) override { left = v; calls.push_back("left"); }
+    void SetWidth(int v) override { width = v; calls.push_back("width"); }
+    void SetHeight(int v) override { height = v; calls.push_back("height"); }
+    void HideSpeedBar() override { speedBarHidden = true; }
+};
+
+std::string IniPath()
+{
+    return platform::WindowsDirectory() + SettingsFileName;
+}
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Settings = TClockSettings{};
+        std::remove(IniPath().c_str());
+    }
+    void TearDown() override { std::remove(IniPath().c_str()); }
+
+    void writeIni(const std::string& text) { platform::WriteFileAtomically(IniPath(), text); }
+
+    testing_support::FakeServices fakes;
+    FakeWindow window;
+};
+
+constexpr const char* DefaultFile =
+    "[Voice]\n"
+    "Play Voice=True\n"
+    "HowOften=1\n"
+    "Play Wave=False\n"
+    "BeforeAfter=1\n"
+    "WaveFile=\n"
+    "\n"
+    "[Position]\n"
+    "Top=130\n"
+    "Left=130\n"
+    "Width=180\n"
+    "Height=100\n"
+    "\n"
+    "[Options]\n"
+    "Auto Start=False\n"
+    "Title Bar Clock=True\n"
+    "Title Bar Res=True\n"
+    "All Windows=True\n"
+    "Show Sec=False\n"
+    "Stay On Top=False\n"
+    "Show Hints=True\n"
+    "\n"
+    "[Font]\n"
+    "Style=Regular\n"
+    "Color=0\n"
+    "Font Name=Times New Roman\n"
+    "\n"
+    "[Display]\n"
+    "Color=12632256\n"
+    "BevelOuter=2\n"
+    "BevelInner=0\n"
+    "BevelWidth=2\n"
+    "BorderWidth=0\n"
+    "SpeedBar=True\n";
+
+} // namespace
+
+TEST_F(SettingsFile, NoFileGivesEveryDefaultAndWritesAll25KeysInOrder)
+{
+    LoadSettings(window);
+    const TClockSettings& s = Settings;
+    EXPECT_TRUE(s.PlayVoice);
+    EXPECT_EQ(s.HowOften, 1);
+    EXPECT_FALSE(s.PlayWave);
+    EXPECT_EQ(s.BeforeAfter, 1);
+    EXPECT_EQ(s.WaveFile, "");
+    EXPECT_TRUE(s.TitleBarClock);
+    EXPECT_TRUE(s.TitleBarRes);
+    EXPECT_EQ(s.AllWindows, 1);
+    EXPECT_FALSE(s.AutoStart);
+    EXPECT_FALSE(s.ShowSec);
+    EXPECT_FALSE(s.StayOnTop);
+    EXPECT_TRUE(s.ShowHints);
+    EXPECT_EQ(s.FontColor, 0);
+    EXPECT_EQ(s.FontName, "Times New Roman");
+    EXPECT_EQ(s.FontStyle, "Regular");
+    EXPECT_EQ(s.DisplayColor, 0xC0C0C0);
+    EXPECT_EQ(s.BevelOuter, 2);
+    EXPECT_EQ(s.BevelInner, 0);
+    EXPECT_EQ(s.BevelWidth, 2);
+    EXPECT_EQ(s.BorderWidth, 0);
+    EXPECT_TRUE(s.SpeedBar);
+    EXPECT_FALSE(window.speedBarHidden);
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"top", "left", "width", "height"}));
+    EXPECT_EQ((std::vector<int>{window.top, window.left, window.width, window.height}),
+              (std::vector<int>{130, 130, 180, 100}));
+    EXPECT_TRUE(fakes.errors.messages.empty());
+
+    SaveSettings(window);
+    EXPECT_EQ(platform::ReadWholeFile(IniPath()), DefaultFile);
+    // A second close with nothing changed writes the same file.
+    SaveSettings(window);
+    EXPECT_EQ(platform::ReadWholeFile(IniPath()), DefaultFile);
+}
+
+TEST_F(SettingsFile, BooleanTextsAreCaseSensitive)
+{
+    writeIni("[Voice]\nPlay Voice=true\n[Options]\nAll Windows=Yes\nShow Sec=True\n"
+             "[Display]\nSpeedBar=false\n");
+    LoadSettings(window);
+    EXPECT_FALSE(Settings.PlayVoice);
+    EXPECT_TRUE(Settings.ShowSec);
+    EXPECT_EQ(Settings.AllWindows, 2);
+    EXPECT_TRUE(Settings.SpeedBar);
+    EXPECT_FALSE(window.speedBarHidden);
+
+    SaveSettings(window);
+    const platform::PrivateProfile written(IniPath());
+    EXPECT_EQ(written.GetPrivateProfileString("Options", "All Windows", "", 255), "False");
+    EXPECT_EQ(written.GetPrivateProfileString("Voice", "Play Voice", "", 255), "False");
+    EXPECT_EQ(written.GetPrivateProfileString("Display", "SpeedBar", "", 255), "True");
+}
+
+TEST_F(SettingsFile, SpeedBarFalseHidesTheSpeedBar)
+{
+    writeIni("[Display]\nSpeedBar=False\n");
+    LoadSettings(window);
+    EXPECT_FALSE(Settings.SpeedBar);
+    EXPECT_TRUE(window.speedBarHidden);
+}
+
+TEST_F(SettingsFile, LongTextsAreCutAndWrittenBackCut)
+{
+    const std::string wave(120, 'w');
+    const std::string font(50, 'f');
+    writeIni("[Voice]\nWaveFile=" + wave + "\n[Font]\nFont Name=" + font + "\nStyle=BoldItalicUnderlined\n");
+    LoadSettings(window);
+    EXPECT_EQ(Settings.WaveFile.str(), wave.substr(0, 100));
+    EXPECT_EQ(Settings.FontName.str(), font.substr(0, 40));
+    EXPECT_EQ(Settings.FontStyle.str(), "BoldItalicUnder");
+    SaveSettings(window);
+    const platform::PrivateProfile written(IniPath());
+    EXPECT_EQ(written.GetPrivateProfileString("Voice", "WaveFile", "", 255), wave.substr(0, 100));
+}
+
+TEST_F(SettingsFile, ABadColourIsReportedOnceAndTheOtherKeysStillLoad)
+{
+    writeIni("[Font]\nColor=red\nFont Name=Arial\n[Display]\nColor=255\nBevelWidth=5\nSpeedBar=False\n");
+    LoadSettings(window);
+    ASSERT_EQ(fakes.errors.messages.size(), 1u);
+    EXPECT_EQ(fakes.errors.messages[0], "'red' is not a valid integer value");
+    EXPECT_EQ(Settings.FontColor, 0);
+    EXPECT_EQ(Settings.FontName, "Arial");
+    EXPECT_EQ(Settings.DisplayColor, 255);
+    EXPECT_EQ(Settings.BevelWidth, 5);
+    EXPECT_TRUE(window.speedBarHidden);
+}
+
+TEST_F(SettingsFile, UnknownKeysAndSectionsSurviveASave)
+{
+    writeIni("; written by hand\n[Voice]\nHowOften=15\nMy Key=1\n[Mine]\nX=y\n");
+    LoadSettings(window);
+    EXPECT_EQ(Settings.HowOften, 15);
+    SaveSettings(window);
+    const std::string text = platform::ReadWholeFile(IniPath());
+    EXPECT_EQ(text.rfind("; written by hand\n[Voice]\nHowOften=15\nMy Key=1\nPlay Voice=True\n", 0), 0u) << text;
+    EXPECT_NE(text.find("[Mine]\nX=y\n"), std::string::npos);
+}
+
+TEST_F(SettingsFile, AFileThatCannotBeWrittenIsReportedAndTheCloseGoesOn)
+{
+    // A folder in the file's place cannot be replaced by a file.
+    mkdir(IniPath().c_str(), 0700);
+    LoadSettings(window);
+    SaveSettings(window);
+    rmdir(IniPath().c_str());
+    ASSERT_EQ(fakes.errors.messages.size(), 1u);
+    EXPECT_NE(fakes.errors.messages[0].find("Settings not saved"), std::string::npos);
+    EXPECT_NE(fakes.errors.messages[0].find(SettingsFileName), std::string::npos);
+}

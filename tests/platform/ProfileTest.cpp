@@ -1,0 +1,111 @@
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "platform/Profile.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using platform::PrivateProfile;
+
+namespace {
+
+std::string Write(const std::string& name, const std::string& text)
+{
+    const std::string path = testing_support::NewFolder("profile") + name;
+    platform::WriteFileAtomically(path, text);
+    return path;
+}
+
+} // namespace
+
+TEST(Profile, ReadsNamesWithoutCaseAndTrimsValues)
+{
+    const std::string path = Write("a.ini",
+                                   "; leading comment\r\n"
+                                   "[Voice]\r\n"
+                                   "  Play Voice  =   True  \r\n"
+                                   "Quoted=\"  spaced  \"\r\n"
+                                   "HowOften=15 minutes\r\n"
+                                   "Negative=-3\r\n"
+                                   "Empty=\r\n"
+                                   "Word=abc\r\n"
+                                   "[voice]\r\n"
+                                   "Play Voice=False\r\n"
+                                   "[Last]\n"
+                                   "NoNewline=yes");
+    const PrivateProfile ini(path);
+    EXPECT_EQ(ini.GetPrivateProfileString("VOICE", "play voice", "x", 255), "True");
+    EXPECT_EQ(ini.GetPrivateProfileString("Voice", "Quoted", "", 255), "  spaced  ");
+    EXPECT_EQ(ini.GetPrivateProfileString("Voice", "Missing", "  dflt  ", 255), "dflt");
+    EXPECT_EQ(ini.GetPrivateProfileString("Nowhere", "Play Voice", "dflt", 255), "dflt");
+    EXPECT_EQ(ini.GetPrivateProfileString("Last", "NoNewline", "", 255), "yes");
+    EXPECT_EQ(ini.GetPrivateProfileString("Voice", "Play Voice", "", 3), "Tr");
+    EXPECT_EQ(ini.GetPrivateProfileInt("Voice", "HowOften", 1), 15);
+    EXPECT_EQ(ini.GetPrivateProfileInt("Voice", "Negative", 1), -3);
+    EXPECT_EQ(ini.GetPrivateProfileInt("Voice", "Word", 1), 0);
+    EXPECT_EQ(ini.GetPrivateProfileInt("Voice", "Empty", 7), 7);
+    EXPECT_EQ(ini.GetPrivateProfileInt("Voice", "Missing", 7), 7);
+}
+
+TEST(Profile, WritesInPlaceAppendsInOrderAndKeepsTheRest)
+{
+    const std::string path = Write("b.ini",
+                                   "; my notes\n"
+                                   "[Voice]\n"
+                                   "play voice=True\n"
+                                   "Unknown=kept\n"
+                                   "\n"
+                                   "[Other]\n"
+                                   "  ; a comment\n"
+                                   "Foreign = 1\n");
+    PrivateProfile ini(path);
+    ini.WritePrivateProfileString("VOICE", "Play Voice", "False");
+    ini.WritePrivateProfileString("Voice", "HowOften", "15");
+    ini.WritePrivateProfileString("Display", "Color", "0");
+    ini.WritePrivateProfileString("Display", "SpeedBar", "True");
+    ini.Save();
+    EXPECT_EQ(platform::ReadWholeFile(path),
+              "; my notes\n"
+              "[Voice]\n"
+              "play voice=False\n"
+              "Unknown=kept\n"
+              "HowOften=15\n"
+              "\n"
+              "[Other]\n"
+              "  ; a comment\n"
+              "Foreign = 1\n"
+              "\n"
+              "[Display]\n"
+              "Color=0\n"
+              "SpeedBar=True\n");
+}
+
+TEST(Profile, MissingFileIsEmptyAndABareNameLivesInTheSettingsFolder)
+{
+    PrivateProfile ini("Fresh.ini");
+    EXPECT_EQ(ini.path(), platform::WindowsDirectory() + "Fresh.ini");
+    EXPECT_EQ(ini.GetPrivateProfileString("A", "B", "d", 255), "d");
+    ini.WritePrivateProfileString("A", "B", "c");
+    ini.Save();
+    EXPECT_EQ(platform::ReadWholeFile(ini.path()), "[A]\nB=c\n");
+}
+
+TEST(Profile, SaveFailureIsReported)
+{
+    PrivateProfile ini(testing_support::TemporaryHome() + "/no/such/folder/e.ini");
+    ini.WritePrivateProfileString("A", "B", "new");
+    EXPECT_THROW(ini.Save(), platform::EInOutError);
+}
+
+TEST(Profile, AnUnreadableFileIsNeverOverwritten)
+{
+    const std::string folder = testing_support::NewFolder("unreadable");
+    // A folder where the file should be cannot be read as a file.
+    const std::string path = folder + "d.ini";
+    mkdir(path.c_str(), 0700);
+    PrivateProfile ini(path);
+    ini.WritePrivateProfileString("A", "B", "new");
+    EXPECT_THROW(ini.Save(), platform::EInOutError);
+}

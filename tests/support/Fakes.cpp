@@ -1,0 +1,96 @@
+#include "support/Fakes.h"
+
+namespace testing_support {
+
+void FakeClock::set(int year, int month, int day, int hour, int minute, int second, int msec)
+{
+    moment = platform::EncodeDate(year, month, day) + platform::EncodeTime(hour, minute, second, msec);
+}
+
+bool RecordingSoundPlayer::playName(std::string_view name, unsigned flags)
+{
+    requests.push_back({std::string(name), {}, flags, false});
+    return true;
+}
+
+bool RecordingSoundPlayer::playImage(std::span<const std::uint8_t> image, unsigned flags)
+{
+    requests.push_back({{}, {image.begin(), image.end()}, flags, true});
+    return !image.empty();
+}
+
+platform::WindowId FakeDesktop::add(const std::string& caption, platform::WindowId owner)
+{
+    const platform::WindowId id = static_cast<platform::WindowId>(windows.size() + 1) * 0x100;
+    windows[id] = Window{caption, owner, false, owner == 0, 0, 0};
+    return id;
+}
+
+platform::WindowId FakeDesktop::ownerOf(platform::WindowId window)
+{
+    const auto it = windows.find(window);
+    return it == windows.end() ? 0 : it->second.owner;
+}
+
+std::string FakeDesktop::caption(platform::WindowId window)
+{
+    const auto it = windows.find(window);
+    return it == windows.end() ? std::string{} : it->second.caption;
+}
+
+void FakeDesktop::setCaption(platform::WindowId window, std::string_view caption)
+{
+    const auto it = windows.find(window);
+    if (it == windows.end())
+        return;
+    it->second.caption = std::string(caption);
+    ++it->second.captionWrites;
+}
+
+platform::WindowId FakeDesktop::findTopLevel(std::string_view title)
+{
+    for (const auto& [id, window] : windows) {
+        if (window.topLevel && window.caption == title)
+            return id;
+    }
+    return 0;
+}
+
+bool FakeDesktop::isMinimised(platform::WindowId window)
+{
+    const auto it = windows.find(window);
+    return it != windows.end() && it->second.minimised;
+}
+
+void FakeDesktop::restore(platform::WindowId window)
+{
+    restored.push_back(window);
+    const auto it = windows.find(window);
+    if (it != windows.end())
+        it->second.minimised = false;
+}
+
+std::uint32_t FakeDesktop::processOf(platform::WindowId window)
+{
+    const auto it = windows.find(window);
+    return it == windows.end() ? 0 : it->second.process;
+}
+
+std::uint32_t RecordingLauncher::winExec(std::string_view commandLine, int showCommand)
+{
+    starts.push_back({std::string(commandLine), showCommand});
+    return result;
+}
+
+FakeServices::FakeServices()
+{
+    clock.set(1995, 11, 15, 10, 30, 20);
+    platform::services() = {&clock, &sound, &desktop, &launcher, &help, &errors};
+}
+
+FakeServices::~FakeServices()
+{
+    platform::ResetServices();
+}
+
+} // namespace testing_support

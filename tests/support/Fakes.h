@@ -1,0 +1,118 @@
+#pragma once
+
+#include "platform/Services.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+class FakeClock : public platform::Clock {
+public:
+    platform::TDateTime now() const override { return moment; }
+    void set(int year, int month, int day, int hour, int minute, int second = 0, int msec = 0);
+    void advanceSeconds(double seconds) { moment += seconds / 86400.0; }
+
+    platform::TDateTime moment = 0;
+};
+
+// Records every request; the images are kept as bytes.
+class RecordingSoundPlayer : public platform::SoundPlayer {
+public:
+    struct Request {
+        std::string name;                // empty for an image
+        std::vector<std::uint8_t> image; // empty for a name
+        unsigned flags;
+        bool memory;
+    };
+    bool playName(std::string_view name, unsigned flags) override;
+    bool playImage(std::span<const std::uint8_t> image, unsigned flags) override;
+    void messageBeep() override { ++beeps; }
+
+    std::vector<Request> requests;
+    int beeps = 0;
+};
+
+class RecordingHelp : public platform::HelpService {
+public:
+    void showIndex() override { requests.push_back(-1); }
+    void showContext(int context) override { requests.push_back(context); }
+
+    std::vector<int> requests; // -1 for the index
+};
+
+// Windows held in memory.
+class FakeDesktop : public platform::Desktop {
+public:
+    struct Window {
+        std::string caption;
+        platform::WindowId owner = 0;
+        bool minimised = false;
+        bool topLevel = true;
+        std::uint32_t process = 0;
+        int captionWrites = 0;
+    };
+
+    bool available() const override { return true; }
+    platform::WindowId activeWindow() override { return active; }
+    platform::WindowId ownerOf(platform::WindowId window) override;
+    platform::WindowId focusWindow() override { return focus ? focus : active; }
+    std::string caption(platform::WindowId window) override;
+    void setCaption(platform::WindowId window, std::string_view caption) override;
+    unsigned freeResourcesPercent() override { return freePercent; }
+    platform::WindowId findTopLevel(std::string_view title) override;
+    bool isMinimised(platform::WindowId window) override;
+    void restore(platform::WindowId window) override;
+    void raise(platform::WindowId window) override { raised.push_back(window); }
+    std::uint32_t processOf(platform::WindowId window) override;
+    void closeWindowsOf(std::uint32_t process) override { closedProcesses.push_back(process); }
+
+    platform::WindowId add(const std::string& caption, platform::WindowId owner = 0);
+
+    std::map<platform::WindowId, Window> windows;
+    platform::WindowId active = 0;
+    platform::WindowId focus = 0;
+    unsigned freePercent = 62;
+    std::vector<platform::WindowId> raised;
+    std::vector<platform::WindowId> restored;
+    std::vector<std::uint32_t> closedProcesses;
+};
+
+class RecordingLauncher : public platform::Launcher {
+public:
+    std::uint32_t winExec(std::string_view commandLine, int showCommand) override;
+
+    struct Start {
+        std::string commandLine;
+        int showCommand;
+    };
+    std::vector<Start> starts;
+    std::uint32_t result = 4242;
+};
+
+class RecordingErrorBox : public platform::ErrorBox {
+public:
+    void show(const std::string& message) override { messages.push_back(message); }
+
+    std::vector<std::string> messages;
+};
+
+// Installs one of each fake for the lifetime of the object.
+class FakeServices {
+public:
+    FakeServices();
+    ~FakeServices();
+    FakeServices(const FakeServices&) = delete;
+    FakeServices& operator=(const FakeServices&) = delete;
+
+    FakeClock clock;
+    RecordingSoundPlayer sound;
+    FakeDesktop desktop;
+    RecordingLauncher launcher;
+    RecordingHelp help;
+    RecordingErrorBox errors;
+};
+
+} // namespace testing_support

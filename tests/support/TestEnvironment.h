@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace testing_support {
+
+// Gives the test process a home of its own (HOME and the XDG folders under a new
+// temporary folder), so no developer's settings are read or written. Called by
+// the test mains before anything else; the folder is removed at exit.
+void UseTemporaryHome();
+const std::string& TemporaryHome();
+
+// A fresh empty folder inside the temporary home, with a trailing separator.
+std::string NewFolder(const std::string& name);
+
+} // namespace testing_support
