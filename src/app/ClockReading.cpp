@@ -1,0 +1,18 @@
+#include "app/ClockReading.h"
+
+#include "app/Settings.h"
+#include "platform/Format.h"
+
+std::uint16_t ClockHour = 0;
+std::uint16_t ClockMinute = 0;
+platform::TDateTime MinuteStamp = 0;
+
+std::string CurrentTimeText()
+{
+    const platform::TDateTime now = platform::Now();
+    const platform::TimeParts t = platform::DecodeTime(now);
+    ClockMinute = static_cast<std::uint16_t>(t.minute);
+    ClockHour = static_cast<std::uint16_t>(t.hour > 12 ? t.hour - 12 : (t.hour == 0 ? 12 : t.hour));
+    MinuteStamp = platform::MinuteMoment(now, t.hour, t.minute);
+    return platform::FormatDateTime(Settings.ShowSec ? "h:mm:ss AM/PM" : "h:mm AM/PM", now);
+}

@@ -1,0 +1,4 @@
+#include "app/Program.h"
+
+std::string ProgramFolder;
+bool RecomputeAlarms = false;
