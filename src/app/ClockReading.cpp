@@ -6,10 +6,12 @@
 std::uint16_t ClockHour = 0;
 std::uint16_t ClockMinute = 0;
 platform::TDateTime MinuteStamp = 0;
+platform::TDateTime LastReading = 0;
 
 std::string CurrentTimeText()
 {
     const platform::TDateTime now = platform::Now();
+    LastReading = now;
     const platform::TimeParts t = platform::DecodeTime(now);
     ClockMinute = static_cast<std::uint16_t>(t.minute);
     ClockHour = static_cast<std::uint16_t>(t.hour > 12 ? t.hour - 12 : (t.hour == 0 ? 12 : t.hour));

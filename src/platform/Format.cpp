@@ -1,5 +1,7 @@
 #include "platform/Format.h"
 
+#include <QLocale>
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +12,17 @@ FormatSettings& FormatConventions()
 {
     static FormatSettings settings;
     return settings;
+}
+
+void UseSystemDateSeparator()
+{
+    const QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
+    for (const QChar c : format) {
+        if (!c.isLetter() && c != '\'' && !c.isSpace()) {
+            FormatConventions().DateSeparator = c.toLatin1() ? c.toLatin1() : '/';
+            return;
+        }
+    }
 }
 
 namespace {

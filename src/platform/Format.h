@@ -21,6 +21,9 @@ struct FormatSettings {
 
 FormatSettings& FormatConventions();
 
+// Takes the date separator from the user's regional settings.
+void UseSystemDateSeparator();
+
 // Date and time patterns, letters in any case: d dd m mm yy yyyy h hh n nn s ss,
 // m or mm right after an hour is minutes; AM/PM (or am/pm) puts every hour on the
 // 12-hour dial; / and : are the separators; "..." and '...' are literal; ddddd is

@@ -1,0 +1,39 @@
+#include "app/FaceLayout.h"
+
+std::int16_t FaceInnerHeight = 0;
+std::int16_t FaceInnerWidth = 0;
+
+void ComputeFaceArea(const FaceFrame& face)
+{
+    // With one bevel or none the bevel width still counts twice.
+    const int bevels = face.outerBevel && face.innerBevel ? 4 : 2;
+    const int inset = 2 * face.borderWidth + bevels * face.bevelWidth;
+    FaceInnerHeight = static_cast<std::int16_t>(face.height - inset);
+    FaceInnerWidth = static_cast<std::int16_t>(face.width - inset);
+}
+
+int ScaleFaceWidth(int setting, int faceHeight, int scaleHeight, Rounding rounding)
+{
+    if (scaleHeight <= 0)
+        return setting;
+    const long long product = static_cast<long long>(setting) * faceHeight;
+    if (rounding == Rounding::Truncate)
+        return static_cast<int>(product / scaleHeight);
+    long long quotient = product / scaleHeight;
+    long long rest = product % scaleHeight;
+    if (rest < 0) {
+        --quotient;
+        rest += scaleHeight;
+    }
+    if (2 * rest > scaleHeight || (2 * rest == scaleHeight && quotient % 2 != 0))
+        ++quotient;
+    return static_cast<int>(quotient);
+}
+
+int FitFontHeight(int startHeight, int maxWidth, const std::function<int(int height)>& measure)
+{
+    int height = startHeight;
+    while (measure(height) > maxWidth && height - 5 >= MinFaceFontHeight)
+        height -= 5;
+    return height;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// Space left for the time text inside the face's bevels and border; set by
+// ComputeFaceArea, may be zero or negative.
+extern std::int16_t FaceInnerHeight;
+extern std::int16_t FaceInnerWidth;
+
+struct FaceFrame {
+    int width;
+    int height;
+    bool outerBevel;
+    bool innerBevel;
+    int bevelWidth;
+    int borderWidth;
+};
+
+void ComputeFaceArea(const FaceFrame& face);
+
+enum class Rounding { Truncate, HalfEven };
+
+// A bevel or border width given for a face scaleHeight pixels high, scaled to
+// a face faceHeight pixels high.
+int ScaleFaceWidth(int setting, int faceHeight, int scaleHeight, Rounding rounding);
+
+// The smallest cell height the fitting goes down to.
+constexpr int MinFaceFontHeight = 1;
+
+// From startHeight down in steps of 5 until the text measured at that height
+// is at most maxWidth wide, or no smaller step is left.
+int FitFontHeight(int startHeight, int maxWidth, const std::function<int(int height)>& measure);

@@ -1,0 +1,408 @@
+#include "app/Newclock.h"
+
+#include "alarms/AlarmTable.h"
+#include "alarms/NextOccurrence.h"
+#include "app/ClockReading.h"
+#include "app/Placeholders.h"
+#include "app/Program.h"
+#include "info/About.h"
+#include "platform/Dispatch.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "platform/Format.h"
+#include "platform/Services.h"
+#include "platform/forms/BevelPanel.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/Hints.h"
+#include "titlebar/TitleBar.h"
+#include "voice/Announcement.h"
+
+#include "ui_Newclock.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QWindow>
+
+#include <algorithm>
+#include <iostream>
+
+std::uint16_t LastMinute = 0;
+bool LastShowSec = false;
+bool FirstActivationDone = false;
+
+using platform::BevelPanel;
+using platform::Handler;
+
+namespace {
+
+// The speedbar's height; the face fills the rest of the window.
+constexpr int SpeedBarHeight = 28;
+
+// Reports a failure at close: in the error box, or on standard error alone
+// when nobody is there to answer it.
+class StderrErrors : public platform::ErrorBox {
+public:
+    void show(const std::string& message) override { std::cerr << "horavox: " << message << '\n'; }
+};
+
+} // namespace
+
+int MeasureTextWidth(const QWidget& window, const QString& text, const QFont& font)
+{
+    return static_cast<std::int16_t>(QFontMetrics(font, &window).horizontalAdvance(text));
+}
+
+TMain::TMain(QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::Main>())
+{
+    ui->setupUi(this);
+    setObjectName("Main");
+    move(241, 144);
+    setWindowIcon(QIcon(":/pictures/horavox.png"));
+
+    // The face's look at design time, until the settings are applied.
+    ui->Panel2->setCaption("Panel2");
+    ui->Panel2->setColor(platform::ColorFromValue(0xC0C0C0));
+    ui->Panel2->setFontColor(platform::ColorFromValue(0x000080));
+    ui->Panel2->setBevelWidth(3);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    UpMenuItem = PopupMenu1->addAction("Count up ");
+    UpMenuItem->setObjectName("UpMenuItem");
+    CountDown1 = PopupMenu1->addAction("Count Down");
+    CountDown1->setObjectName("CountDown1");
+
+    connect(ui->SpeedButton1, &QToolButton::clicked, this, Handler(this, &TMain::SpeedButton1Click));
+    connect(ui->SpeedButton2, &QToolButton::clicked, this, Handler(this, &TMain::SpeedButton2Click));
+    connect(ui->SpeedButton4, &QToolButton::clicked, this, Handler(this, &TMain::SpeedButton4Click));
+    connect(ui->SpeedButton5, &QToolButton::clicked, this, Handler(this, &TMain::SpeedButton5Click));
+    connect(ui->SpeedButton6, &QToolButton::clicked, this, Handler(this, &TMain::SpeedButton6Click));
+    connect(ui->SpeedButton7, &QToolButton::clicked, this, Handler(this, &TMain::SpeedButton7Click));
+    connect(UpMenuItem, &QAction::triggered, this, Handler(this, &TMain::UpMenuItemClick));
+    connect(CountDown1, &QAction::triggered, this, Handler(this, &TMain::CountDown1Click));
+    connect(ui->Panel2, &BevelPanel::clicked, this, Handler(this, &TMain::Panel2Click));
+
+    // A single shot re-armed to just after each wall-clock second: a late tick
+    // is followed by one tick, never by a queue of them.
+    Timer1.setSingleShot(true);
+    Timer1.setTimerType(Qt::PreciseTimer);
+    connect(&Timer1, &QTimer::timeout, this, Handler(this, &TMain::Timer1Timer));
+
+    platform::RunHandler([this] { FormCreate(); });
+    ScheduleTick();
+}
+
+TMain::~TMain() = default;
+
+BevelPanel* TMain::face() const
+{
+    return ui->Panel2;
+}
+
+QWidget* TMain::speedBar() const
+{
+    return ui->Panel1;
+}
+
+void TMain::SetTop(int value)
+{
+    move(x(), value);
+}
+
+void TMain::SetLeft(int value)
+{
+    move(value, y());
+}
+
+void TMain::SetWidth(int value)
+{
+    resize(value, height());
+}
+
+void TMain::SetHeight(int value)
+{
+    resize(width(), value);
+}
+
+void TMain::HideSpeedBar()
+{
+    SetSpeedBarVisible(false);
+    ui->Panel2->setToolTip("Show Speedbar");
+}
+
+void TMain::SetSpeedBarVisible(bool visible)
+{
+    ui->Panel1->setVisible(visible);
+    AlignPanels();
+}
+
+// The speedbar along the top, the face filling the rest.
+void TMain::AlignPanels()
+{
+    const int top = ui->Panel1->isVisibleTo(this) ? SpeedBarHeight : 0;
+    ui->Panel1->setGeometry(0, 0, width(), SpeedBarHeight);
+    ui->Panel2->setGeometry(0, top, width(), std::max(0, height() - top));
+}
+
+void TMain::FormCreate()
+{
+    platform::FormatConventions().ShortDateFormat = "mm/dd/yy";
+    RecomputeAlarms = true;
+    ProgramFolder = platform::ProgramFileFolder();
+    LoadAlarms();
+}
+
+void TMain::FormShow()
+{
+    ApplyStayOnTop();
+}
+
+void TMain::ApplyStayOnTop()
+{
+    const bool onTop = Settings.StayOnTop;
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+        return;
+    const Qt::WindowFlags flags = windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (QWindow* window = windowHandle(); window && isVisible()) {
+        // Changed on the shown window, without hiding and showing it again.
+        overrideWindowFlags(flags);
+        window->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
+    }
+}
+
+void TMain::FormActivate()
+{
+    if (!FirstActivationDone) {
+        platform::FormatSettings& conventions = platform::FormatConventions();
+        conventions.TimeSeparator = ':';
+        conventions.TimeAMString = "AM";
+        conventions.TimePMString = "PM";
+        LastMinute = 100;
+        LoadSettings(*this);
+        ApplyStayOnTop();
+    }
+    ApplyFaceSettings();
+    platform::SetShowHints(Settings.ShowHints);
+    FirstActivationDone = true;
+}
+
+void TMain::FormResize()
+{
+    Settings.ScaleHeight = 66;
+    ScaleFaceBorders(Rounding::HalfEven);
+    ComputeFaceArea();
+    FitFaceFont();
+}
+
+void TMain::FormCloseQuery()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    platform::MessageBeep(0);
+    SaveSettings(*this);
+    try {
+        SaveAlarms();
+    } catch (const platform::Exception& e) {
+        std::cerr << "horavox: " << e.what() << '\n';
+        platform::ShowError(e.what());
+    }
+    // No window keeps a stale time in its title after the clock has gone.
+    RestoreTitleBar();
+}
+
+void TMain::CloseQuietly()
+{
+    StderrErrors quiet;
+    platform::ErrorBox* const shown = platform::services().errors;
+    platform::services().errors = &quiet;
+    close();
+    platform::services().errors = shown;
+}
+
+void TMain::SpeedButton1Click()
+{
+    ShowOptionsDialog(this);
+    ApplyFaceSettings();
+    ApplyStayOnTop();
+    platform::SetShowHints(Settings.ShowHints);
+    if (!Settings.TitleBarClock && !Settings.TitleBarRes)
+        RestoreTitleBar();
+}
+
+void TMain::SpeedButton2Click()
+{
+    ShowAlarmEditor(this);
+}
+
+void TMain::SpeedButton4Click()
+{
+    PopupMenu1->popup(QPoint(x() + 58, y() + 49));
+}
+
+void TMain::SpeedButton5Click()
+{
+    TAboutBox about(this);
+    about.exec();
+}
+
+void TMain::SpeedButton6Click()
+{
+    platform::services().help->showIndex();
+}
+
+void TMain::SpeedButton7Click()
+{
+    close();
+}
+
+void TMain::UpMenuItemClick()
+{
+    ShowCountUpTimer();
+}
+
+void TMain::CountDown1Click()
+{
+    ShowCountDownTimer();
+}
+
+void TMain::Panel2Click()
+{
+    if (ui->Panel1->isVisibleTo(this)) {
+        SetSpeedBarVisible(false);
+        ui->Panel2->setToolTip("Show Speedbar");
+    } else {
+        SetSpeedBarVisible(true);
+        ui->Panel2->setToolTip("Hide Speedbar");
+    }
+    Settings.ScaleHeight = 66;
+    ScaleFaceBorders(Rounding::HalfEven);
+    ComputeFaceArea();
+    FitFaceFont();
+    Settings.SpeedBar = ui->Panel1->isVisibleTo(this);
+}
+
+void TMain::Timer1Timer()
+{
+    CurrentTimeText();
+    sinceReading_.start();
+    const bool titleBar = Settings.TitleBarClock || Settings.TitleBarRes;
+    if (titleBar)
+        UpdateTitleBar();
+    if (Settings.ShowSec || ClockMinute != LastMinute || Settings.ShowSec != LastShowSec) {
+        LastShowSec = Settings.ShowSec;
+        ui->Panel2->setCaption(QString::fromStdString(CurrentTimeText()));
+        if (titleBar)
+            RefreshTitleCaption();
+    }
+    if (ClockMinute != LastMinute) {
+        LastMinute = ClockMinute;
+        ComputeFaceArea();
+        ShrinkFaceFont();
+        AnnouncementStep(ClockHour, ClockMinute);
+        if (RecomputeAlarms) {
+            RecomputeAllAlarms(Settings.AutoStart);
+            RecomputeAlarms = false;
+        }
+        CatchUpMissedAlarms(MinuteStamp);
+    }
+    ScheduleTick();
+}
+
+void TMain::ScheduleTick()
+{
+    // From the reading of this tick, so a plain second reads the clock once.
+    const int msec = platform::DecodeTime(LastReading).msec;
+    const qint64 spent = sinceReading_.isValid() ? sinceReading_.elapsed() : 0;
+    Timer1.start(static_cast<int>(std::max<qint64>(0, 1000 - msec + 3 - spent)));
+}
+
+void TMain::ComputeFaceArea()
+{
+    const BevelPanel& face = *ui->Panel2;
+    ::ComputeFaceArea({face.width(), face.height(), face.bevelOuter() != BevelPanel::Bevel::None,
+                       face.bevelInner() != BevelPanel::Bevel::None, face.bevelWidth(), face.borderWidth()});
+}
+
+void TMain::ScaleFaceBorders(Rounding rounding)
+{
+    const int faceHeight = ui->Panel2->height();
+    ui->Panel2->setBevelWidth(ScaleFaceWidth(Settings.BevelWidth, faceHeight, Settings.ScaleHeight, rounding));
+    ui->Panel2->setBorderWidth(ScaleFaceWidth(Settings.BorderWidth, faceHeight, Settings.ScaleHeight, rounding));
+}
+
+void TMain::FitFaceFont()
+{
+    ui->Panel2->setFontHeight(FaceInnerHeight);
+    ShrinkFaceFont();
+}
+
+void TMain::ShrinkFaceFont()
+{
+    BevelPanel& face = *ui->Panel2;
+    const QString caption = face.caption();
+    face.setFontHeight(FitFontHeight(face.fontHeight(), FaceInnerWidth, [&](int height) {
+        return MeasureTextWidth(*this, caption, face.fontForHeight(height));
+    }));
+}
+
+void TMain::ApplyFaceSettings()
+{
+    BevelPanel& face = *ui->Panel2;
+    QFont font = face.font();
+    if (!Settings.FontName.empty())
+        font.setFamily(QString::fromStdString(Settings.FontName));
+    const std::string& style = Settings.FontStyle;
+    if (style == "Bold" || style == "Italic" || style == "BoldItalic" || style == "Regular") {
+        font.setBold(style == "Bold" || style == "BoldItalic");
+        font.setItalic(style == "Italic" || style == "BoldItalic");
+    }
+    face.setFont(font);
+    face.setColor(platform::ColorFromValue(Settings.DisplayColor));
+    face.setFontColor(platform::ColorFromValue(Settings.FontColor));
+    const auto bevel = [](std::int16_t value, BevelPanel::Bevel current) {
+        return value >= 0 && value <= 2 ? static_cast<BevelPanel::Bevel>(value) : current;
+    };
+    face.setBevelInner(bevel(Settings.BevelInner, face.bevelInner()));
+    face.setBevelOuter(bevel(Settings.BevelOuter, face.bevelOuter()));
+    Settings.ScaleHeight = 66;
+    face.setCaption(QString::fromStdString(CurrentTimeText()));
+    ScaleFaceBorders(Rounding::Truncate);
+    ComputeFaceArea();
+    FitFaceFont();
+}
+
+bool TMain::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        platform::RunHandler([this] { FormActivate(); });
+    return QWidget::event(event);
+}
+
+void TMain::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        platform::RunHandler([this] { FormShow(); });
+    QWidget::showEvent(event);
+}
+
+void TMain::resizeEvent(QResizeEvent* event)
+{
+    AlignPanels();
+    platform::RunHandler([this] { FormResize(); });
+    QWidget::resizeEvent(event);
+}
+
+void TMain::closeEvent(QCloseEvent* event)
+{
+    platform::RunHandler([this] { FormCloseQuery(); });
+    event->accept();
+    // The main window's close ends the program, whatever other windows are open.
+    QCoreApplication::quit();
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "app/FaceLayout.h"
+#include "app/Settings.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+class QMenu;
+class QAction;
+
+namespace Ui {
+class Main;
+}
+namespace platform {
+class BevelPanel;
+}
+
+// Tick state, kept from tick to tick.
+extern std::uint16_t LastMinute; // 100 after the first activation: no minute has it
+extern bool LastShowSec;
+extern bool FirstActivationDone;
+
+// The main window: the speedbar, the clock face and the once-a-second tick.
+class TMain : public QWidget, public SettingsWindow {
+    Q_OBJECT
+
+public:
+    explicit TMain(QWidget* parent = nullptr);
+    ~TMain() override;
+
+    // Bounds as the settings file stores them: the frame's place, the inner size.
+    int Top() const override { return y(); }
+    int Left() const override { return x(); }
+    int Width() const override { return width(); }
+    int Height() const override { return height(); }
+    void SetTop(int value) override;
+    void SetLeft(int value) override;
+    void SetWidth(int value) override;
+    void SetHeight(int value) override;
+    void HideSpeedBar() override;
+
+    // Handlers.
+    void FormCreate();
+    void FormShow();
+    void FormActivate();
+    void FormResize();
+    void FormCloseQuery();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    void UpMenuItemClick();
+    void CountDown1Click();
+    void Panel2Click();
+    void Timer1Timer();
+
+    // The clock face.
+    void ComputeFaceArea();
+    void ScaleFaceBorders(Rounding rounding);
+    void FitFaceFont();
+    void ShrinkFaceFont();
+    void ApplyFaceSettings();
+
+    // The close of the main window runs once; a shutdown by a signal or the end
+    // of the session reports failures on standard error only, as nobody is
+    // there to answer a dialog.
+    void CloseQuietly();
+
+    platform::BevelPanel* face() const;
+    QWidget* speedBar() const;
+    QMenu* popupMenu() const { return PopupMenu1; }
+    const QTimer& tickTimer() const { return Timer1; }
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void AlignPanels();
+    void SetSpeedBarVisible(bool visible);
+    void ApplyStayOnTop();
+    void ScheduleTick();
+
+    std::unique_ptr<Ui::Main> ui;
+    QTimer Timer1;
+    QElapsedTimer sinceReading_;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* UpMenuItem = nullptr;
+    QAction* CountDown1 = nullptr;
+    bool closed_ = false;
+};
+
+int MeasureTextWidth(const QWidget& window, const QString& text, const QFont& font);

@@ -1,0 +1,51 @@
+#include "app/Placeholders.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget* StandIn(QWidget* window, const QString& title)
+{
+    window->setWindowTitle(title);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(new QLabel(title + " will open here in a coming version.", window));
+    return window;
+}
+
+void ShowModal(QWidget* owner, const QString& title)
+{
+    QDialog dialog(owner);
+    StandIn(&dialog, title);
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    dialog.layout()->addWidget(buttons);
+    dialog.exec();
+}
+
+} // namespace
+
+void ShowOptionsDialog(QWidget* owner)
+{
+    ShowModal(owner, "Preferences");
+}
+
+void ShowAlarmEditor(QWidget* owner)
+{
+    ShowModal(owner, "Alarms");
+}
+
+void ShowCountUpTimer()
+{
+    StandIn(new QWidget, "Count up")->show();
+}
+
+void ShowCountDownTimer()
+{
+    StandIn(new QWidget, "Count Down")->show();
+}

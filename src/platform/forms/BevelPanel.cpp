@@ -1,0 +1,137 @@
+#include "platform/forms/BevelPanel.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+namespace {
+
+// Draws width nested rectangles with top-left and bottom-right colours, and
+// shrinks rect past them.
+void Frame3D(QPainter& painter, QRect& rect, const QColor& topLeft, const QColor& bottomRight, int width)
+{
+    for (int i = 0; i < width && rect.width() > 0 && rect.height() > 0; ++i) {
+        painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), topLeft);
+        painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), topLeft);
+        painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), bottomRight);
+        painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), bottomRight);
+        rect.adjust(1, 1, -1, -1);
+    }
+}
+
+} // namespace
+
+BevelPanel::BevelPanel(QWidget* parent)
+    : QWidget(parent)
+    , color_(palette().color(QPalette::Button))
+    , fontColor_(palette().color(QPalette::ButtonText))
+{
+}
+
+void BevelPanel::setCaption(const QString& caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    update();
+}
+
+void BevelPanel::setColor(const QColor& color)
+{
+    color_ = color;
+    update();
+}
+
+void BevelPanel::setFontColor(const QColor& color)
+{
+    fontColor_ = color;
+    update();
+}
+
+void BevelPanel::setBevelOuter(Bevel bevel)
+{
+    outer_ = bevel;
+    update();
+}
+
+void BevelPanel::setBevelInner(Bevel bevel)
+{
+    inner_ = bevel;
+    update();
+}
+
+void BevelPanel::setBevelWidth(int width)
+{
+    bevelWidth_ = width;
+    update();
+}
+
+void BevelPanel::setBorderWidth(int width)
+{
+    borderWidth_ = width;
+    update();
+}
+
+void BevelPanel::setFontHeight(int height)
+{
+    fontHeight_ = height;
+    update();
+}
+
+QFont BevelPanel::fontForHeight(int height) const
+{
+    QFont f = font();
+    const int cell = std::max(height, 1);
+    // Qt sizes fonts by their em; scale it so ascent plus descent is the cell.
+    f.setPixelSize(cell);
+    const int measured = QFontMetrics(f).height();
+    if (measured > cell) {
+        int size = std::max(1, cell * cell / measured);
+        f.setPixelSize(size);
+        while (size > 1 && QFontMetrics(f).height() > cell)
+            f.setPixelSize(--size);
+    }
+    return f;
+}
+
+void BevelPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QColor light = palette().color(QPalette::Light);
+    const QColor shadow = palette().color(QPalette::Dark);
+    QRect rect = this->rect();
+    const auto drawBevel = [&](Bevel bevel) {
+        if (bevel == Bevel::Raised)
+            Frame3D(painter, rect, light, shadow, bevelWidth_);
+        else if (bevel == Bevel::Lowered)
+            Frame3D(painter, rect, shadow, light, bevelWidth_);
+    };
+    drawBevel(outer_);
+    Frame3D(painter, rect, color_, color_, borderWidth_);
+    drawBevel(inner_);
+    painter.fillRect(rect, color_);
+    if (caption_.isEmpty() || rect.isEmpty())
+        return;
+    painter.setFont(fontForHeight(fontHeight_));
+    painter.setPen(fontColor_);
+    painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, caption_);
+}
+
+void BevelPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && this->rect().contains(event->position().toPoint()))
+        emit clicked();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void BevelPanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        update();
+    QWidget::changeEvent(event);
+}
+
+} // namespace platform
