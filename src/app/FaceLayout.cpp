@@ -1,5 +1,8 @@
 #include "app/FaceLayout.h"
 
+#include <algorithm>
+#include <limits>
+
 std::int16_t FaceInnerHeight = 0;
 std::int16_t FaceInnerWidth = 0;
 
@@ -7,9 +10,14 @@ void ComputeFaceArea(const FaceFrame& face)
 {
     // With one bevel or none the bevel width still counts twice.
     const int bevels = face.outerBevel && face.innerBevel ? 4 : 2;
-    const int inset = 2 * face.borderWidth + bevels * face.bevelWidth;
-    FaceInnerHeight = static_cast<std::int16_t>(face.height - inset);
-    FaceInnerWidth = static_cast<std::int16_t>(face.width - inset);
+    const long long inset = 2LL * face.borderWidth + static_cast<long long>(bevels) * face.bevelWidth;
+    // Saturated, so huge bevels give a negative area rather than a wrapped one.
+    const auto clamp = [](long long value) {
+        return static_cast<std::int16_t>(std::clamp<long long>(value, std::numeric_limits<std::int16_t>::min(),
+                                                               std::numeric_limits<std::int16_t>::max()));
+    };
+    FaceInnerHeight = clamp(static_cast<long long>(face.height) - inset);
+    FaceInnerWidth = clamp(static_cast<long long>(face.width) - inset);
 }
 
 int ScaleFaceWidth(int setting, int faceHeight, int scaleHeight, Rounding rounding)

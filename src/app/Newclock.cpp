@@ -207,12 +207,7 @@ void TMain::FormCloseQuery()
     closed_ = true;
     platform::MessageBeep(0);
     SaveSettings(*this);
-    try {
-        SaveAlarms();
-    } catch (const platform::Exception& e) {
-        std::cerr << "horavox: " << e.what() << '\n';
-        platform::ShowError(e.what());
-    }
+    SaveAlarms();
     // No window keeps a stale time in its title after the clock has gone.
     RestoreTitleBar();
 }

@@ -79,8 +79,19 @@ std::string WindowsDirectory()
     return MadeFolder(EnvFolder("XDG_CONFIG_HOME", ".config"));
 }
 
+namespace {
+std::string programFolderOverride;
+}
+
+void SetProgramFileFolder(const std::string& folder)
+{
+    programFolderOverride = folder;
+}
+
 std::string ProgramFileFolder()
 {
+    if (!programFolderOverride.empty())
+        return WithSeparator(ToQ(programFolderOverride));
     std::error_code error;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
     const std::string own = error ? std::string{} : exe.parent_path().string();

@@ -24,6 +24,8 @@ std::string WindowsDirectory();
 // otherwise $XDG_DATA_HOME/horavox/ (else ~/.local/share/horavox/), created on
 // demand; always with a trailing separator.
 std::string ProgramFileFolder();
+// Makes ProgramFileFolder() answer folder instead (tests run from a build tree).
+void SetProgramFileFolder(const std::string& folder);
 
 // A bare file name is placed in the settings folder; a path is kept as it is.
 std::string ProfilePath(const std::string& fileName);

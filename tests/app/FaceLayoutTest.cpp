@@ -14,6 +14,7 @@ TEST(FaceLayout, InnerAreaCountsTheBevelWidthTwiceUnlessBothBevelsAreOn)
         {false, false, 2, 0, 96, 56},
         {false, true, 1, 4, 90, 50},
         {true, true, 20, 20, -20, -60},
+        {true, true, 2000000, 2000000, -32768, -32768},
     };
     for (const Case& c : cases) {
         ComputeFaceArea({100, 60, c.outer, c.inner, c.bevel, c.border});
