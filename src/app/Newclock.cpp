@@ -206,7 +206,10 @@ void TMain::FormCloseQuery()
         return;
     closed_ = true;
     platform::MessageBeep(0);
-    SaveSettings(*this);
+    // Settings that were never loaded are all zero: writing them would wipe
+    // the user's file.
+    if (FirstActivationDone)
+        SaveSettings(*this);
     SaveAlarms();
     // No window keeps a stale time in its title after the clock has gone.
     RestoreTitleBar();
@@ -243,8 +246,8 @@ void TMain::SpeedButton4Click()
 
 void TMain::SpeedButton5Click()
 {
-    TAboutBox about(this);
-    about.exec();
+    // It deletes itself when it closes.
+    (new TAboutBox(this))->exec();
 }
 
 void TMain::SpeedButton6Click()

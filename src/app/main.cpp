@@ -1,17 +1,61 @@
+#include "app/Newclock.h"
+#include "app/SingleInstance.h"
+#include "app/Shutdown.h"
+#include "info/Splash.h"
 #include "platform/Format.h"
+#include "platform/Services.h"
+#include "platform/help/HelpBrowser.h"
+#include "platform/sound/SoundPlayer.h"
+#include "platform/x11/X11Desktop.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <QMessageBox>
 
-// Placeholder window until the clock's main window lands.
+namespace {
+
+// The application's error box.
+class MessageBoxErrors : public platform::ErrorBox {
+public:
+    void show(const std::string& message) override
+    {
+        QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+                              QString::fromStdString(message));
+    }
+};
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Horavox");
-    QLabel window("Horavox");
-    window.setWindowTitle("Horavox");
-    window.setAlignment(Qt::AlignCenter);
-    window.resize(180, 100);
-    window.show();
-    return app.exec();
+    QApplication::setApplicationName("horavox");
+    QApplication::setApplicationDisplayName("Horavox");
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(":/pictures/horavox.png"));
+    platform::UseSystemDateSeparator();
+
+    const auto sound = platform::CreateSoundPlayer();
+    const auto desktop = platform::CreateX11Desktop();
+    const auto help = platform::CreateHelpBrowser();
+    MessageBoxErrors errors;
+    platform::Services& services = platform::services();
+    services.sound = sound.get();
+    services.desktop = desktop.get();
+    services.help = help.get();
+    services.errors = &errors;
+
+    CheckSingleInstance(nullptr, "Horavox");
+
+    auto* splash = new TSplashform;
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+
+    platform::InstallHelpKey(app);
+    TMain main;
+    CloseOnShutdown(main);
+    main.show();
+    const int result = QApplication::exec();
+    platform::ResetServices();
+    return result;
 }

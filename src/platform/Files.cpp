@@ -50,7 +50,9 @@ void WriteFileAtomically(const std::string& path, std::string_view contents)
     if (!file.open(QIODevice::WriteOnly))
         throw EInOutError("Cannot create file " + path + ": " + file.errorString().toStdString());
     const auto size = static_cast<qint64>(contents.size());
-    if (file.write(contents.data(), size) != size || !file.commit())
+    // Flush first: commit() drops a failure of the final flush (a full disk)
+    // and would rename the cut-off temporary file over the old one.
+    if (file.write(contents.data(), size) != size || !file.flush() || !file.commit())
         throw EInOutError("Cannot write file " + path + ": " + file.errorString().toStdString());
 }
 

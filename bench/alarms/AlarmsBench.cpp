@@ -1,0 +1,110 @@
+// The alarm work done inside one clock tick: the recompute pass over a full
+// table, and the editor filling its list.
+#include "alarms/AlarmListLine.h"
+#include "alarms/AlarmTable.h"
+#include "alarms/NextOccurrence.h"
+#include "platform/Format.h"
+#include "platform/Services.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using platform::TDateTime;
+
+class FixedClock : public platform::Clock {
+public:
+    explicit FixedClock(TDateTime moment) : moment_(moment) {}
+    TDateTime now() const override { return moment_; }
+
+private:
+    TDateTime moment_;
+};
+
+TAlarmRecord Alarm(std::int16_t kind, int slot)
+{
+    TAlarmRecord r;
+    r.Kind = kind;
+    r.AlarmText = "Alarm number " + std::to_string(slot) + " with a message of some length";
+    r.AlarmWav = "NONE";
+    r.STime = platform::EncodeTime(slot % 24, (slot * 7) % 60, 0, 0);
+    r.CTime = platform::EncodeTime(23, 0, 0, 0);
+    r.CTimeActive = slot % 2 == 0;
+    r.AlarmDate = platform::EncodeDate(1995, 12, 1 + slot % 28);
+    r.RecursWhich = static_cast<std::int16_t>(1 + slot % 6);
+    r.RecursDay = static_cast<std::int16_t>(1 + slot % 9);
+    r.EveryInterval = static_cast<std::int16_t>(1 + slot % 2);
+    r.EveryMin = static_cast<std::int16_t>(r.EveryInterval == 1 ? 1 + slot % 59 : 1 + slot % 23);
+    r.EveryDay = static_cast<std::int16_t>(1 + slot % 10);
+    r.Active = true;
+    return r;
+}
+
+// 50 alarms of every kind and schedule, on a given moment.
+void Prepare(TDateTime now, bool walksOnly)
+{
+    static FixedClock clock(0);
+    clock = FixedClock(now);
+    platform::services().clock = &clock;
+    platform::FormatConventions().ShortDateFormat = "mm/dd/yy";
+    for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
+        // The day walks of 1st to 4th and last are the longest computations.
+        const auto kind = walksOnly ? KindRecurs : static_cast<std::int16_t>(1 + slot % 4);
+        AlarmTable[slot] = Alarm(kind, slot);
+        if (walksOnly)
+            AlarmTable[slot].RecursWhich = static_cast<std::int16_t>(2 + slot % 5);
+    }
+}
+
+void RecomputeOften(benchmark::State& state)
+{
+    for (auto _ : state) {
+        RecomputeAllAlarms(true);
+        benchmark::DoNotOptimize(AlarmTable[50].NextAt);
+    }
+}
+
+void BM_RecomputePassMixed(benchmark::State& state)
+{
+    Prepare(platform::EncodeDate(1995, 11, 15) + platform::EncodeTime(10, 30, 20, 0), false);
+    RecomputeOften(state);
+}
+BENCHMARK(BM_RecomputePassMixed)->Unit(benchmark::kMicrosecond);
+
+// Late in a month every walk goes on into the next one.
+void BM_RecomputePassMonthWalks(benchmark::State& state)
+{
+    Prepare(platform::EncodeDate(1995, 11, 30) + platform::EncodeTime(23, 59, 0, 0), true);
+    RecomputeOften(state);
+}
+BENCHMARK(BM_RecomputePassMonthWalks)->Unit(benchmark::kMicrosecond);
+
+void BM_CatchUpMissedAlarms(benchmark::State& state)
+{
+    const TDateTime now = platform::EncodeDate(1995, 11, 15) + platform::EncodeTime(10, 30, 0, 3);
+    Prepare(now, false);
+    for (auto _ : state) {
+        // Every alarm missed: the worst a minute can bring.
+        for (int slot = 1; slot <= TAlarmTable::Slots; ++slot)
+            AlarmTable[slot].NextAt = 1;
+        CatchUpMissedAlarms(platform::MinuteOf(now));
+        benchmark::DoNotOptimize(AlarmTable[50].NextAt);
+    }
+}
+BENCHMARK(BM_CatchUpMissedAlarms)->Unit(benchmark::kMicrosecond);
+
+void BM_ListLinesForFiftyAlarms(benchmark::State& state)
+{
+    Prepare(platform::EncodeDate(1995, 11, 15) + platform::EncodeTime(10, 30, 20, 0), false);
+    for (auto _ : state) {
+        for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
+            std::string line = AlarmListLine(AlarmTable[slot]);
+            benchmark::DoNotOptimize(line);
+        }
+    }
+}
+BENCHMARK(BM_ListLinesForFiftyAlarms)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/DateTime.h"
+#include "platform/ShortString.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+// Kind of an alarm; 0 is an empty slot.
+constexpr std::int16_t KindEmpty = 0;
+constexpr std::int16_t KindOnce = 1;
+constexpr std::int16_t KindRecurs = 2;
+constexpr std::int16_t KindEvery = 3;
+constexpr std::int16_t KindDaily = 4;
+
+// One alarm. In the alarm file each record is 261 bytes, little-endian, the
+// fields one after another in this order (see EncodeAlarmRecord).
+struct TAlarmRecord {
+    platform::ShortString<100> AlarmText;
+    platform::ShortString<100> AlarmWav;
+    platform::TDateTime STime = 0;
+    bool CTimeActive = false;
+    platform::TDateTime CTime = 0;
+    // Once reserved and written as 0; now the high 16 bits of the process id
+    // of the program the alarm started, so a record with 0 keeps its meaning.
+    std::uint16_t LaunchInstanceHigh = 0;
+    std::int16_t Kind = KindEmpty;
+    platform::TDateTime AlarmDate = 0;
+    std::int16_t RecursWhich = 0;
+    std::int16_t RecursDay = 0;
+    std::int16_t EveryMin = 0;
+    std::int16_t EveryInterval = 0;
+    std::int16_t EveryDay = 0;
+    platform::TDateTime NextAt = 0;
+    platform::TDateTime StopAt = 0;
+    bool Active = false;
+    bool StartMin = false;
+    std::uint16_t LaunchInstance = 0;
+
+    // The whole value of the last program start: a process id, or an error
+    // code below 32; 0 when the alarm has started nothing.
+    std::uint32_t LaunchedProcess() const;
+    void SetLaunchedProcess(std::uint32_t process);
+
+    friend bool operator==(const TAlarmRecord&, const TAlarmRecord&) = default;
+};
+
+constexpr std::size_t AlarmRecordSize = 261;
+using AlarmRecordBytes = std::array<std::uint8_t, AlarmRecordSize>;
+
+AlarmRecordBytes EncodeAlarmRecord(const TAlarmRecord& record);
+// Any non-zero Boolean byte reads as true; a string length above 100 reads as 100.
+TAlarmRecord DecodeAlarmRecord(std::span<const std::uint8_t, AlarmRecordSize> bytes);

@@ -1,0 +1,162 @@
+#include "alarms/AlarmTable.h"
+
+#include "alarms/AlarmListLine.h"
+#include "app/Program.h"
+#include "platform/Dispatch.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+
+#include <iostream>
+#include <stdexcept>
+
+TAlarmTable AlarmTable;
+TAlarmRecord EditAlarm;
+std::int16_t CurrentAlarm = -1;
+
+namespace {
+
+void Report(const std::string& message)
+{
+    std::cerr << "horavox: " << message << '\n';
+    platform::ShowError(message);
+}
+
+bool Occupied(const TAlarmRecord& record)
+{
+    return record.Kind != KindEmpty;
+}
+
+} // namespace
+
+std::size_t TAlarmTable::Index(int slot)
+{
+    if (slot < 1 || slot > Slots)
+        throw std::out_of_range("alarm slot " + std::to_string(slot) + " is not 1 to 50");
+    return static_cast<std::size_t>(slot - 1);
+}
+
+TAlarmRecord& TAlarmTable::operator[](int slot)
+{
+    return slots_[Index(slot)];
+}
+
+const TAlarmRecord& TAlarmTable::operator[](int slot) const
+{
+    return slots_[Index(slot)];
+}
+
+int TAlarmTable::Count() const
+{
+    int n = 0;
+    while (n < Slots && Occupied(slots_[static_cast<std::size_t>(n)]))
+        ++n;
+    return n;
+}
+
+void TAlarmTable::Clear()
+{
+    slots_.fill(TAlarmRecord{});
+}
+
+std::string AlarmFilePath()
+{
+    return ProgramFolder + AlarmFileName;
+}
+
+namespace {
+// A file that was there but could not be read holds alarms we never saw; the
+// save leaves it alone rather than replace it with an empty table.
+bool keepUnreadFile = false;
+} // namespace
+
+void LoadAlarms()
+{
+    AlarmTable.Clear();
+    keepUnreadFile = false;
+    const std::string path = AlarmFilePath();
+    std::string contents;
+    try {
+        bool missing = false;
+        contents = platform::ReadWholeFile(path, &missing);
+        if (missing)
+            platform::WriteFileAtomically(path, {});
+    } catch (const platform::EInOutError& e) {
+        Report(std::string("Alarms not loaded: ") + e.what());
+        keepUnreadFile = true;
+        return;
+    }
+
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(contents.data());
+    const std::size_t records = contents.size() / AlarmRecordSize;
+    const std::size_t read = records < TAlarmTable::Slots ? records : TAlarmTable::Slots;
+    int slot = 0;
+    for (std::size_t i = 0; i < read; ++i) {
+        const TAlarmRecord record =
+            DecodeAlarmRecord(std::span<const std::uint8_t, AlarmRecordSize>(bytes + i * AlarmRecordSize,
+                                                                               AlarmRecordSize));
+        if (Occupied(record))
+            AlarmTable[++slot] = record;
+    }
+
+    const std::size_t partial = contents.size() % AlarmRecordSize;
+    if (records < TAlarmTable::Slots && partial != 0)
+        Report("The alarm file " + path + " ends in a partial record (" + std::to_string(partial)
+               + " of " + std::to_string(AlarmRecordSize) + " bytes); it was skipped and the "
+               + std::to_string(slot) + " alarms before it were loaded.");
+}
+
+bool SaveAlarms()
+{
+    if (keepUnreadFile) {
+        Report("Alarms not saved: " + AlarmFilePath() + " could not be read at start-up and is kept as it was.");
+        return false;
+    }
+    std::string contents;
+    contents.reserve(TAlarmTable::Slots * AlarmRecordSize);
+    for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
+        const AlarmRecordBytes bytes = EncodeAlarmRecord(AlarmTable[slot]);
+        contents.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+    try {
+        platform::WriteFileAtomically(AlarmFilePath(), contents);
+        return true;
+    } catch (const platform::EInOutError& e) {
+        Report(std::string("Alarms not saved: ") + e.what());
+        return false;
+    }
+}
+
+void DeleteCurrentAlarm(AlarmList& list)
+{
+    const int current = CurrentAlarm;
+    if (current < 1 || current > AlarmTable.Count())
+        return;
+    list.RemoveLine(current - 1);
+    for (int i = current; i < TAlarmTable::Slots; ++i)
+        AlarmTable[i] = AlarmTable[i + 1];
+    AlarmTable[TAlarmTable::Slots] = TAlarmRecord{};
+}
+
+void InsertEditAlarm(AlarmList& list)
+{
+    // An empty record among the occupied slots would break their order.
+    if (!Occupied(EditAlarm))
+        throw platform::Exception("An alarm without a kind cannot be stored.");
+    const int count = AlarmTable.Count();
+    if (count == TAlarmTable::Slots)
+        throw platform::Exception(AlarmTableFullMessage);
+
+    // Slot count + 1 is empty, so both scans stop there at the latest and the
+    // move below never reaches past it.
+    int i = 1;
+    while (i <= count && AlarmTable[i].Kind < EditAlarm.Kind)
+        ++i;
+    int j = i;
+    while (j <= count && AlarmTable[j].STime < EditAlarm.STime)
+        ++j;
+    for (int k = count; k >= j; --k)
+        AlarmTable[k + 1] = AlarmTable[k];
+    AlarmTable[j] = EditAlarm;
+    CurrentAlarm = static_cast<std::int16_t>(j);
+    list.InsertLine(j - 1, AlarmListLine(EditAlarm));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "alarms/AlarmRecord.h"
+#include "platform/DateTime.h"
+
+// NextAt of a record that has no next occurrence: an empty slot, an unknown
+// kind, or schedule fields outside the editor's ranges (a damaged or foreign
+// file). No minute equals it, so such a record never fires.
+constexpr platform::TDateTime NoNextAt = 0;
+
+// Sets record.NextAt to the minute at which the alarm next fires, from one
+// reading of the clock. With startInWindow an alarm whose start time has passed
+// today while its stop time has not yet come is due in the current minute
+// (Every alarms ignore it). Changes no other field.
+void ComputeNextAt(TAlarmRecord& record, bool startInWindow);
+
+// Sets record.StopAt, the stop moment of the occurrence in record.NextAt: the
+// same day at CTime, or the next day when CTime is earlier than STime. 0 (no
+// stop) when STime or CTime is not a time of day.
+void ComputeStopAt(TAlarmRecord& record);
+
+// Midnight of the day after the date of the argument.
+platform::TDateTime NextDay(platform::TDateTime date);
+
+// The tick's recompute pass: ComputeNextAt for every slot 1 to 50. The tick
+// itself tests and clears RecomputeAlarms.
+void RecomputeAllAlarms(bool startInWindow);
+
+// Run by the tick at every new minute, after the recompute pass and before the
+// alarm scans: an active Recurs, Every or Daily alarm whose NextAt lies before
+// minuteStamp missed its minute (suspend, a blocked tick, the clock set forward)
+// and gets its next occurrence again, without firing late. A Once alarm in the
+// past stays as it is.
+void CatchUpMissedAlarms(platform::TDateTime minuteStamp);

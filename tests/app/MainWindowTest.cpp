@@ -1,0 +1,293 @@
+#include "alarms/AlarmTable.h"
+#include "app/ClockReading.h"
+#include "app/Newclock.h"
+#include "app/Program.h"
+#include "app/Settings.h"
+#include "platform/Files.h"
+#include "platform/forms/BevelPanel.h"
+#include "support/Fakes.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+using testing_support::FakeServices;
+
+namespace {
+
+// A clock that counts how often it is read.
+class CountingClock : public testing_support::FakeClock {
+public:
+    platform::TDateTime now() const override
+    {
+        ++reads;
+        return moment;
+    }
+    mutable int reads = 0;
+};
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Settings = TClockSettings{};
+        LastMinute = 0;
+        LastShowSec = false;
+        FirstActivationDone = false;
+        std::remove((platform::WindowsDirectory() + SettingsFileName).c_str());
+        platform::SetProgramFileFolder(testing_support::NewFolder("program"));
+        platform::services().clock = &clock;
+        clock.set(1995, 11, 15, 10, 30, 20);
+    }
+    void TearDown() override { std::remove((platform::WindowsDirectory() + SettingsFileName).c_str()); }
+
+    void writeIni(const std::string& text)
+    {
+        platform::WriteFileAtomically(platform::WindowsDirectory() + SettingsFileName, text);
+    }
+
+    // A window as after start-up: created, activated once.
+    std::unique_ptr<TMain> started()
+    {
+        auto main = std::make_unique<TMain>();
+        main->show();
+        main->FormActivate();
+        return main;
+    }
+
+    FakeServices fakes;
+    CountingClock clock;
+};
+
+std::size_t SoundsPlayed(const FakeServices& fakes)
+{
+    return fakes.sound.requests.size();
+}
+
+} // namespace
+
+TEST_F(MainWindow, BevelScalesByTruncatingOnActivationAndRoundingOnResize)
+{
+    writeIni("[Display]\nBevelWidth=2\n[Position]\nWidth=200\nHeight=78\n");
+    const auto main = started();
+    ASSERT_EQ(main->face()->height(), 50);
+    EXPECT_EQ(main->face()->bevelWidth(), 1);
+    main->FormResize();
+    EXPECT_EQ(main->face()->bevelWidth(), 2);
+    main->ApplyFaceSettings();
+    EXPECT_EQ(main->face()->bevelWidth(), 1);
+}
+
+TEST_F(MainWindow, FittedFontIsTheInnerHeightLessAMultipleOfFiveAndFits)
+{
+    for (const auto& [width, height] : {std::pair{180, 100}, {600, 120}, {120, 400}, {40, 300}}) {
+        writeIni("[Position]\nWidth=" + std::to_string(width) + "\nHeight=" + std::to_string(height) + "\n");
+        FirstActivationDone = false;
+        const auto main = started();
+        const platform::BevelPanel& face = *main->face();
+        EXPECT_EQ((FaceInnerHeight - face.fontHeight()) % 5, 0) << width << "x" << height;
+        EXPECT_LE(face.fontHeight(), FaceInnerHeight);
+        const int textWidth = MeasureTextWidth(*main, face.caption(), face.fontForHeight(face.fontHeight()));
+        EXPECT_TRUE(textWidth <= FaceInnerWidth || face.fontHeight() - 5 < MinFaceFontHeight)
+            << width << "x" << height;
+        // One more step up would not fit (unless the inner height is the start).
+        if (face.fontHeight() < FaceInnerHeight) {
+            EXPECT_GT(MeasureTextWidth(*main, face.caption(), face.fontForHeight(face.fontHeight() + 5)),
+                      FaceInnerWidth);
+        }
+    }
+}
+
+TEST_F(MainWindow, HugeBevelsAndBordersStillEnd)
+{
+    writeIni("[Display]\nBevelWidth=30000\nBorderWidth=30000\nBevelInner=1\n");
+    const auto main = started();
+    EXPECT_LT(FaceInnerWidth, 0);
+    EXPECT_LT(FaceInnerHeight, 0);
+    EXPECT_EQ(main->face()->fontHeight(), FaceInnerHeight);
+    main->FormResize();
+    main->Panel2Click();
+    EXPECT_LT(FaceInnerHeight, 0);
+}
+
+TEST_F(MainWindow, TwoClicksOnTheFaceGiveBackLayoutAndHint)
+{
+    const auto main = started();
+    main->show();
+    const QRect before = main->face()->geometry();
+    EXPECT_EQ(main->face()->toolTip(), "Hide Speedbar");
+
+    main->Panel2Click();
+    EXPECT_FALSE(main->speedBar()->isVisible());
+    EXPECT_EQ(main->face()->toolTip(), "Show Speedbar");
+    EXPECT_EQ(main->face()->height(), before.height() + 28);
+    EXPECT_FALSE(Settings.SpeedBar);
+
+    main->Panel2Click();
+    EXPECT_TRUE(main->speedBar()->isVisible());
+    EXPECT_EQ(main->face()->toolTip(), "Hide Speedbar");
+    EXPECT_EQ(main->face()->geometry(), before);
+    EXPECT_TRUE(Settings.SpeedBar);
+}
+
+TEST_F(MainWindow, SpeedBarFalseInTheFileStartsHidden)
+{
+    writeIni("[Display]\nSpeedBar=False\n");
+    const auto main = started();
+    main->show();
+    EXPECT_FALSE(main->speedBar()->isVisible());
+    EXPECT_EQ(main->face()->toolTip(), "Show Speedbar");
+    EXPECT_EQ(main->face()->y(), 0);
+}
+
+TEST_F(MainWindow, MidnightAndNoonOnTheFace)
+{
+    const auto main = started();
+    clock.set(1995, 11, 15, 0, 0, 5);
+    main->Timer1Timer();
+    EXPECT_EQ(main->face()->caption(), "12:00 AM");
+    EXPECT_EQ(ClockHour, 12);
+    clock.set(1995, 11, 15, 11, 59, 59);
+    main->Timer1Timer();
+    clock.set(1995, 11, 15, 12, 0, 0);
+    main->Timer1Timer();
+    EXPECT_EQ(main->face()->caption(), "12:00 PM");
+}
+
+TEST_F(MainWindow, PerMinuteWorkRunsOncePerNewMinuteAndTheRecomputationOnce)
+{
+    writeIni("[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n");
+    const auto main = started();
+    EXPECT_TRUE(RecomputeAlarms);
+    main->Timer1Timer();
+    EXPECT_FALSE(RecomputeAlarms);
+    const std::size_t first = SoundsPlayed(fakes);
+    EXPECT_GT(first, 0u) << "every minute speaks by default";
+
+    clock.advanceSeconds(10);
+    main->Timer1Timer();
+    EXPECT_EQ(SoundsPlayed(fakes), first);
+
+    clock.advanceSeconds(30);
+    main->Timer1Timer();
+    EXPECT_GT(SoundsPlayed(fakes), first);
+}
+
+TEST_F(MainWindow, StartAtAQuarterWithFifteenMinutesSpeaksAtTheFirstTick)
+{
+    writeIni("[Voice]\nHowOften=15\n");
+    clock.set(1995, 11, 15, 10, 15, 30);
+    const auto main = started();
+    main->Timer1Timer();
+    EXPECT_GT(SoundsPlayed(fakes), 0u);
+
+    clock.set(1995, 11, 15, 10, 16, 0);
+    fakes.sound.requests.clear();
+    main->Timer1Timer();
+    EXPECT_EQ(SoundsPlayed(fakes), 0u);
+}
+
+TEST_F(MainWindow, SwitchingSecondsOffRefreshesAtTheNextTick)
+{
+    writeIni("[Options]\nShow Sec=True\n");
+    const auto main = started();
+    main->Timer1Timer();
+    EXPECT_EQ(main->face()->caption(), "10:30:20 AM");
+    clock.advanceSeconds(1);
+    main->Timer1Timer();
+    EXPECT_EQ(main->face()->caption(), "10:30:21 AM");
+
+    Settings.ShowSec = false;
+    clock.advanceSeconds(1);
+    main->Timer1Timer();
+    EXPECT_EQ(main->face()->caption(), "10:30 AM");
+}
+
+TEST_F(MainWindow, APlainSecondReadsTheClockOnceAndChangesNothing)
+{
+    writeIni("[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n");
+    const auto main = started();
+    main->Timer1Timer();
+    main->face()->setCaption("untouched");
+    const std::size_t sounds = SoundsPlayed(fakes);
+    clock.advanceSeconds(1);
+    clock.reads = 0;
+    main->Timer1Timer();
+    EXPECT_EQ(clock.reads, 1);
+    EXPECT_EQ(main->face()->caption(), "untouched");
+    EXPECT_EQ(SoundsPlayed(fakes), sounds);
+}
+
+TEST_F(MainWindow, TicksAreArmedForJustAfterTheNextSecond)
+{
+    const auto main = started();
+    clock.set(1995, 11, 15, 10, 30, 20, 250);
+    main->Timer1Timer();
+    EXPECT_TRUE(main->tickTimer().isActive());
+    EXPECT_TRUE(main->tickTimer().isSingleShot());
+    EXPECT_GE(main->tickTimer().remainingTime(), 700);
+    EXPECT_LE(main->tickTimer().remainingTime(), 753);
+}
+
+TEST_F(MainWindow, CancellingPreferencesReappliesTheUnchangedSettings)
+{
+    const auto main = started();
+    main->face()->setColor(Qt::red);
+    main->face()->setCaption("stale");
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    main->SpeedButton1Click();
+    EXPECT_EQ(main->face()->color(), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(main->face()->caption(), "10:30 AM");
+}
+
+TEST_F(MainWindow, HelpButtonOpensTheIndexAndTheTimersButtonThePopup)
+{
+    const auto main = started();
+    main->SpeedButton6Click();
+    EXPECT_EQ(fakes.help.requests, std::vector<int>{-1});
+    const QList<QAction*> items = main->popupMenu()->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), "Count up ");
+    EXPECT_EQ(items[1]->text(), "Count Down");
+    for (const char* name : {"SpeedButton1", "SpeedButton2", "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7"}) {
+        const auto* button = main->findChild<QToolButton*>(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_FALSE(button->icon().isNull()) << name;
+        EXPECT_FALSE(button->toolTip().isEmpty()) << name;
+    }
+}
+
+TEST_F(MainWindow, EveryCloseBeepsAndWritesBothFilesOnce)
+{
+    const auto main = started();
+    main->show();
+    main->close();
+    EXPECT_EQ(fakes.sound.beeps, 1);
+    EXPECT_TRUE(platform::FileExists(platform::WindowsDirectory() + SettingsFileName));
+    EXPECT_EQ(platform::ReadWholeFile(ProgramFolder + "Alarm.REc").size(), 50u * 261u);
+    main->close();
+    EXPECT_EQ(fakes.sound.beeps, 1);
+}
+
+TEST_F(MainWindow, AWindowClosedBeforeItsSettingsWereLoadedLeavesTheFileAlone)
+{
+    const std::string ini = "[Voice]\nHowOften=15\n";
+    writeIni(ini);
+    {
+        TMain main;
+        main.close();
+        EXPECT_EQ(fakes.sound.beeps, 1);
+    }
+    EXPECT_EQ(platform::ReadWholeFile(platform::WindowsDirectory() + SettingsFileName), ini);
+}
