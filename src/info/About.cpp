@@ -1,0 +1,59 @@
+#include "info/About.h"
+
+#include "info/InfoWindows.h"
+#include "platform/Dispatch.h"
+
+#include "ui_About.h"
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::AboutBox>())
+{
+    ui->setupUi(this);
+    // A fixed border and a caption, without a system menu or close box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QFont font("Liberation Sans");
+    font.setPixelSize(13);
+    font.setBold(true);
+    setFont(font);
+    ui->Panel1->setBevelWidth(2);
+    ui->Panel1->setBorderWidth(1);
+    ui->Panel1->setFontColor(Qt::white);
+    CentreOnScreen(*this);
+    connect(ui->OkBtn, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TAboutBox::~TAboutBox() = default;
+
+// A modal window is active from the moment it appears, and the layout's
+// version text must never be seen: being shown counts as an activation.
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    platform::RunHandler([this] { FormActivate(); });
+}
+
+void TAboutBox::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        platform::RunHandler([this] { FormActivate(); });
+}
+
+// Every way of closing ends here: OK, Enter, Escape and the window's close.
+void TAboutBox::done(int result)
+{
+    QDialog::done(result);
+    platform::RunHandler([this] { FormClose(); });
+}
+
+void TAboutBox::FormActivate()
+{
+    ui->OkBtn->setVisible(true);
+    ui->Version->setText(VersionText);
+}
+
+void TAboutBox::FormClose()
+{
+    deleteLater();
+}

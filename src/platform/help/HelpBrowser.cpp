@@ -1,0 +1,212 @@
+#include "platform/help/HelpBrowser.h"
+
+#include "platform/Dispatch.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace platform {
+
+namespace {
+
+struct TopicRange {
+    int first;
+    int last;
+    const char* page;
+};
+
+// The page that explains each context number; every number has its own
+// anchor there. No control carries 36, 40 or 41.
+constexpr TopicRange Topics[] = {
+    {1, 25, "options.html"},
+    {26, 35, "alarmeditor.html"},
+    {37, 39, "alarmeditor.html"},
+    {42, 46, "timers.html"},
+};
+
+const char* const TopicRoot = "qrc:/help/";
+const char* const WindowTitle = "Horavox Help";
+
+class HelpWindow : public QWidget {
+public:
+    HelpWindow();
+    void open(const QUrl& url);
+
+private:
+    void showRaised();
+    void updateTitle();
+
+    QTextBrowser* text_;
+};
+
+HelpWindow::HelpWindow()
+{
+    setObjectName("HelpWindow");
+    setWindowTitle(WindowTitle);
+    resize(620, 540);
+
+    auto* back = new QPushButton(style()->standardIcon(QStyle::SP_ArrowBack), "&Back", this);
+    auto* forward = new QPushButton(style()->standardIcon(QStyle::SP_ArrowForward), "&Forward", this);
+    auto* index = new QPushButton(style()->standardIcon(QStyle::SP_DirHomeIcon), "&Index", this);
+    back->setObjectName("BackButton");
+    forward->setObjectName("ForwardButton");
+    index->setObjectName("IndexButton");
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    for (QPushButton* button : {back, forward, index})
+        button->setAutoDefault(false);
+
+    text_ = new QTextBrowser(this);
+    text_->setObjectName("HelpText");
+    text_->setOpenExternalLinks(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(back);
+    buttons->addWidget(forward);
+    buttons->addWidget(index);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+    layout->addLayout(buttons);
+    layout->addWidget(text_);
+
+    connect(back, &QPushButton::clicked, text_, &QTextBrowser::backward);
+    connect(forward, &QPushButton::clicked, text_, &QTextBrowser::forward);
+    connect(index, &QPushButton::clicked, this, [this] { open(HelpIndexUrl()); });
+    connect(text_, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
+    connect(text_, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
+    connect(text_, &QTextBrowser::sourceChanged, this, [this] { updateTitle(); });
+}
+
+void HelpWindow::open(const QUrl& url)
+{
+    // Shown before the page is set, so the page is laid out at the window's
+    // width and the anchor scrolls to its real place.
+    showRaised();
+    text_->setSource(url);
+}
+
+// A modal dialog blocks every window that is not above it, so help asked for
+// from inside one is shown modal itself until it is closed.
+void HelpWindow::showRaised()
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    Qt::WindowModality wanted = modal ? Qt::ApplicationModal : Qt::NonModal;
+    if (modal == this)
+        wanted = windowModality();
+    if (windowModality() != wanted) {
+        hide();
+        setWindowModality(wanted);
+    }
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::updateTitle()
+{
+    const QString title = text_->documentTitle();
+    setWindowTitle(title.isEmpty() ? QString(WindowTitle) : QString("%1 - %2").arg(WindowTitle, title));
+}
+
+class HelpBrowser : public HelpService {
+public:
+    void showIndex() override { window().open(HelpIndexUrl()); }
+    void showContext(int context) override { window().open(HelpTopicUrl(context)); }
+
+private:
+    HelpWindow& window();
+
+    // Made at the first request, so the program starts without it.
+    std::unique_ptr<HelpWindow> window_;
+};
+
+HelpWindow& HelpBrowser::window()
+{
+    if (!window_)
+        window_ = std::make_unique<HelpWindow>();
+    return *window_;
+}
+
+class HelpKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+bool HelpKeyFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F1 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    // The window system's own windows see the key too; only widgets ask.
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (!widget || dynamic_cast<const HelpWindow*>(widget->window()))
+        return false;
+    RunHandler([widget] {
+        const int context = HelpContextOf(widget);
+        if (context > 0)
+            services().help->showContext(context);
+        else
+            services().help->showIndex();
+    });
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<HelpService> CreateHelpBrowser()
+{
+    return std::make_unique<HelpBrowser>();
+}
+
+QUrl HelpIndexUrl()
+{
+    return QUrl(QString(TopicRoot) + "index.html");
+}
+
+QUrl HelpTopicUrl(int context)
+{
+    for (const TopicRange& topic : Topics) {
+        if (context >= topic.first && context <= topic.last) {
+            QUrl url(QString(TopicRoot) + topic.page);
+            url.setFragment(QString("ctx%1").arg(context));
+            return url;
+        }
+    }
+    return HelpIndexUrl();
+}
+
+void InstallHelpKey(QApplication& app)
+{
+    app.installEventFilter(new HelpKeyFilter(&app));
+}
+
+int HelpContextOf(const QWidget* widget)
+{
+    while (widget) {
+        bool ok = false;
+        const int context = widget->property("helpContext").toInt(&ok);
+        if (ok && context > 0)
+            return context;
+        // A drop-down list is a window of its own that belongs to its control.
+        if (widget->isWindow() && widget->windowType() != Qt::Popup)
+            break;
+        widget = widget->parentWidget();
+    }
+    return 0;
+}
+
+} // namespace platform

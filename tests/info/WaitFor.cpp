@@ -1,0 +1,10 @@
+#include "WaitFor.h"
+
+#include <QTest>
+
+bool WaitFor(const std::function<bool()>& condition, int milliseconds)
+{
+    for (int waited = 0; !condition() && waited < milliseconds; waited += 10)
+        QTest::qWait(10);
+    return condition();
+}

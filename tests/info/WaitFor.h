@@ -1,0 +1,6 @@
+#pragma once
+
+#include <functional>
+
+// Runs the event loop until condition holds or the time is up; the last answer.
+bool WaitFor(const std::function<bool()>& condition, int milliseconds = 2000);
