@@ -1,0 +1,685 @@
+#include "platform/x11/X11Desktop.h"
+
+#include <xcb/res.h>
+#include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
+#include <xcb/xcbext.h>
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template <typename T>
+using XcbPtr = std::unique_ptr<T, FreeDeleter>;
+
+// Property values are read up to this many 32-bit units.
+constexpr std::uint32_t PropertyLength = 4096;
+
+std::string Latin1ToUtf8(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        const auto ch = static_cast<unsigned char>(c);
+        if (ch < 0x80) {
+            out += c;
+        } else {
+            out += static_cast<char>(0xC0 | (ch >> 6));
+            out += static_cast<char>(0x80 | (ch & 0x3F));
+        }
+    }
+    return out;
+}
+
+// The Latin-1 form of UTF-8 text; nothing when a character lies beyond U+00FF
+// or the text is not valid UTF-8.
+std::optional<std::string> Utf8ToLatin1(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto ch = static_cast<unsigned char>(text[i]);
+        if (ch < 0x80) {
+            out += text[i];
+            continue;
+        }
+        if ((ch != 0xC2 && ch != 0xC3) || i + 1 == text.size())
+            return std::nullopt;
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if ((next & 0xC0) != 0x80)
+            return std::nullopt;
+        out += static_cast<char>(((ch & 0x03) << 6) | (next & 0x3F));
+        ++i;
+    }
+    return out;
+}
+
+std::string_view Text(const xcb_get_property_reply_t* reply)
+{
+    if (!reply || reply->format != 8)
+        return {};
+    return {static_cast<const char*>(xcb_get_property_value(reply)),
+            static_cast<std::size_t>(xcb_get_property_value_length(reply))};
+}
+
+template <typename T>
+std::vector<T> Values(const xcb_get_property_reply_t* reply, xcb_atom_t type)
+{
+    if (!reply || reply->type != type || reply->format != 32)
+        return {};
+    const auto* first = static_cast<const T*>(xcb_get_property_value(reply));
+    return {first, first + xcb_get_property_value_length(reply) / 4};
+}
+
+struct Name {
+    std::string text;
+    bool fromNetName = false;
+};
+
+// _NET_WM_NAME when the window has one, else WM_NAME (Latin-1 unless typed UTF-8).
+Name NameOf(const xcb_get_property_reply_t* netName, const xcb_get_property_reply_t* wmName,
+            xcb_atom_t utf8)
+{
+    const std::string_view net = Text(netName);
+    if (!net.empty())
+        return {std::string(net), true};
+    if (wmName && wmName->type == utf8)
+        return {std::string(Text(wmName)), false};
+    return {Latin1ToUtf8(Text(wmName)), false};
+}
+
+// Requests sent together whose replies are read together.
+class Batch {
+public:
+    explicit Batch(xcb_connection_t* c) : c_(c) {}
+    ~Batch()
+    {
+        for (const Entry& entry : entries_) {
+            if (!entry.in)
+                xcb_discard_reply(c_, entry.sequence);
+        }
+    }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+    void add(unsigned sequence) { entries_.push_back({sequence, false, nullptr}); }
+
+    // True when every reply is in. With wait, waits for the missing ones,
+    // which counts as one round trip.
+    bool collect(bool wait, std::uint64_t& roundTrips)
+    {
+        bool missing = false;
+        for (Entry& entry : entries_) {
+            void* reply = nullptr;
+            xcb_generic_error_t* error = nullptr;
+            if (!entry.in && xcb_poll_for_reply(c_, entry.sequence, &reply, &error))
+                take(entry, reply, error);
+            missing = missing || !entry.in;
+        }
+        if (!missing || !wait)
+            return !missing;
+        ++roundTrips;
+        for (Entry& entry : entries_) {
+            if (entry.in)
+                continue;
+            xcb_generic_error_t* error = nullptr;
+            void* reply = xcb_wait_for_reply(c_, entry.sequence, &error);
+            take(entry, reply, error);
+        }
+        return true;
+    }
+
+    // The reply to the i-th request; null when the request failed.
+    template <typename T>
+    const T* reply(std::size_t i) const
+    {
+        return static_cast<const T*>(entries_[i].reply.get());
+    }
+
+private:
+    struct Entry {
+        unsigned sequence;
+        bool in = false;
+        XcbPtr<void> reply;
+    };
+
+    static void take(Entry& entry, void* reply, xcb_generic_error_t* error)
+    {
+        // A window that has gone answers with an error: not worth reporting.
+        std::free(error);
+        entry.in = true;
+        entry.reply.reset(reply);
+    }
+
+    xcb_connection_t* c_;
+    std::vector<Entry> entries_;
+};
+
+// What is known of a window we follow.
+struct WindowInfo {
+    std::string caption;
+    bool hasNetName = false; // its program gave it a _NET_WM_NAME
+    WindowId owner = 0;
+    // _NET_WM_NAME, WM_NAME and WM_TRANSIENT_FOR asked for, not yet read.
+    std::unique_ptr<Batch> fetch;
+    // Property-change events still to come for our own writes.
+    int netNameEchoes = 0;
+    int nameEchoes = 0;
+};
+
+} // namespace
+
+class X11Desktop::Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    bool usable() const { return ready_ && !xcb_connection_has_error(c_); }
+    std::uint64_t roundTrips() const { return roundTrips_; }
+
+    void pump();
+    // Runs work between two pumps, or gives none without a display: what came
+    // in while work waited for a reply is taken in before returning.
+    template <typename Result, typename Work>
+    Result call(Result none, Work work)
+    {
+        if (!usable())
+            return none;
+        pump();
+        Result result = work();
+        pump();
+        return result;
+    }
+    template <typename Work>
+    void run(Work work)
+    {
+        if (!usable())
+            return;
+        pump();
+        work();
+        pump();
+    }
+    WindowId active();
+    // The window, followed from now on and read when it was not yet; null when
+    // the window does not exist.
+    const WindowInfo* info(WindowId window);
+    void writeCaption(WindowId window, std::string_view caption);
+    std::vector<WindowId> clients();
+    std::vector<Name> names(const std::vector<WindowId>& windows);
+    std::vector<std::uint32_t> processes(const std::vector<WindowId>& windows);
+    bool hidden(WindowId window);
+    WindowId focus();
+    void activate(WindowId window);
+    void map(WindowId window);
+    void close(WindowId window);
+
+private:
+    void handle(const xcb_generic_event_t& event);
+    void askActive();
+    void takeActive();
+    WindowInfo& follow(WindowId window);
+    void askInfo(WindowId window, WindowInfo& info);
+    WindowInfo* takeInfo(WindowId window, bool wait);
+    xcb_get_property_cookie_t property(WindowId window, xcb_atom_t atom, xcb_atom_t type);
+
+    xcb_connection_t* c_ = nullptr;
+    int screen_ = 0;
+    xcb_ewmh_connection_t ewmh_{};
+    bool ready_ = false;
+    bool hasResources_ = false;
+    xcb_window_t root_ = 0;
+    std::uint64_t roundTrips_ = 0;
+
+    bool watchingRoot_ = false;
+    WindowId active_ = 0;
+    std::unique_ptr<Batch> activeFetch_;
+    std::map<WindowId, WindowInfo> windows_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+X11Desktop::Connection::Connection()
+{
+    c_ = xcb_connect(nullptr, &screen_);
+    if (xcb_connection_has_error(c_))
+        return;
+    xcb_prefetch_extension_data(c_, &xcb_res_id);
+    xcb_intern_atom_cookie_t* cookies = xcb_ewmh_init_atoms(c_, &ewmh_);
+    ++roundTrips_;
+    if (!xcb_ewmh_init_atoms_replies(&ewmh_, cookies, nullptr))
+        return;
+    ready_ = screen_ >= 0 && screen_ < ewmh_.nb_screens;
+    if (!ready_) {
+        xcb_ewmh_connection_wipe(&ewmh_);
+        return;
+    }
+    root_ = ewmh_.screens[screen_]->root;
+    const xcb_query_extension_reply_t* resources = xcb_get_extension_data(c_, &xcb_res_id);
+    hasResources_ = resources && resources->present;
+    // With an event loop, take the server's news as it comes, so the tick
+    // finds a newly active window already read.
+    if (QCoreApplication::instance()) {
+        notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(c_), QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { pump(); });
+    }
+}
+
+X11Desktop::Connection::~Connection()
+{
+    notifier_.reset();
+    activeFetch_.reset();
+    windows_.clear();
+    if (usable()) {
+        // Requests still on their way are lost at disconnection: wait for them.
+        Batch sync(c_);
+        sync.add(xcb_get_input_focus(c_).sequence);
+        sync.collect(true, roundTrips_);
+    }
+    if (ready_)
+        xcb_ewmh_connection_wipe(&ewmh_);
+    xcb_disconnect(c_);
+}
+
+void X11Desktop::Connection::pump()
+{
+    if (!usable()) {
+        // A closed connection stays readable; stop listening to it.
+        if (notifier_)
+            notifier_->setEnabled(false);
+        return;
+    }
+    while (xcb_generic_event_t* raw = xcb_poll_for_event(c_)) {
+        const XcbPtr<xcb_generic_event_t> event(raw);
+        handle(*event);
+    }
+    if (activeFetch_ && activeFetch_->collect(false, roundTrips_))
+        takeActive();
+    std::vector<WindowId> fetching;
+    for (const auto& [window, info] : windows_) {
+        if (info.fetch)
+            fetching.push_back(window);
+    }
+    for (const WindowId window : fetching)
+        takeInfo(window, false);
+    xcb_flush(c_);
+}
+
+void X11Desktop::Connection::handle(const xcb_generic_event_t& event)
+{
+    switch (event.response_type & 0x7F) {
+    case XCB_PROPERTY_NOTIFY: {
+        const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+        if (change.window == root_) {
+            if (change.atom == ewmh_._NET_ACTIVE_WINDOW && watchingRoot_)
+                askActive();
+            return;
+        }
+        const auto it = windows_.find(change.window);
+        if (it == windows_.end())
+            return;
+        WindowInfo& info = it->second;
+        if (change.atom == ewmh_._NET_WM_NAME && info.netNameEchoes > 0)
+            --info.netNameEchoes;
+        else if (change.atom == XCB_ATOM_WM_NAME && info.nameEchoes > 0)
+            --info.nameEchoes;
+        else if (change.atom == ewmh_._NET_WM_NAME || change.atom == XCB_ATOM_WM_NAME ||
+                 change.atom == XCB_ATOM_WM_TRANSIENT_FOR)
+            askInfo(change.window, info);
+        return;
+    }
+    case XCB_DESTROY_NOTIFY:
+        windows_.erase(reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window);
+        return;
+    default:
+        // Errors of requests on windows that have gone, and events we do not use.
+        return;
+    }
+}
+
+xcb_get_property_cookie_t X11Desktop::Connection::property(WindowId window, xcb_atom_t atom,
+                                                           xcb_atom_t type)
+{
+    return xcb_get_property(c_, 0, window, atom, type, 0, PropertyLength);
+}
+
+void X11Desktop::Connection::askActive()
+{
+    activeFetch_ = std::make_unique<Batch>(c_);
+    activeFetch_->add(property(root_, ewmh_._NET_ACTIVE_WINDOW, XCB_ATOM_WINDOW).sequence);
+}
+
+void X11Desktop::Connection::takeActive()
+{
+    const std::vector<xcb_window_t> value =
+        Values<xcb_window_t>(activeFetch_->reply<xcb_get_property_reply_t>(0), XCB_ATOM_WINDOW);
+    activeFetch_.reset();
+    active_ = value.empty() ? 0 : value.front();
+    if (active_ != 0)
+        follow(active_);
+}
+
+WindowId X11Desktop::Connection::active()
+{
+    if (!watchingRoot_) {
+        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &mask);
+        watchingRoot_ = true;
+        askActive();
+    }
+    if (activeFetch_) {
+        activeFetch_->collect(true, roundTrips_);
+        takeActive();
+    }
+    return active_;
+}
+
+WindowInfo& X11Desktop::Connection::follow(WindowId window)
+{
+    const auto [it, added] = windows_.try_emplace(window);
+    if (added) {
+        // Events first, so that no change after the read goes unseen.
+        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, window, XCB_CW_EVENT_MASK, &mask);
+        askInfo(window, it->second);
+    }
+    return it->second;
+}
+
+void X11Desktop::Connection::askInfo(WindowId window, WindowInfo& info)
+{
+    info.fetch = std::make_unique<Batch>(c_);
+    info.fetch->add(property(window, ewmh_._NET_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY).sequence);
+    info.fetch->add(property(window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY).sequence);
+    info.fetch->add(property(window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW).sequence);
+}
+
+WindowInfo* X11Desktop::Connection::takeInfo(WindowId window, bool wait)
+{
+    const auto it = windows_.find(window);
+    if (it == windows_.end())
+        return nullptr;
+    WindowInfo& info = it->second;
+    if (!info.fetch || !info.fetch->collect(wait, roundTrips_))
+        return &info;
+    const auto* netName = info.fetch->reply<xcb_get_property_reply_t>(0);
+    const auto* wmName = info.fetch->reply<xcb_get_property_reply_t>(1);
+    const auto* transient = info.fetch->reply<xcb_get_property_reply_t>(2);
+    if (!netName && !wmName && !transient) {
+        windows_.erase(it); // the window has gone
+        return nullptr;
+    }
+    Name name = NameOf(netName, wmName, ewmh_.UTF8_STRING);
+    info.caption = std::move(name.text);
+    info.hasNetName = name.fromNetName;
+    const std::vector<xcb_window_t> owner = Values<xcb_window_t>(transient, XCB_ATOM_WINDOW);
+    // Transient for the root means for the whole group: no one owner.
+    info.owner = owner.empty() || owner.front() == root_ || owner.front() == window ? 0 : owner.front();
+    info.fetch.reset();
+    if (info.owner != 0)
+        follow(info.owner); // adding to the map keeps info where it is
+    return &info;
+}
+
+const WindowInfo* X11Desktop::Connection::info(WindowId window)
+{
+    follow(window);
+    return takeInfo(window, true);
+}
+
+void X11Desktop::Connection::writeCaption(WindowId window, std::string_view caption)
+{
+    // A window we do not follow is written blind, both names: it is one that
+    // has gone (its errors are dropped) or one never read.
+    const auto it = windows_.find(window);
+    WindowInfo* info = it == windows_.end() ? nullptr : takeInfo(window, true);
+    const auto length = static_cast<std::uint32_t>(caption.size());
+    // A window that has no _NET_WM_NAME of its own gets none from us: its
+    // program's later changes of WM_NAME would be hidden behind it.
+    if (!info || info->hasNetName) {
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window, ewmh_._NET_WM_NAME, ewmh_.UTF8_STRING, 8,
+                            length, caption.data());
+        if (info)
+            ++info->netNameEchoes;
+    }
+    if (const std::optional<std::string> latin1 = Utf8ToLatin1(caption)) {
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                            static_cast<std::uint32_t>(latin1->size()), latin1->data());
+    } else {
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, ewmh_.UTF8_STRING, 8,
+                            length, caption.data());
+    }
+    if (info) {
+        ++info->nameEchoes;
+        info->caption = std::string(caption);
+    }
+}
+
+std::vector<WindowId> X11Desktop::Connection::clients()
+{
+    Batch batch(c_);
+    batch.add(property(root_, ewmh_._NET_CLIENT_LIST, XCB_ATOM_WINDOW).sequence);
+    batch.collect(true, roundTrips_);
+    return Values<xcb_window_t>(batch.reply<xcb_get_property_reply_t>(0), XCB_ATOM_WINDOW);
+}
+
+std::vector<Name> X11Desktop::Connection::names(const std::vector<WindowId>& windows)
+{
+    Batch batch(c_);
+    for (const WindowId window : windows) {
+        batch.add(property(window, ewmh_._NET_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY).sequence);
+        batch.add(property(window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY).sequence);
+    }
+    batch.collect(true, roundTrips_);
+    std::vector<Name> result;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        result.push_back(NameOf(batch.reply<xcb_get_property_reply_t>(2 * i),
+                                batch.reply<xcb_get_property_reply_t>(2 * i + 1), ewmh_.UTF8_STRING));
+    }
+    return result;
+}
+
+std::vector<std::uint32_t> X11Desktop::Connection::processes(const std::vector<WindowId>& windows)
+{
+    // _NET_WM_PID, else the X server's knowledge of the local client that made the window.
+    Batch batch(c_);
+    const std::size_t perWindow = hasResources_ ? 2 : 1;
+    for (const WindowId window : windows) {
+        batch.add(property(window, ewmh_._NET_WM_PID, XCB_ATOM_CARDINAL).sequence);
+        if (hasResources_) {
+            const xcb_res_client_id_spec_t spec{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+            batch.add(xcb_res_query_client_ids(c_, 1, &spec).sequence);
+        }
+    }
+    batch.collect(true, roundTrips_);
+    std::vector<std::uint32_t> result;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const std::vector<std::uint32_t> pid =
+            Values<std::uint32_t>(batch.reply<xcb_get_property_reply_t>(i * perWindow), XCB_ATOM_CARDINAL);
+        std::uint32_t process = pid.empty() ? 0 : pid.front();
+        const auto* ids = hasResources_ ? batch.reply<xcb_res_query_client_ids_reply_t>(i * perWindow + 1) : nullptr;
+        if (process == 0 && ids) {
+            for (auto id = xcb_res_query_client_ids_ids_iterator(ids); id.rem; xcb_res_client_id_value_next(&id)) {
+                if ((id.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) &&
+                    xcb_res_client_id_value_value_length(id.data) >= 1) {
+                    process = *xcb_res_client_id_value_value(id.data);
+                    break;
+                }
+            }
+        }
+        result.push_back(process);
+    }
+    return result;
+}
+
+bool X11Desktop::Connection::hidden(WindowId window)
+{
+    Batch batch(c_);
+    batch.add(property(window, ewmh_._NET_WM_STATE, XCB_ATOM_ATOM).sequence);
+    batch.collect(true, roundTrips_);
+    const std::vector<xcb_atom_t> states = Values<xcb_atom_t>(batch.reply<xcb_get_property_reply_t>(0), XCB_ATOM_ATOM);
+    return std::find(states.begin(), states.end(), ewmh_._NET_WM_STATE_HIDDEN) != states.end();
+}
+
+WindowId X11Desktop::Connection::focus()
+{
+    Batch batch(c_);
+    batch.add(xcb_get_input_focus(c_).sequence);
+    batch.collect(true, roundTrips_);
+    const auto* reply = batch.reply<xcb_get_input_focus_reply_t>(0);
+    return reply && reply->focus != XCB_INPUT_FOCUS_POINTER_ROOT ? reply->focus : 0;
+}
+
+void X11Desktop::Connection::activate(WindowId window)
+{
+    xcb_ewmh_request_change_active_window(&ewmh_, screen_, window, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
+                                          XCB_CURRENT_TIME, XCB_NONE);
+}
+
+void X11Desktop::Connection::map(WindowId window)
+{
+    xcb_map_window(c_, window);
+}
+
+void X11Desktop::Connection::close(WindowId window)
+{
+    xcb_ewmh_request_close_window(&ewmh_, screen_, window, XCB_CURRENT_TIME, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+}
+
+X11Desktop::X11Desktop() : x_(std::make_unique<Connection>()) {}
+
+X11Desktop::~X11Desktop() = default;
+
+bool X11Desktop::available() const
+{
+    return x_->usable();
+}
+
+void X11Desktop::processEvents()
+{
+    x_->pump();
+}
+
+std::uint64_t X11Desktop::roundTrips() const
+{
+    return x_->roundTrips();
+}
+
+WindowId X11Desktop::activeWindow()
+{
+    return x_->call(WindowId{0}, [&] { return x_->active(); });
+}
+
+WindowId X11Desktop::ownerOf(WindowId window)
+{
+    if (window == 0)
+        return 0;
+    return x_->call(WindowId{0}, [&] {
+        const WindowInfo* info = x_->info(window);
+        return info ? info->owner : 0;
+    });
+}
+
+WindowId X11Desktop::focusWindow()
+{
+    return x_->call(WindowId{0}, [&] { return x_->focus(); });
+}
+
+std::string X11Desktop::caption(WindowId window)
+{
+    if (window == 0)
+        return {};
+    return x_->call(std::string{}, [&] {
+        const WindowInfo* info = x_->info(window);
+        return info ? info->caption : std::string{};
+    });
+}
+
+void X11Desktop::setCaption(WindowId window, std::string_view caption)
+{
+    if (window == 0)
+        return;
+    x_->run([&] { x_->writeCaption(window, caption); });
+}
+
+unsigned X11Desktop::freeResourcesPercent()
+{
+    return FreeMemoryPercent();
+}
+
+WindowId X11Desktop::findTopLevel(std::string_view title)
+{
+    return x_->call(WindowId{0}, [&] {
+        const std::vector<WindowId> windows = x_->clients();
+        const std::vector<Name> names = x_->names(windows);
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            if (names[i].text == title)
+                return windows[i];
+        }
+        return WindowId{0};
+    });
+}
+
+bool X11Desktop::isMinimised(WindowId window)
+{
+    return window != 0 && x_->call(false, [&] { return x_->hidden(window); });
+}
+
+void X11Desktop::restore(WindowId window)
+{
+    if (window == 0)
+        return;
+    x_->run([&] {
+        // Mapping it is how a client leaves the iconic state; activating it is
+        // how a pager asks an EWMH window manager to show it.
+        x_->map(window);
+        x_->activate(window);
+    });
+}
+
+void X11Desktop::raise(WindowId window)
+{
+    if (window == 0)
+        return;
+    x_->run([&] {
+        x_->activate(window);
+    });
+}
+
+std::uint32_t X11Desktop::processOf(WindowId window)
+{
+    if (window == 0)
+        return 0;
+    return x_->call(std::uint32_t{0}, [&] { return x_->processes({window}).front(); });
+}
+
+void X11Desktop::closeWindowsOf(std::uint32_t process)
+{
+    if (process == 0)
+        return;
+    x_->run([&] {
+        const std::vector<WindowId> windows = x_->clients();
+        const std::vector<std::uint32_t> processes = x_->processes(windows);
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            if (processes[i] == process)
+                x_->close(windows[i]);
+        }
+    });
+}
+
+std::unique_ptr<Desktop> CreateX11Desktop()
+{
+    return std::make_unique<X11Desktop>();
+}
+
+} // namespace platform

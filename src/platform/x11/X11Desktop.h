@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Services.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+
+// The desktop of an X11 display, through EWMH. Captions, owners and the active
+// window are kept from the server's property-change events, so a tick in which
+// nothing changed asks the server nothing.
+class X11Desktop : public Desktop {
+public:
+    // Connects to the display named by DISPLAY; without one, available() is
+    // false and every call does nothing.
+    X11Desktop();
+    ~X11Desktop() override;
+    X11Desktop(const X11Desktop&) = delete;
+    X11Desktop& operator=(const X11Desktop&) = delete;
+
+    bool available() const override;
+    WindowId activeWindow() override;
+    WindowId ownerOf(WindowId window) override;
+    WindowId focusWindow() override;
+    std::string caption(WindowId window) override;
+    void setCaption(WindowId window, std::string_view caption) override;
+    unsigned freeResourcesPercent() override;
+    WindowId findTopLevel(std::string_view title) override;
+    bool isMinimised(WindowId window) override;
+    void restore(WindowId window) override;
+    void raise(WindowId window) override;
+    std::uint32_t processOf(WindowId window) override;
+    void closeWindowsOf(std::uint32_t process) override;
+
+    // Takes in what the server has sent, without waiting: the caches follow
+    // the events, and the caption of a newly active window is asked for ahead
+    // of the next call. Every call does this first; with a Qt event loop
+    // running it also happens as soon as the server sends something.
+    void processEvents();
+    // How often a call had to wait for the server; requests sent together
+    // count once.
+    std::uint64_t roundTrips() const;
+
+private:
+    class Connection;
+    std::unique_ptr<Connection> x_;
+};
+
+std::unique_ptr<Desktop> CreateX11Desktop();
+
+} // namespace platform

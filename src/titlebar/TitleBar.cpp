@@ -1,0 +1,110 @@
+#include "titlebar/TitleBar.h"
+
+#include "app/ClockReading.h"
+#include "app/Settings.h"
+
+#include <string_view>
+
+platform::WindowId TitleWindow = 0;
+std::string SavedCaption;
+std::string ComposedCaption;
+std::uint16_t LastFreeResPercent = 0;
+std::string CaptionSuffix;
+
+namespace {
+
+// AllWindows value that puts the suffix on a dialog's owner.
+constexpr std::int16_t ParentOnly = 2;
+
+// This tick's share of free resources, kept for the caption refresh.
+std::uint16_t FreeResPercent = 0;
+
+platform::Desktop& TheDesktop()
+{
+    return *platform::services().desktop;
+}
+
+// The first CaptionLimit characters; a character is a UTF-8 lead byte with its
+// continuation bytes, so no sequence is ever split.
+std::string CutCaption(std::string_view text)
+{
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+        if (!continuation && characters++ == CaptionLimit)
+            return std::string(text.substr(0, i));
+    }
+    return std::string(text);
+}
+
+std::string ReadCaption(platform::WindowId window)
+{
+    return window == 0 ? std::string{} : CutCaption(TheDesktop().caption(window));
+}
+
+void WriteCaption(platform::WindowId window, const std::string& caption)
+{
+    if (window != 0)
+        TheDesktop().setCaption(window, caption);
+}
+
+void WriteComposed()
+{
+    ComposedCaption = SavedCaption + CaptionSuffix;
+    LastFreeResPercent = FreeResPercent;
+    WriteCaption(TitleWindow, ComposedCaption);
+}
+
+platform::WindowId TargetWindow()
+{
+    const platform::WindowId active = TheDesktop().activeWindow();
+    if (active == 0 || Settings.AllWindows != ParentOnly)
+        return active;
+    const platform::WindowId owner = TheDesktop().ownerOf(active);
+    return owner != 0 ? owner : active;
+}
+
+} // namespace
+
+void UpdateTitleBar()
+{
+    CaptionSuffix.clear();
+    // GDI and USER resources are one share of free memory here, so the lower
+    // of the two is that share.
+    FreeResPercent = static_cast<std::uint16_t>(TheDesktop().freeResourcesPercent());
+    if (Settings.TitleBarClock)
+        CaptionSuffix += " - " + CurrentTimeText();
+    if (Settings.TitleBarRes)
+        CaptionSuffix += " (" + std::to_string(FreeResPercent) + "%)";
+
+    const platform::WindowId target = TargetWindow();
+    const std::string current = ReadCaption(target);
+    if (target != TitleWindow || FreeResPercent != LastFreeResPercent) {
+        WriteCaption(TitleWindow, SavedCaption);
+        TitleWindow = target;
+        SavedCaption = ReadCaption(target);
+        WriteComposed();
+    } else if (current != CutCaption(ComposedCaption)) {
+        // Its program has retitled the window since our last write. The
+        // composed caption is compared as a read gives it back, cut, so a long
+        // caption is not taken for a retitle and does not swallow its suffix.
+        // No window here belongs to a DOS box, so none is left alone.
+        SavedCaption = current;
+        WriteComposed();
+    }
+}
+
+void RefreshTitleCaption()
+{
+    WriteComposed();
+}
+
+void RestoreTitleBar()
+{
+    WriteCaption(TitleWindow, SavedCaption);
+    TitleWindow = 0;
+    SavedCaption.clear();
+    ComposedCaption.clear();
+    LastFreeResPercent = 0;
+    CaptionSuffix.clear();
+}

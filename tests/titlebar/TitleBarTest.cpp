@@ -1,0 +1,259 @@
+#include "titlebar/TitleBar.h"
+
+#include "app/Settings.h"
+#include "support/Fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using platform::WindowId;
+
+class TitleBar : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TitleWindow = 0;
+        SavedCaption.clear();
+        ComposedCaption.clear();
+        LastFreeResPercent = 0;
+        CaptionSuffix.clear();
+        Settings = TClockSettings{};
+        Settings.TitleBarClock = true;
+        Settings.TitleBarRes = true;
+        fakes.clock.set(1995, 11, 15, 10, 15, 7);
+        editor = desktop().add("Editor");
+        mail = desktop().add("Mail");
+    }
+
+    testing_support::FakeDesktop& desktop() { return fakes.desktop; }
+    std::string captionOf(WindowId window) { return desktop().windows.at(window).caption; }
+    int writesTo(WindowId window) { return desktop().windows.at(window).captionWrites; }
+
+    // A tick that also refreshes the face.
+    void tick()
+    {
+        UpdateTitleBar();
+        RefreshTitleCaption();
+    }
+
+    testing_support::FakeServices fakes;
+    WindowId editor = 0;
+    WindowId mail = 0;
+};
+
+struct SuffixCase {
+    bool clock;
+    bool resources;
+    bool seconds;
+    const char* caption;
+};
+
+class TitleBarSuffix : public TitleBar, public ::testing::WithParamInterface<SuffixCase> {};
+
+TEST_P(TitleBarSuffix, FollowsTheOptions)
+{
+    Settings.TitleBarClock = GetParam().clock;
+    Settings.TitleBarRes = GetParam().resources;
+    Settings.ShowSec = GetParam().seconds;
+    desktop().active = editor;
+    UpdateTitleBar();
+    EXPECT_EQ(captionOf(editor), GetParam().caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, TitleBarSuffix,
+                         ::testing::Values(SuffixCase{true, false, false, "Editor - 10:15 AM"},
+                                           SuffixCase{false, true, false, "Editor (62%)"},
+                                           SuffixCase{true, true, false, "Editor - 10:15 AM (62%)"},
+                                           SuffixCase{true, true, true, "Editor - 10:15:07 AM (62%)"},
+                                           SuffixCase{false, true, true, "Editor (62%)"}));
+
+TEST_F(TitleBar, SuffixBeginsWithABlank)
+{
+    desktop().active = editor;
+    UpdateTitleBar();
+    EXPECT_EQ(CaptionSuffix, " - 10:15 AM (62%)");
+}
+
+TEST_F(TitleBar, SwitchingWindowsGivesTheFirstItsCaptionBack)
+{
+    desktop().active = editor;
+    tick();
+    desktop().active = mail;
+    UpdateTitleBar();
+    EXPECT_EQ(captionOf(editor), "Editor");
+    EXPECT_EQ(captionOf(mail), "Mail - 10:15 AM (62%)");
+}
+
+TEST_F(TitleBar, NoActiveWindowGivesTheLastItsCaptionBack)
+{
+    desktop().active = editor;
+    tick();
+    desktop().active = 0;
+    tick();
+    EXPECT_EQ(captionOf(editor), "Editor");
+    desktop().active = editor;
+    tick();
+    EXPECT_EQ(captionOf(editor), "Editor - 10:15 AM (62%)");
+}
+
+TEST_F(TitleBar, NothingIsWrittenInATickWhereNothingChanged)
+{
+    desktop().active = editor;
+    tick();
+    const int writes = writesTo(editor);
+    UpdateTitleBar();
+    UpdateTitleBar();
+    EXPECT_EQ(writesTo(editor), writes);
+}
+
+TEST_F(TitleBar, ARetitledWindowKeepsItsNewTitleWithTheSuffix)
+{
+    desktop().active = editor;
+    tick();
+    desktop().windows[editor].caption = "Editor - letter.txt";
+    UpdateTitleBar();
+    EXPECT_EQ(captionOf(editor), "Editor - letter.txt - 10:15 AM (62%)");
+    desktop().active = mail;
+    UpdateTitleBar();
+    EXPECT_EQ(captionOf(editor), "Editor - letter.txt");
+}
+
+TEST_F(TitleBar, TheTimeAdvancesWithTheFaceRefresh)
+{
+    desktop().active = editor;
+    tick();
+    fakes.clock.advanceSeconds(60);
+    UpdateTitleBar();
+    EXPECT_EQ(captionOf(editor), "Editor - 10:15 AM (62%)");
+    RefreshTitleCaption();
+    EXPECT_EQ(captionOf(editor), "Editor - 10:16 AM (62%)");
+}
+
+TEST_F(TitleBar, AChangeOfResourcesRebuildsAtOnce)
+{
+    desktop().active = editor;
+    tick();
+    desktop().freePercent = 9;
+    UpdateTitleBar();
+    EXPECT_EQ(captionOf(editor), "Editor - 10:15 AM (9%)");
+    EXPECT_EQ(SavedCaption, "Editor");
+}
+
+struct OwnerCase {
+    std::int16_t allWindows;
+    bool ownerGetsIt;
+};
+
+class TitleBarDialog : public TitleBar, public ::testing::WithParamInterface<OwnerCase> {};
+
+TEST_P(TitleBarDialog, ParentOnlyWritesToTheOwner)
+{
+    Settings.AllWindows = GetParam().allWindows;
+    const WindowId dialog = desktop().add("Save As", editor);
+    desktop().active = dialog;
+    tick();
+    const std::string suffixed = " - 10:15 AM (62%)";
+    EXPECT_EQ(captionOf(editor), GetParam().ownerGetsIt ? "Editor" + suffixed : "Editor");
+    EXPECT_EQ(captionOf(dialog), GetParam().ownerGetsIt ? "Save As" : "Save As" + suffixed);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllWindows, TitleBarDialog,
+                         ::testing::Values(OwnerCase{0, false}, OwnerCase{1, false}, OwnerCase{2, true}));
+
+TEST_F(TitleBar, ParentOnlyWritesToAWindowWithoutOwnerItself)
+{
+    Settings.AllWindows = 2;
+    desktop().active = mail;
+    tick();
+    EXPECT_EQ(captionOf(mail), "Mail - 10:15 AM (62%)");
+}
+
+TEST_F(TitleBar, TheClocksOwnWindowCarriesTheSuffix)
+{
+    const WindowId clock = desktop().add("Horavox");
+    desktop().active = clock;
+    tick();
+    EXPECT_EQ(captionOf(clock), "Horavox - 10:15 AM (62%)");
+}
+
+std::string Repeat(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+class TitleBarLongCaption : public TitleBar, public ::testing::WithParamInterface<const char*> {};
+
+// Characters of one to four bytes: the cut counts characters, never bytes.
+TEST_P(TitleBarLongCaption, GetsBackOnlyItsFirst99Characters)
+{
+    const std::string character = GetParam();
+    desktop().windows[editor].caption = Repeat(character, 120);
+    desktop().active = editor;
+    tick();
+    UpdateTitleBar();
+    UpdateTitleBar();
+    EXPECT_EQ(captionOf(editor), Repeat(character, 99) + " - 10:15 AM (62%)");
+    desktop().active = mail;
+    UpdateTitleBar();
+    EXPECT_EQ(captionOf(editor), Repeat(character, 99));
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, TitleBarLongCaption, ::testing::Values("a", "\xC3\xA9", "\xE6\x97\xA5", "\xF0\x9F\x95\x90"));
+
+// Caption and suffix together pass the limit: the read-back is cut inside the
+// suffix, which must not be taken for a retitle.
+TEST_F(TitleBar, ACaptionNearTheLimitKeepsNoPartOfTheSuffix)
+{
+    desktop().windows[editor].caption = Repeat("x", 95);
+    desktop().active = editor;
+    tick();
+    const int writes = writesTo(editor);
+    UpdateTitleBar();
+    UpdateTitleBar();
+    EXPECT_EQ(writesTo(editor), writes);
+    desktop().active = mail;
+    UpdateTitleBar();
+    EXPECT_EQ(captionOf(editor), Repeat("x", 95));
+}
+
+TEST_F(TitleBar, AWindowThatHasGoneIsNoError)
+{
+    desktop().active = editor;
+    tick();
+    desktop().windows.erase(editor);
+    desktop().active = mail;
+    tick();
+    EXPECT_EQ(captionOf(mail), "Mail - 10:15 AM (62%)");
+}
+
+TEST_F(TitleBar, RestoreGivesTheLastWindowItsCaptionBackAndForgetsIt)
+{
+    desktop().active = editor;
+    tick();
+    RestoreTitleBar();
+    EXPECT_EQ(captionOf(editor), "Editor");
+    EXPECT_EQ(TitleWindow, 0u);
+
+    // Forgotten: a later retitle is left alone, and turning on again starts afresh.
+    desktop().windows[editor].caption = "Editor - letter.txt";
+    RestoreTitleBar();
+    EXPECT_EQ(captionOf(editor), "Editor - letter.txt");
+    tick();
+    EXPECT_EQ(captionOf(editor), "Editor - letter.txt - 10:15 AM (62%)");
+}
+
+TEST_F(TitleBar, RestoreBeforeAnyWriteTouchesNothing)
+{
+    desktop().active = editor;
+    RestoreTitleBar();
+    EXPECT_EQ(writesTo(editor), 0);
+    EXPECT_EQ(writesTo(mail), 0);
+}
+
+} // namespace
