@@ -1,11 +1,14 @@
 #include "platform/Services.h"
 
+#include <algorithm>
 #include <chrono>
-#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -109,23 +112,25 @@ TDateTime SystemClock::now() const
 
 unsigned FreeMemoryPercent()
 {
-    std::ifstream meminfo("/proc/meminfo");
-    std::string line;
-    unsigned long long total = 0;
-    unsigned long long available = 0;
-    while (std::getline(meminfo, line)) {
-        std::istringstream fields(line);
-        std::string name;
-        unsigned long long kb = 0;
-        fields >> name >> kb;
-        if (name == "MemTotal:")
-            total = kb;
-        else if (name == "MemAvailable:")
-            available = kb;
-    }
+    // Read once a second: one read() and two searches, no streams.
+    char text[4096];
+    const int fd = ::open("/proc/meminfo", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    const ssize_t length = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (length <= 0)
+        return 0;
+    text[length] = '\0';
+    const auto field = [&text](const char* name) {
+        const char* at = std::strstr(text, name);
+        return at ? std::strtoull(at + std::strlen(name), nullptr, 10) : 0ULL;
+    };
+    const unsigned long long total = field("MemTotal:");
+    const unsigned long long available = field("MemAvailable:");
     if (total == 0)
         return 0;
-    return static_cast<unsigned>(available * 100 / total);
+    return static_cast<unsigned>(std::min(available, total) * 100 / total);
 }
 
 } // namespace platform

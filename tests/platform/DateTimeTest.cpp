@@ -96,3 +96,10 @@ TEST(ShortString, KeepsTheFirstCharactersAndTheStoredLayout)
     const std::uint8_t damaged[] = {200, 'a', 'b', 'c', 'd', 'e'};
     EXPECT_EQ(ShortString<5>::decode(damaged).str(), "abcde");
 }
+
+TEST(FreeMemory, IsAPercentageOfThisMachinesMemory)
+{
+    const unsigned percent = platform::FreeMemoryPercent();
+    EXPECT_GT(percent, 0u);
+    EXPECT_LE(percent, 100u);
+}
