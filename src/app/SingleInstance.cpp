@@ -17,7 +17,7 @@ std::string InstanceLockPath()
     return folder + "horavox.lock";
 }
 
-void CheckSingleInstance(const char*, const char* title)
+bool CheckSingleInstance(const char*, const char* title)
 {
     // The kernel drops the lock with the process, so a crashed run leaves
     // nothing stale; close-on-exec keeps started programs from inheriting it.
@@ -25,10 +25,11 @@ void CheckSingleInstance(const char*, const char* title)
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         std::cerr << "horavox: cannot open " << path << "; not checking for a running clock\n";
-        return;
+        return true;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-        return; // held until the process ends
+        return true; // held until the process ends
+    ::close(fd);
 
     platform::Services& s = platform::services();
     s.sound->messageBeep();
@@ -38,5 +39,5 @@ void CheckSingleInstance(const char*, const char* title)
         else
             s.desktop->raise(window);
     }
-    std::exit(0);
+    return false;
 }

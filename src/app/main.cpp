@@ -44,7 +44,8 @@ int main(int argc, char* argv[])
     services.help = help.get();
     services.errors = &errors;
 
-    CheckSingleInstance(nullptr, "Horavox");
+    if (!CheckSingleInstance(nullptr, "Horavox"))
+        return 0;
 
     auto* splash = new TSplashform;
     splash->show();

@@ -1,0 +1,79 @@
+#include "app/SingleInstance.h"
+#include "support/Fakes.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+// Each case gets a runtime folder of its own, so its lock is its own.
+class SingleInstance : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string folder = testing_support::NewFolder(
+            std::string("run-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    }
+
+    // Holds the lock as a running clock does.
+    int holdLock() const
+    {
+        const int fd = ::open(InstanceLockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        return fd;
+    }
+
+    testing_support::FakeServices fakes;
+};
+
+} // namespace
+
+TEST_F(SingleInstance, TheFirstStartRunsAndHoldsTheLock)
+{
+    EXPECT_TRUE(CheckSingleInstance(nullptr, "Horavox"));
+    EXPECT_EQ(fakes.sound.beeps, 0);
+    const int fd = ::open(InstanceLockPath().c_str(), O_RDWR | O_CLOEXEC);
+    EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0) << "a later start sees the lock";
+    ::close(fd);
+}
+
+TEST_F(SingleInstance, ASecondStartBeepsAndRestoresAMinimisedClock)
+{
+    const platform::WindowId other = fakes.desktop.add("Horavox - 10:30 AM");
+    const platform::WindowId clock = fakes.desktop.add("Horavox");
+    fakes.desktop.windows[clock].minimised = true;
+    const int fd = holdLock();
+    EXPECT_FALSE(CheckSingleInstance(nullptr, "Horavox"));
+    EXPECT_EQ(fakes.sound.beeps, 1);
+    EXPECT_EQ(fakes.desktop.restored, std::vector<platform::WindowId>{clock});
+    EXPECT_TRUE(fakes.desktop.raised.empty());
+    EXPECT_NE(other, clock);
+    ::close(fd);
+}
+
+TEST_F(SingleInstance, ASecondStartRaisesTheClockOrEndsWhenThereIsNone)
+{
+    const int fd = holdLock();
+    const platform::WindowId clock = fakes.desktop.add("Horavox");
+    EXPECT_FALSE(CheckSingleInstance(nullptr, "Horavox"));
+    EXPECT_EQ(fakes.desktop.raised, std::vector<platform::WindowId>{clock});
+
+    fakes.desktop.windows.clear();
+    EXPECT_FALSE(CheckSingleInstance(nullptr, "Horavox"));
+    EXPECT_EQ(fakes.sound.beeps, 2);
+    ::close(fd);
+}
+
+TEST_F(SingleInstance, ALockLeftByACrashedRunDoesNotCount)
+{
+    // The file of a run that ended without cleaning up, but no lock on it.
+    ::close(::open(InstanceLockPath().c_str(), O_RDWR | O_CREAT, 0600));
+    EXPECT_TRUE(CheckSingleInstance(nullptr, "Horavox"));
+}
