@@ -18,8 +18,7 @@ class MessageBoxErrors : public platform::ErrorBox {
 public:
     void show(const std::string& message) override
     {
-        QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
-                              QString::fromStdString(message));
+        QMessageBox::critical(QApplication::activeWindow(), "Horavox", QString::fromStdString(message));
     }
 };
 
@@ -29,7 +28,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("horavox");
-    QApplication::setApplicationDisplayName("Horavox");
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(":/pictures/horavox.png"));
     platform::UseSystemDateSeparator();

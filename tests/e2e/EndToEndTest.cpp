@@ -109,8 +109,13 @@ public:
     {
         std::string id;
         WaitFor([&] {
-            id = Shell("xdotool search --onlyvisible --pid " + std::to_string(pid_) + " --name '^Horavox$' | head -n1");
-            return !id.empty();
+            std::istringstream ids(Shell("xdotool search --onlyvisible --pid " + std::to_string(pid_) + " --name Horavox"));
+            while (ids >> id) {
+                if (Shell("xdotool getwindowname " + id) == "Horavox")
+                    return true;
+            }
+            id.clear();
+            return false;
         });
         return id;
     }
@@ -218,6 +223,8 @@ TEST_F(EndToEnd, ASecondStartExitsWithZeroAndRaisesTheFirst)
 
     pid_t second = clock.start();
     EXPECT_EQ(Clock::waitExit(second, 10s), 0);
-    EXPECT_TRUE(WaitFor([&] { return Shell("xdotool getactivewindow") == window; }, 3s));
+    EXPECT_TRUE(WaitFor([&] { return Shell("xdotool getactivewindow") == window; }, 3s))
+        << "active: " << Shell("xdotool getactivewindow getwindowname") << " " << Shell("xdotool getactivewindow")
+        << ", clock: " << window;
     Shell("pkill -f 'xterm -T cover'");
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+// The bytes of a resource compiled into the program. Resources live at
+// ":/<TYPE>/<NAME>"; type and name are matched without regard to case.
+// nullopt when there is no such resource.
+std::optional<QByteArray> FindResource(std::string_view type, std::string_view name);
+
+} // namespace platform

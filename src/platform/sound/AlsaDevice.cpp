@@ -1,0 +1,201 @@
+#include "platform/sound/AlsaDevice.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <thread>
+
+namespace platform::sound {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr unsigned BufferMicroseconds = 40000;
+constexpr unsigned PeriodMicroseconds = 10000;
+// A device that takes nothing for this long is taken as gone.
+constexpr int StallMilliseconds = 2000;
+
+// ALSA's own messages would repeat what we say once, at every attempt.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+int Configure(snd_pcm_t* pcm, unsigned& rate, unsigned channels, snd_pcm_uframes_t& period)
+{
+    snd_pcm_hw_params_t* hw = nullptr;
+    snd_pcm_hw_params_alloca(&hw);
+    unsigned bufferTime = BufferMicroseconds;
+    unsigned periodTime = PeriodMicroseconds;
+    int error = 0;
+    if ((error = snd_pcm_hw_params_any(pcm, hw)) < 0
+        || (error = snd_pcm_hw_params_set_access(pcm, hw, SND_PCM_ACCESS_RW_INTERLEAVED)) < 0
+        || (error = snd_pcm_hw_params_set_format(pcm, hw, SND_PCM_FORMAT_S16)) < 0
+        || (error = snd_pcm_hw_params_set_channels(pcm, hw, channels)) < 0
+        || (error = snd_pcm_hw_params_set_rate_resample(pcm, hw, 1)) < 0
+        || (error = snd_pcm_hw_params_set_rate_near(pcm, hw, &rate, nullptr)) < 0
+        || (error = snd_pcm_hw_params_set_buffer_time_near(pcm, hw, &bufferTime, nullptr)) < 0
+        || (error = snd_pcm_hw_params_set_period_time_near(pcm, hw, &periodTime, nullptr)) < 0
+        || (error = snd_pcm_hw_params(pcm, hw)) < 0
+        || (error = snd_pcm_hw_params_get_period_size(hw, &period, nullptr)) < 0)
+        return error;
+
+    // Start once the buffer is full, which a sound at hand fills at once: a
+    // sound server takes what is there the moment it starts, and starting on
+    // less would run the device dry at once. A shorter sound is started by
+    // start(). The device never stops by itself when it runs dry but plays
+    // silence: stopping would throw away what a sound server still holds of
+    // the word before, and the next word is on its way.
+    snd_pcm_uframes_t buffer = 0;
+    if ((error = snd_pcm_hw_params_get_buffer_size(hw, &buffer)) < 0)
+        return error;
+    snd_pcm_sw_params_t* sw = nullptr;
+    snd_pcm_sw_params_alloca(&sw);
+    snd_pcm_uframes_t boundary = 0;
+    if ((error = snd_pcm_sw_params_current(pcm, sw)) < 0
+        || (error = snd_pcm_sw_params_get_boundary(sw, &boundary)) < 0
+        || (error = snd_pcm_sw_params_set_start_threshold(pcm, sw, buffer)) < 0
+        || (error = snd_pcm_sw_params_set_stop_threshold(pcm, sw, boundary)) < 0
+        || (error = snd_pcm_sw_params_set_silence_threshold(pcm, sw, 0)) < 0
+        || (error = snd_pcm_sw_params_set_silence_size(pcm, sw, boundary)) < 0
+        || (error = snd_pcm_sw_params_set_avail_min(pcm, sw, period)) < 0
+        || (error = snd_pcm_sw_params(pcm, sw)) < 0)
+        return error;
+    return 0;
+}
+
+} // namespace
+
+AlsaDevice::~AlsaDevice()
+{
+    close();
+}
+
+bool AlsaDevice::prepare(int rate, int channels)
+{
+    if (pcm_ && snd_pcm_state(pcm_) == SND_PCM_STATE_DISCONNECTED)
+        close();
+    if (pcm_ && rate == rate_ && channels == channels_) {
+        const snd_pcm_state_t state = snd_pcm_state(pcm_);
+        if (state == SND_PCM_STATE_RUNNING && queued() == 0us) {
+            // It has run dry: a new sound starts afresh rather than behind
+            // the silence played since.
+            discard();
+            return true;
+        }
+        if (state != SND_PCM_STATE_SETUP && state != SND_PCM_STATE_XRUN
+            && state != SND_PCM_STATE_SUSPENDED)
+            return true;
+        if (const int error = snd_pcm_prepare(pcm_); error < 0) {
+            fail("the sound device failed", error);
+            return false;
+        }
+        return true;
+    }
+    if (pcm_) {
+        // A new format: the end of the previous sound is played first.
+        std::this_thread::sleep_for(std::min<std::chrono::microseconds>(queued(), 100ms));
+        snd_pcm_drop(pcm_);
+    } else {
+        snd_lib_error_set_handler(&QuietAlsa);
+        if (const int error = snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
+            error < 0) {
+            pcm_ = nullptr;
+            fail("no sound device", error);
+            return false;
+        }
+    }
+    deviceRate_ = static_cast<unsigned>(rate);
+    if (const int error = Configure(pcm_, deviceRate_, static_cast<unsigned>(channels), period_); error < 0) {
+        rate_ = channels_ = 0;
+        char what[96];
+        std::snprintf(what, sizeof what, "the sound device cannot play %d Hz with %d channel%s", rate,
+                      channels, channels == 1 ? "" : "s");
+        fail(what, error);
+        return false;
+    }
+    rate_ = rate;
+    channels_ = channels;
+    warned_ = false;
+    return true;
+}
+
+long AlsaDevice::write(const std::int16_t* frames, std::size_t count)
+{
+    const snd_pcm_sframes_t written = snd_pcm_writei(pcm_, frames, count);
+    if (written >= 0)
+        return static_cast<long>(written);
+    if (written == -EAGAIN)
+        return 0;
+    // An underrun (the device ran dry) or a suspend is mended; anything else is fatal.
+    if (const int error = snd_pcm_recover(pcm_, static_cast<int>(written), 1); error < 0) {
+        fail("the sound device failed", error);
+        return -1;
+    }
+    return 0;
+}
+
+bool AlsaDevice::waitForRoom()
+{
+    const int ready = snd_pcm_wait(pcm_, StallMilliseconds);
+    if (ready > 0)
+        return true;
+    if (ready == 0) {
+        fail("the sound device stopped playing", -ETIMEDOUT);
+        return false;
+    }
+    if (const int error = snd_pcm_recover(pcm_, ready, 1); error < 0) {
+        fail("the sound device failed", error);
+        return false;
+    }
+    return true;
+}
+
+void AlsaDevice::start()
+{
+    if (snd_pcm_state(pcm_) == SND_PCM_STATE_PREPARED)
+        snd_pcm_start(pcm_);
+}
+
+std::chrono::microseconds AlsaDevice::queued()
+{
+    snd_pcm_sframes_t delay = 0;
+    if (!pcm_ || snd_pcm_state(pcm_) != SND_PCM_STATE_RUNNING || snd_pcm_delay(pcm_, &delay) < 0
+        || delay <= 0)
+        return 0us;
+    return std::chrono::microseconds(static_cast<long long>(delay) * 1000000 / deviceRate_);
+}
+
+bool AlsaDevice::running()
+{
+    if (!pcm_)
+        return false;
+    const snd_pcm_state_t state = snd_pcm_state(pcm_);
+    return state == SND_PCM_STATE_RUNNING || state == SND_PCM_STATE_XRUN;
+}
+
+void AlsaDevice::discard()
+{
+    if (!pcm_)
+        return;
+    snd_pcm_drop(pcm_);
+    snd_pcm_prepare(pcm_);
+}
+
+void AlsaDevice::close()
+{
+    if (pcm_)
+        snd_pcm_close(pcm_);
+    pcm_ = nullptr;
+    rate_ = channels_ = 0;
+}
+
+void AlsaDevice::fail(const char* what, int error)
+{
+    close();
+    if (warned_)
+        return;
+    warned_ = true;
+    std::fprintf(stderr, "horavox: %s (%s); sounds are silent until it works again\n", what,
+                 snd_strerror(error));
+}
+
+} // namespace platform::sound

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <alsa/asoundlib.h>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+
+namespace platform::sound {
+
+// The ALSA playback device "default", opened on first use and kept open
+// between sounds, so that a sound written right after another follows it
+// without a gap. A failure is told once on standard error, and again only
+// after the device has worked in between; a failed device is closed and
+// opened anew for the next sound.
+class AlsaDevice {
+public:
+    AlsaDevice() = default;
+    ~AlsaDevice();
+    AlsaDevice(const AlsaDevice&) = delete;
+    AlsaDevice& operator=(const AlsaDevice&) = delete;
+
+    // Ready to take 16-bit interleaved frames of this format; false when there
+    // is no usable device.
+    bool prepare(int rate, int channels);
+    // How many frames to hand over at a time.
+    std::size_t periodFrames() const { return period_; }
+    // Frames taken (0 when the device is full), or -1 when the device failed.
+    long write(const std::int16_t* frames, std::size_t count);
+    // Waits until the device has room; false when it failed.
+    bool waitForRoom();
+    // Starts a sound too short to have started the device by itself.
+    void start();
+    // Time until everything written so far has been played.
+    std::chrono::microseconds queued();
+    bool running();
+    // Throws away whatever has not been played yet.
+    void discard();
+    void close();
+    // Closes the device after a failure, telling it once.
+    void fail(const char* what, int error);
+
+private:
+
+    snd_pcm_t* pcm_ = nullptr;
+    int rate_ = 0;          // as asked for
+    int channels_ = 0;
+    unsigned deviceRate_ = 0; // as the device runs
+    snd_pcm_uframes_t period_ = 0;
+    bool warned_ = false;
+};
+
+} // namespace platform::sound

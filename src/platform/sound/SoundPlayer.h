@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Services.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+struct SoundPlayerOptions {
+    // Where sound-theme event names are looked up, with a trailing separator.
+    std::string themeFolder = "/usr/share/sounds/freedesktop/stereo/";
+};
+
+// The wave player on the ALSA device "default", decoding with libsndfile: one
+// player thread keeps the device open between sounds. With no device every
+// sound is silent, after one warning on standard error.
+std::unique_ptr<SoundPlayer> CreateSoundPlayer(SoundPlayerOptions options = {});
+
+} // namespace platform

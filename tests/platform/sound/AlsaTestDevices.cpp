@@ -1,0 +1,185 @@
+#include "AlsaTestDevices.h"
+
+#include "platform/Files.h"
+
+#include <alsa/asoundlib.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+namespace sound_test {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool CanConnect(const std::string& socketPath)
+{
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+    const bool connected = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return connected;
+}
+
+// Starts a program with its standard output and error on the descriptors
+// given; it is killed when this process ends.
+pid_t Spawn(std::vector<std::string> args, std::vector<std::string> env, int out, int err)
+{
+    // Everything the child needs is made before the fork.
+    std::vector<char*> argv;
+    std::vector<char*> envp;
+    for (auto& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    for (auto& var : env)
+        envp.push_back(var.data());
+    envp.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(out, 1);
+        dup2(err, 2);
+        execvpe(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+void End(pid_t& pid)
+{
+    if (pid <= 0)
+        return;
+    const pid_t ending = pid;
+    pid = -1;
+    kill(ending, SIGTERM);
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        if (waitpid(ending, nullptr, WNOHANG) == ending)
+            return;
+        std::this_thread::sleep_for(50ms);
+    }
+    kill(ending, SIGKILL);
+    waitpid(ending, nullptr, 0);
+}
+
+} // namespace
+
+AlsaConfig::AlsaConfig(const std::string& path, const std::string& text)
+{
+    platform::WriteFileAtomically(path, text);
+    setenv("ALSA_CONFIG_PATH", path.c_str(), 1);
+    snd_config_update_free_global();
+}
+
+AlsaConfig::~AlsaConfig()
+{
+    unsetenv("ALSA_CONFIG_PATH");
+    snd_config_update_free_global();
+}
+
+PulseServer::PulseServer(const std::string& folder)
+    : folder_(folder), socket_(folder + "/native"), logPath_(folder + "/pulseaudio.log")
+{
+    std::filesystem::create_directories(folder_);
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
+    const char* path = std::getenv("PATH");
+    const std::string server = "unix:" + socket_;
+    const std::vector<std::string> env{"HOME=" + folder_, "XDG_RUNTIME_DIR=" + folder_,
+                                       "XDG_CONFIG_HOME=" + folder_, "PULSE_SERVER=" + server,
+                                       std::string("PATH=") + (path ? path : "/usr/bin:/bin")};
+    const int log = open(logPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    server_ = Spawn({"pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1", "--use-pid-file=no",
+                     "--disable-shm=yes", "--load=module-null-sink sink_name=nullsink",
+                     "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket_},
+                    env, log, log);
+    bool listening = false;
+    for (int attempt = 0; attempt < 100 && server_ > 0 && !listening; ++attempt) {
+        std::this_thread::sleep_for(50ms);
+        listening = CanConnect(socket_);
+    }
+    int pipeFds[2] = {-1, -1};
+    if (listening && pipe2(pipeFds, O_CLOEXEC) == 0) {
+        recorder_ = Spawn({"parec", "--latency-msec=10", "-d", "nullsink.monitor", "--raw", "--format=s16le",
+                           "--channels=1", "--rate=" + std::to_string(RecordRate)},
+                          env, pipeFds[1], log);
+        close(pipeFds[1]);
+        reader_ = std::thread(&PulseServer::record, this, pipeFds[0]);
+        ready_ = waitForRealTime();
+    }
+    if (log >= 0)
+        close(log);
+    if (ready_)
+        config_ = std::make_unique<AlsaConfig>(folder_ + "/alsa.conf",
+                                               "pcm.!default { type pulse server \"" + server + "\" }\n");
+}
+
+PulseServer::~PulseServer()
+{
+    stop();
+}
+
+void PulseServer::stop()
+{
+    config_.reset();
+    End(recorder_);
+    End(server_);
+    if (reader_.joinable())
+        reader_.join();
+}
+
+PulseServer::Recording PulseServer::recording() const
+{
+    const std::lock_guard lock(mutex_);
+    return recording_;
+}
+
+void PulseServer::record(int fd)
+{
+    std::vector<std::int16_t> piece(4096);
+    for (;;) {
+        const ssize_t got = read(fd, piece.data(), piece.size() * sizeof piece[0]);
+        if (got <= 0)
+            break;
+        const auto now = std::chrono::steady_clock::now();
+        const std::lock_guard lock(mutex_);
+        recording_.samples.insert(recording_.samples.end(), piece.begin(),
+                                  piece.begin() + got / static_cast<ssize_t>(sizeof piece[0]));
+        recording_.arrivals.push_back({now, recording_.samples.size()});
+    }
+    close(fd);
+}
+
+// Real time: ten pieces in a row, each within 30 ms of the one before.
+bool PulseServer::waitForRealTime()
+{
+    const auto deadline = std::chrono::steady_clock::now() + 6s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(20ms);
+        const std::lock_guard lock(mutex_);
+        const auto& arrivals = recording_.arrivals;
+        if (arrivals.size() < 11)
+            continue;
+        bool steady = true;
+        for (std::size_t i = arrivals.size() - 10; i < arrivals.size(); ++i)
+            steady = steady && arrivals[i].when - arrivals[i - 1].when <= 30ms;
+        if (steady)
+            return true;
+    }
+    return false;
+}
+
+} // namespace sound_test

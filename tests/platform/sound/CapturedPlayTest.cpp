@@ -1,0 +1,270 @@
+// The real player on a default device that writes what it plays to a file.
+#include "SoundTestSupport.h"
+
+#include "app/Settings.h"
+#include "platform/Files.h"
+#include "platform/Resources.h"
+#include "platform/sound/SoundPlayer.h"
+#include "support/Fakes.h"
+#include "support/TestEnvironment.h"
+#include "voice/Announcement.h"
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::SND_ASYNC;
+using platform::SND_MEMORY;
+using platform::SND_SYNC;
+using Samples = std::vector<std::int16_t>;
+
+std::vector<std::uint8_t> Clip(const char* name)
+{
+    const auto clip = platform::FindResource("WAVEFILE", name);
+    return clip ? std::vector<std::uint8_t>(clip->begin(), clip->end()) : std::vector<std::uint8_t>{};
+}
+
+Samples Joined(std::initializer_list<Samples> parts)
+{
+    Samples all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// Equal sample for sample; on a difference says where, not every sample.
+::testing::AssertionResult SameSamples(const Samples& actual, const Samples& expected)
+{
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure()
+               << "captured " << actual.size() << " samples, expected " << expected.size();
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        if (actual[i] != expected[i])
+            return ::testing::AssertionFailure() << "sample " << i << " is " << actual[i] << ", expected "
+                                                 << expected[i];
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class CapturedPlay : public ::testing::Test {
+protected:
+    void SetUp() override { options.themeFolder = testing_support::NewFolder("theme"); }
+
+    // What reached the device while play ran on a new player, read once the
+    // player is gone.
+    Samples capture(const std::function<void(platform::SoundPlayer&)>& play)
+    {
+        auto player = platform::CreateSoundPlayer(options);
+        play(*player);
+        player.reset();
+        return device.captured();
+    }
+
+    sound_test::CaptureDevice device;
+    platform::SoundPlayerOptions options;
+};
+
+TEST_F(CapturedPlay, APhraseIsTheClipsJoinedWithNothingBetween)
+{
+    testing_support::FakeServices fakes;
+    Settings = TClockSettings{};
+    Settings.PlayVoice = true;
+    Settings.HowOften = 1;
+    const Samples captured = capture([&](platform::SoundPlayer& player) {
+        platform::services().sound = &player;
+        AnnouncementStep(3, 45);
+        platform::services().sound = &fakes.sound;
+    });
+    EXPECT_TRUE(SameSamples(captured, Joined({sound_test::Samples8(Clip("WAVEFILE_3")),
+                                              sound_test::Samples8(Clip("WAVEFILE_40")),
+                                              sound_test::Samples8(Clip("WAVEFILE_5"))})));
+}
+
+TEST_F(CapturedPlay, AnImageEndsWhereItsRiffLengthSays)
+{
+    auto image = Clip("WAVEFILE_7");
+    image.resize(image.size() / 256 * 256 + 256, 0x55); // padded to whole blocks
+    const Samples captured = capture([&](platform::SoundPlayer& player) {
+        EXPECT_TRUE(player.playImage(image, SND_MEMORY | SND_SYNC));
+    });
+    EXPECT_TRUE(SameSamples(captured, sound_test::Samples8(Clip("WAVEFILE_7"))));
+}
+
+// Sounds of every shape libsndfile reads reach the device as decoded, also
+// one after another in different formats.
+TEST_F(CapturedPlay, FilesOfAnyRateChannelsAndSampleFormatPlayAsDecoded)
+{
+    const std::string folder = testing_support::NewFolder("formats");
+    const std::string stereo = folder + "stereo.wav";
+    const std::string six = folder + "six.wav";
+    const std::string floats = folder + "float.wav";
+    const std::string clip = folder + "clip.wav";
+    sound_test::WriteWave(stereo, 48000, 2, 4800, 1);
+    sound_test::WriteWave(six, 44100, 6, 1000, 2);
+    {
+        SF_INFO info{};
+        info.samplerate = 22050;
+        info.channels = 1;
+        info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+        SNDFILE* file = sf_open(floats.c_str(), SFM_WRITE, &info);
+        ASSERT_NE(file, nullptr);
+        std::vector<float> samples(2205);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = static_cast<float>(static_cast<int>(i % 200) - 100) / 128.0f;
+        sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+        sf_close(file);
+    }
+    sound_test::WriteBytes(clip, Clip("WAVEFILE_7"));
+
+    const Samples captured = capture([&](platform::SoundPlayer& player) {
+        for (const auto& path : {stereo, clip, six, floats, stereo})
+            EXPECT_TRUE(player.playName(path, SND_SYNC)) << path;
+    });
+    const Samples expected = Joined({sound_test::Decode(stereo), sound_test::Decode(clip),
+                                     sound_test::Decode(six), sound_test::Decode(floats),
+                                     sound_test::Decode(stereo)});
+    EXPECT_TRUE(SameSamples(captured, expected));
+}
+
+struct DefaultCase {
+    const char* label;
+    bool warning, bell; // which theme sounds there are
+    std::function<void(platform::SoundPlayer&)> play;
+};
+
+class DefaultSound : public CapturedPlay, public ::testing::WithParamInterface<DefaultCase> {};
+
+// The default sound is the theme's dialog-warning, else its bell, else the
+// built-in chime.
+TEST_P(DefaultSound, StandsInForANameThatIsNoSoundAndNoFile)
+{
+    const DefaultCase& c = GetParam();
+    Samples expected = sound_test::Decode(std::string(HORAVOX_SOURCE_DIR) + "/resources/voice/CHIME.wav");
+    if (c.bell)
+        expected = sound_test::WriteWave(options.themeFolder + "bell.oga", 8000, 1, 800, 2);
+    if (c.warning)
+        expected = sound_test::WriteWave(options.themeFolder + "dialog-warning.oga", 8000, 1, 800, 1);
+    EXPECT_TRUE(SameSamples(capture(c.play), expected));
+}
+
+void PlayMissingFile(platform::SoundPlayer& player)
+{
+    EXPECT_TRUE(player.playName("no-such-sound.wav", SND_SYNC));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Theme, DefaultSound,
+    ::testing::Values(DefaultCase{"Warning", true, true, PlayMissingFile},
+                      DefaultCase{"BellWithoutWarning", false, true, PlayMissingFile},
+                      DefaultCase{"ChimeWithoutTheme", false, false, PlayMissingFile},
+                      DefaultCase{"EmptyName", true, false,
+                                  [](platform::SoundPlayer& p) { p.playName("", SND_SYNC); }},
+                      DefaultCase{"Folder", true, false,
+                                  [](platform::SoundPlayer& p) { p.playName("/", SND_SYNC); }},
+                      DefaultCase{"MessageBeep", true, false,
+                                  [](platform::SoundPlayer& p) { p.messageBeep(); }},
+                      DefaultCase{"ChimeMessageBeep", false, false,
+                                  [](platform::SoundPlayer& p) { p.messageBeep(); }}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(CapturedPlay, TheSystemDefaultSoundIsTheThemesDialogWarning)
+{
+    options = {};
+    const Samples captured = capture([](platform::SoundPlayer& player) { player.messageBeep(); });
+    EXPECT_TRUE(SameSamples(captured, sound_test::Decode(options.themeFolder + "dialog-warning.oga")));
+}
+
+struct NameCase {
+    const char* name;
+    int seed; // of the sound that plays
+};
+
+class NameLookup : public CapturedPlay, public ::testing::WithParamInterface<NameCase> {
+protected:
+    void SetUp() override
+    {
+        CapturedPlay::SetUp();
+        folder = testing_support::NewFolder("current");
+        std::filesystem::create_directories(folder + "sub");
+        sound_test::WriteWave(options.themeFolder + "bell.oga", 8000, 1, 400, 1);
+        sound_test::WriteWave(options.themeFolder + "complete.oga", 8000, 1, 400, 2);
+        sound_test::WriteWave(folder + "bell", 8000, 1, 400, 3);
+        sound_test::WriteWave(folder + "tone.wav", 8000, 1, 400, 4);
+        sound_test::WriteWave(folder + "sub/deep.wav", 8000, 1, 400, 5);
+        sound_test::WriteWave(testing_support::TemporaryHome() + "/absolute.wav", 8000, 1, 400, 6);
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(folder);
+    }
+    void TearDown() override { std::filesystem::current_path(previous); }
+
+    std::string folder;
+    std::filesystem::path previous;
+};
+
+TEST_P(NameLookup, TriesTheSoundThemeThenTheFileAsWritten)
+{
+    const std::string name = GetParam().name == std::string("ABSOLUTE")
+                                 ? testing_support::TemporaryHome() + "/absolute.wav"
+                                 : GetParam().name;
+    const Samples captured =
+        capture([&](platform::SoundPlayer& player) { EXPECT_TRUE(player.playName(name, SND_SYNC)); });
+    EXPECT_TRUE(SameSamples(captured, sound_test::Pattern(400, GetParam().seed)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameLookup,
+                         ::testing::Values(NameCase{"bell", 1}, NameCase{"complete", 2},
+                                           NameCase{"tone.wav", 4}, NameCase{"./tone.wav", 4},
+                                           NameCase{"sub/deep.wav", 5}, NameCase{"ABSOLUTE", 6}));
+
+TEST_F(CapturedPlay, AFileThatIsNoSoundIsSilentWithOneWarning)
+{
+    const std::string notes = testing_support::NewFolder("notes") + "notes.wav";
+    platform::WriteFileAtomically(notes, "These are my notes, not a sound.\n");
+    const std::vector<std::uint8_t> garbage(600, 0x41);
+
+    ::testing::internal::CaptureStderr();
+    const Samples captured = capture([&](platform::SoundPlayer& player) {
+        EXPECT_FALSE(player.playName(notes, SND_SYNC));
+        EXPECT_FALSE(player.playImage(garbage, SND_MEMORY | SND_SYNC));
+        EXPECT_FALSE(player.playImage({}, SND_MEMORY | SND_SYNC));
+    });
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(captured.empty());
+    EXPECT_NE(errors.find("notes.wav"), std::string::npos) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 2) << errors;
+}
+
+TEST(NoDevice, EverySoundIsSilentAfterOneWarningAndNothingWaits)
+{
+    const sound_test::AlsaConfig config(sound_test::NewTestPath("alsa"), "pcm.!default { type hw card 31 }\n");
+    const auto clip = Clip("WAVEFILE_7");
+
+    ::testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
+    {
+        auto player = platform::CreateSoundPlayer();
+        EXPECT_TRUE(player->playImage(clip, SND_MEMORY | SND_SYNC));
+        EXPECT_TRUE(player->playName("no-such-sound.wav", SND_SYNC));
+        player->messageBeep();
+        EXPECT_TRUE(player->playName("bell", SND_ASYNC));
+        EXPECT_TRUE(player->playImage(clip, SND_MEMORY | SND_SYNC));
+    }
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_LT(elapsed, std::chrono::seconds(2));
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_NE(errors.find("no sound device"), std::string::npos) << errors;
+}
+
+} // namespace

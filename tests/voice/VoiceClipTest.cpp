@@ -1,0 +1,102 @@
+#include "platform/Files.h"
+#include "platform/Resources.h"
+#include "support/Fakes.h"
+#include "voice/VoiceClip.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::uint8_t> CommittedClip(const std::string& name)
+{
+    const std::string bytes =
+        platform::ReadWholeFile(std::string(HORAVOX_SOURCE_DIR) + "/resources/voice/" + name + ".wav");
+    return {bytes.begin(), bytes.end()};
+}
+
+std::uint32_t Le32(const std::vector<std::uint8_t>& b, std::size_t at)
+{
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
+}
+
+std::uint16_t Le16(const std::vector<std::uint8_t>& b, std::size_t at)
+{
+    return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
+}
+
+struct Lookup {
+    const char* name;
+    const char* type;
+    const char* clip; // nullptr: no such resource
+};
+
+class PlayClipTest : public ::testing::TestWithParam<Lookup> {
+protected:
+    testing_support::FakeServices fakes;
+};
+
+TEST_P(PlayClipTest, HandsTheClipToThePlayerSynchronouslyFromMemory)
+{
+    const Lookup& lookup = GetParam();
+    PlayClip(lookup.name, lookup.type);
+
+    ASSERT_EQ(fakes.sound.requests.size(), 1u);
+    const auto& request = fakes.sound.requests[0];
+    EXPECT_TRUE(request.memory);
+    EXPECT_EQ(request.flags, platform::SND_MEMORY | platform::SND_SYNC);
+    if (lookup.clip)
+        EXPECT_EQ(request.image, CommittedClip(lookup.clip));
+    else
+        EXPECT_TRUE(request.image.empty()) << "a missing clip only stops what is playing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, PlayClipTest,
+                         ::testing::Values(Lookup{"WAVEFILE_7", "Wavefile", "WAVEFILE_7"},
+                                           Lookup{"Wavefile_oclock", "Wavefile", "WAVEFILE_OCLOCK"},
+                                           Lookup{"WaveFile_0", "WAVEFILE", "WAVEFILE_0"},
+                                           Lookup{"wavefile_50", "wavefile", "WAVEFILE_50"},
+                                           Lookup{"WAVEFILE_99", "Wavefile", nullptr},
+                                           Lookup{"WAVEFILE_", "Wavefile", nullptr},
+                                           Lookup{"", "Wavefile", nullptr},
+                                           Lookup{"WAVEFILE_7", "Sound", nullptr},
+                                           Lookup{"WAVEFILE_7", "", nullptr},
+                                           Lookup{"../WAVEFILE/WAVEFILE_7", "Wavefile", nullptr}));
+
+// Every word the announcement can ask for is there, in the format the
+// player is handed: RIFF, PCM, mono, 8-bit, 11025 Hz, 0.30 to 0.66 s.
+TEST(VoiceClips, AreEmbeddedAsMono8Bit11025HzWavesOfAWord)
+{
+    std::vector<std::string> names{"WAVEFILE_0", "WAVEFILE_OCLOCK", "WAVEFILE_30", "WAVEFILE_40",
+                                   "WAVEFILE_50"};
+    for (int n = 1; n <= 20; ++n)
+        names.push_back("WAVEFILE_" + std::to_string(n));
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        const auto resource = platform::FindResource("WAVEFILE", name);
+        ASSERT_TRUE(resource);
+        const std::vector<std::uint8_t> b(resource->begin(), resource->end());
+        ASSERT_GE(b.size(), 44u);
+        EXPECT_EQ(std::memcmp(b.data(), "RIFF", 4), 0);
+        EXPECT_EQ(Le32(b, 4) + 8, b.size());
+        EXPECT_EQ(std::memcmp(b.data() + 8, "WAVEfmt ", 8), 0);
+        EXPECT_EQ(Le32(b, 16), 16u);
+        EXPECT_EQ(Le16(b, 20), 1);     // PCM
+        EXPECT_EQ(Le16(b, 22), 1);     // mono
+        EXPECT_EQ(Le32(b, 24), 11025u);
+        EXPECT_EQ(Le32(b, 28), 11025u);
+        EXPECT_EQ(Le16(b, 32), 1);
+        EXPECT_EQ(Le16(b, 34), 8);
+        EXPECT_EQ(std::memcmp(b.data() + 36, "data", 4), 0);
+        const std::uint32_t samples = Le32(b, 40);
+        EXPECT_LE(44 + samples, b.size());
+        EXPECT_GE(samples, 3308u);
+        EXPECT_LE(samples, 7277u);
+    }
+}
+
+} // namespace
