@@ -228,3 +228,12 @@ TEST_F(EndToEnd, ASecondStartExitsWithZeroAndRaisesTheFirst)
         << ", clock: " << window;
     Shell("pkill -f 'xterm -T cover'");
 }
+
+TEST_F(EndToEnd, TheFirstTickSpeaksTheTimeThroughTheSoundDevice)
+{
+    // Every minute speaks by default, so the first tick does.
+    Clock clock("speaks");
+    clock.start();
+    ASSERT_FALSE(clock.window().empty());
+    EXPECT_TRUE(WaitFor([&] { return clock.soundBytes() > 0; }, 5s)) << "nothing was spoken";
+}

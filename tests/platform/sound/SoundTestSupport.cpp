@@ -117,7 +117,8 @@ std::vector<std::int16_t> CaptureDevice::captured() const
 {
     const std::string bytes = platform::ReadWholeFile(path_);
     std::vector<std::int16_t> out(bytes.size() / 2);
-    std::memcpy(out.data(), bytes.data(), out.size() * 2);
+    if (!out.empty())
+        std::memcpy(out.data(), bytes.data(), out.size() * 2);
     return out;
 }
 
