@@ -497,8 +497,8 @@ std::vector<std::uint32_t> X11Desktop::Connection::processes(const std::vector<W
     for (const WindowId window : windows) {
         batch.add(property(window, ewmh_._NET_WM_PID, XCB_ATOM_CARDINAL).sequence);
         if (hasResources_) {
-            const xcb_res_client_id_spec_t spec{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
-            batch.add(xcb_res_query_client_ids(c_, 1, &spec).sequence);
+            const xcb_res_client_id_spec_t wanted{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+            batch.add(xcb_res_query_client_ids(c_, 1, &wanted).sequence);
         }
     }
     batch.collect(true, roundTrips_);
@@ -510,8 +510,8 @@ std::vector<std::uint32_t> X11Desktop::Connection::processes(const std::vector<W
         const auto* ids = hasResources_ ? batch.reply<xcb_res_query_client_ids_reply_t>(i * perWindow + 1) : nullptr;
         if (process == 0 && ids) {
             for (auto id = xcb_res_query_client_ids_ids_iterator(ids); id.rem; xcb_res_client_id_value_next(&id)) {
-                if ((id.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) &&
-                    xcb_res_client_id_value_value_length(id.data) >= 1) {
+                // Only process ids were asked for, so any value is one.
+                if (xcb_res_client_id_value_value_length(id.data) >= 1) {
                     process = *xcb_res_client_id_value_value(id.data);
                     break;
                 }
