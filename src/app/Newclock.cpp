@@ -7,7 +7,6 @@
 #include "app/Program.h"
 #include "info/About.h"
 #include "platform/Dispatch.h"
-#include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/Services.h"
@@ -26,7 +25,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <iostream>
 
 std::uint16_t LastMinute = 0;
 bool LastShowSec = false;
@@ -39,13 +37,6 @@ namespace {
 
 // The speedbar's height; the face fills the rest of the window.
 constexpr int SpeedBarHeight = 28;
-
-// Reports a failure at close: in the error box, or on standard error alone
-// when nobody is there to answer it.
-class StderrErrors : public platform::ErrorBox {
-public:
-    void show(const std::string& message) override { std::cerr << "horavox: " << message << '\n'; }
-};
 
 } // namespace
 
@@ -217,9 +208,8 @@ void TMain::FormCloseQuery()
 
 void TMain::CloseQuietly()
 {
-    StderrErrors quiet;
     platform::ErrorBox* const shown = platform::services().errors;
-    platform::services().errors = &quiet;
+    platform::services().errors = &platform::StandardErrorBox();
     close();
     platform::services().errors = shown;
 }

@@ -61,11 +61,16 @@ Services Defaults()
     static NoDesktop desktop;
     static NoLauncher launcher;
     static NoHelp help;
-    static StderrErrorBox errors;
-    return {&clock, &sound, &desktop, &launcher, &help, &errors};
+    return {&clock, &sound, &desktop, &launcher, &help, &StandardErrorBox()};
 }
 
 } // namespace
+
+ErrorBox& StandardErrorBox()
+{
+    static StderrErrorBox errors;
+    return errors;
+}
 
 Services& services()
 {

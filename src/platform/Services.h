@@ -103,6 +103,8 @@ struct Services {
 Services& services();
 // Puts back the defaults described above.
 void ResetServices();
+// The default error box, which writes to standard error.
+ErrorBox& StandardErrorBox();
 
 // The wave player and the beep through the installed sound service.
 bool sndPlaySound(std::string_view name, unsigned flags);
