@@ -52,7 +52,6 @@ TMain::TMain(QWidget* parent)
     ui->setupUi(this);
     setObjectName("Main");
     move(241, 144);
-    setWindowIcon(QIcon(":/pictures/horavox.png"));
 
     // The face's look at design time, until the settings are applied.
     ui->Panel2->setCaption("Panel2");

@@ -10,7 +10,6 @@ namespace {
 QWidget* StandIn(QWidget* window, const QString& title)
 {
     window->setWindowTitle(title);
-    window->setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(new QLabel(title + " will open here in a coming version.", window));
     return window;
@@ -20,7 +19,6 @@ void ShowModal(QWidget* owner, const QString& title)
 {
     QDialog dialog(owner);
     StandIn(&dialog, title);
-    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -28,7 +26,16 @@ void ShowModal(QWidget* owner, const QString& title)
     dialog.exec();
 }
 
+// Modeless, and gone when closed.
+void ShowModeless(const QString& title)
+{
+    QWidget* window = StandIn(new QWidget, title);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
 } // namespace
+
 
 void ShowOptionsDialog(QWidget* owner)
 {
@@ -42,10 +49,10 @@ void ShowAlarmEditor(QWidget* owner)
 
 void ShowCountUpTimer()
 {
-    StandIn(new QWidget, "Count up")->show();
+    ShowModeless("Count up");
 }
 
 void ShowCountDownTimer()
 {
-    StandIn(new QWidget, "Count Down")->show();
+    ShowModeless("Count Down");
 }
