@@ -7,7 +7,7 @@
 // the sound server itself does to a sound's length cancels out.
 #include "AlsaTestDevices.h"
 
-#include "app/Settings.h"
+#include "clock/Settings.h"
 #include "platform/Resources.h"
 #include "platform/Services.h"
 #include "platform/sound/SoundPlayer.h"

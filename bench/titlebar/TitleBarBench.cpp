@@ -5,8 +5,8 @@
 // (the backend takes the server's news when called); argument 1: a Qt event
 // loop runs between ticks, as in the program, so the news is taken in as it
 // comes.
-#include "app/ClockReading.h"
-#include "app/Settings.h"
+#include "clock/ClockReading.h"
+#include "clock/Settings.h"
 #include "platform/x11/X11Desktop.h"
 #include "titlebar/TitleBar.h"
 

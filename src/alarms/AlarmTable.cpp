@@ -1,7 +1,7 @@
 #include "alarms/AlarmTable.h"
 
 #include "alarms/AlarmListLine.h"
-#include "app/Program.h"
+#include "clock/Program.h"
 #include "platform/Dispatch.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"

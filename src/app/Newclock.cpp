@@ -2,9 +2,9 @@
 
 #include "alarms/AlarmTable.h"
 #include "alarms/NextOccurrence.h"
-#include "app/ClockReading.h"
+#include "clock/ClockReading.h"
 #include "app/Placeholders.h"
-#include "app/Program.h"
+#include "clock/Program.h"
 #include "info/About.h"
 #include "platform/Dispatch.h"
 #include "platform/Files.h"
@@ -25,10 +25,6 @@
 #include <QWindow>
 
 #include <algorithm>
-
-std::uint16_t LastMinute = 0;
-bool LastShowSec = false;
-bool FirstActivationDone = false;
 
 using platform::BevelPanel;
 using platform::Handler;
@@ -184,8 +180,13 @@ void TMain::FormActivate()
 
 void TMain::FormResize()
 {
+    RescaleFace(Rounding::HalfEven);
+}
+
+void TMain::RescaleFace(Rounding rounding)
+{
     Settings.ScaleHeight = 66;
-    ScaleFaceBorders(Rounding::HalfEven);
+    ScaleFaceBorders(rounding);
     ComputeFaceArea();
     FitFaceFont();
 }
@@ -268,38 +269,51 @@ void TMain::Panel2Click()
         SetSpeedBarVisible(true);
         ui->Panel2->setToolTip("Hide Speedbar");
     }
-    Settings.ScaleHeight = 66;
-    ScaleFaceBorders(Rounding::HalfEven);
-    ComputeFaceArea();
-    FitFaceFont();
+    RescaleFace(Rounding::HalfEven);
     Settings.SpeedBar = ui->Panel1->isVisibleTo(this);
 }
 
 void TMain::Timer1Timer()
 {
-    CurrentTimeText();
     sinceReading_.start();
-    const bool titleBar = Settings.TitleBarClock || Settings.TitleBarRes;
-    if (titleBar)
-        UpdateTitleBar();
-    if (Settings.ShowSec || ClockMinute != LastMinute || Settings.ShowSec != LastShowSec) {
-        LastShowSec = Settings.ShowSec;
-        ui->Panel2->setCaption(QString::fromStdString(CurrentTimeText()));
-        if (titleBar)
-            RefreshTitleCaption();
-    }
-    if (ClockMinute != LastMinute) {
-        LastMinute = ClockMinute;
-        ComputeFaceArea();
-        ShrinkFaceFont();
-        AnnouncementStep(ClockHour, ClockMinute);
-        if (RecomputeAlarms) {
-            RecomputeAllAlarms(Settings.AutoStart);
-            RecomputeAlarms = false;
-        }
-        CatchUpMissedAlarms(MinuteStamp);
-    }
+    ClockTick(*this);
     ScheduleTick();
+}
+
+void TMain::UpdateTitleBar()
+{
+    ::UpdateTitleBar();
+}
+
+void TMain::RefreshTitleCaption()
+{
+    ::RefreshTitleCaption();
+}
+
+void TMain::ShowTime(const std::string& text)
+{
+    ui->Panel2->setCaption(QString::fromStdString(text));
+}
+
+void TMain::RefitFace()
+{
+    ComputeFaceArea();
+    ShrinkFaceFont();
+}
+
+void TMain::Announce(std::uint16_t hour, std::uint16_t minute)
+{
+    AnnouncementStep(hour, minute);
+}
+
+void TMain::RecomputeAllAlarms(bool autoStart)
+{
+    ::RecomputeAllAlarms(autoStart);
+}
+
+void TMain::ScanAlarms(platform::TDateTime minuteStamp)
+{
+    CatchUpMissedAlarms(minuteStamp);
 }
 
 void TMain::ScheduleTick()
@@ -358,11 +372,8 @@ void TMain::ApplyFaceSettings()
     };
     face.setBevelInner(bevel(Settings.BevelInner, face.bevelInner()));
     face.setBevelOuter(bevel(Settings.BevelOuter, face.bevelOuter()));
-    Settings.ScaleHeight = 66;
     face.setCaption(QString::fromStdString(CurrentTimeText()));
-    ScaleFaceBorders(Rounding::Truncate);
-    ComputeFaceArea();
-    FitFaceFont();
+    RescaleFace(Rounding::Truncate);
 }
 
 bool TMain::event(QEvent* event)

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/FaceLayout.h"
-#include "app/Settings.h"
+#include "clock/FaceLayout.h"
+#include "clock/Settings.h"
+#include "clock/Tick.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -20,13 +21,8 @@ namespace platform {
 class BevelPanel;
 }
 
-// Tick state, kept from tick to tick.
-extern std::uint16_t LastMinute; // 100 after the first activation: no minute has it
-extern bool LastShowSec;
-extern bool FirstActivationDone;
-
 // The main window: the speedbar, the clock face and the once-a-second tick.
-class TMain : public QWidget, public SettingsWindow {
+class TMain : public QWidget, public SettingsWindow, private TickWork {
     Q_OBJECT
 
 public:
@@ -67,6 +63,9 @@ public:
     void FitFaceFont();
     void ShrinkFaceFont();
     void ApplyFaceSettings();
+    // Rescales the borders to the face's height against the design height 66,
+    // then refits the font to the new inner area.
+    void RescaleFace(Rounding rounding);
 
     // The close of the main window runs once; a shutdown by a signal or the end
     // of the session reports failures on standard error only, as nobody is
@@ -89,6 +88,15 @@ private:
     void SetSpeedBarVisible(bool visible);
     void ApplyStayOnTop();
     void ScheduleTick();
+
+    // What the tick hands out.
+    void UpdateTitleBar() override;
+    void RefreshTitleCaption() override;
+    void ShowTime(const std::string& text) override;
+    void RefitFace() override;
+    void Announce(std::uint16_t hour, std::uint16_t minute) override;
+    void RecomputeAllAlarms(bool autoStart) override;
+    void ScanAlarms(platform::TDateTime minuteStamp) override;
 
     std::unique_ptr<Ui::Main> ui;
     QTimer Timer1;

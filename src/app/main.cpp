@@ -1,5 +1,6 @@
+#include "app/HelpTopics.h"
 #include "app/Newclock.h"
-#include "app/SingleInstance.h"
+#include "clock/SingleInstance.h"
 #include "app/Shutdown.h"
 #include "info/Splash.h"
 #include "platform/Format.h"
@@ -34,7 +35,7 @@ int main(int argc, char* argv[])
 
     const auto sound = platform::CreateSoundPlayer();
     const auto desktop = platform::CreateX11Desktop();
-    const auto help = platform::CreateHelpBrowser();
+    const auto help = platform::CreateHelpBrowser(HoravoxHelp());
     MessageBoxErrors errors;
     platform::Services& services = platform::services();
     services.sound = sound.get();

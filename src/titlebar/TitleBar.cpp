@@ -1,7 +1,7 @@
 #include "titlebar/TitleBar.h"
 
-#include "app/ClockReading.h"
-#include "app/Settings.h"
+#include "clock/ClockReading.h"
+#include "clock/Settings.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "voice/Announcement.h"
 
-#include "app/Settings.h"
+#include "clock/Settings.h"
 #include "platform/Services.h"
 #include "voice/VoiceClip.h"
 

@@ -2,7 +2,7 @@
 
 #include "alarms/AlarmListLine.h"
 #include "alarms/AlarmTable.h"
-#include "app/Program.h"
+#include "clock/Program.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 

@@ -2,8 +2,9 @@
 
 #include "alarms/AlarmListLine.h"
 #include "alarms/AlarmTable.h"
-#include "app/Program.h"
+#include "clock/Program.h"
 #include "platform/Format.h"
+#include "support/ProcessState.h"
 #include "support/TestEnvironment.h"
 
 #include <cstdio>
@@ -103,12 +104,10 @@ TAlarmRecord WithStop(TAlarmRecord record, int hour, int minute, bool active)
 
 void AlarmFixture::SetUp()
 {
+    testing_support::ResetProcessState();
     platform::FormatConventions().ShortDateFormat = "mm/dd/yy";
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     ProgramFolder = testing_support::NewFolder(std::string(test->test_suite_name()) + "." + test->name());
-    AlarmTable.Clear();
-    EditAlarm = TAlarmRecord{};
-    CurrentAlarm = -1;
     setNow(1995, 11, 15, 10, 30, 20);
 }
 

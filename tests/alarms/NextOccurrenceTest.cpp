@@ -2,7 +2,7 @@
 
 #include "alarms/AlarmTable.h"
 #include "alarms/NextOccurrence.h"
-#include "app/ClockReading.h"
+#include "clock/ClockReading.h"
 
 #include <cmath>
 #include <limits>

@@ -1,11 +1,12 @@
 #include "alarms/AlarmTable.h"
-#include "app/ClockReading.h"
+#include "clock/ClockReading.h"
 #include "app/Newclock.h"
-#include "app/Program.h"
-#include "app/Settings.h"
+#include "clock/Program.h"
+#include "clock/Settings.h"
 #include "platform/Files.h"
 #include "platform/forms/BevelPanel.h"
 #include "support/Fakes.h"
+#include "support/ProcessState.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -38,10 +39,7 @@ class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Settings = TClockSettings{};
-        LastMinute = 0;
-        LastShowSec = false;
-        FirstActivationDone = false;
+        testing_support::ResetProcessState();
         std::remove((platform::WindowsDirectory() + SettingsFileName).c_str());
         platform::SetProgramFileFolder(testing_support::NewFolder("program"));
         platform::services().clock = &clock;

@@ -1,7 +1,8 @@
 #include "titlebar/TitleBar.h"
 
-#include "app/Settings.h"
+#include "clock/Settings.h"
 #include "support/Fakes.h"
+#include "support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,7 @@ class TitleBar : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TitleWindow = 0;
-        SavedCaption.clear();
-        ComposedCaption.clear();
-        LastFreeResPercent = 0;
-        CaptionSuffix.clear();
-        Settings = TClockSettings{};
+        testing_support::ResetProcessState();
         Settings.TitleBarClock = true;
         Settings.TitleBarRes = true;
         fakes.clock.set(1995, 11, 15, 10, 15, 7);

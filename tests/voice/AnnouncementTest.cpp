@@ -1,7 +1,8 @@
-#include "app/ClockReading.h"
-#include "app/Settings.h"
+#include "clock/ClockReading.h"
+#include "clock/Settings.h"
 #include "platform/Resources.h"
 #include "support/Fakes.h"
+#include "support/ProcessState.h"
 #include "voice/Announcement.h"
 
 #include <gtest/gtest.h>
@@ -43,11 +44,10 @@ class Announcement : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Settings = TClockSettings{};
+        testing_support::ResetProcessState();
         Settings.PlayVoice = true;
         Settings.HowOften = 1;
         Settings.WaveFile = "chimes.wav";
-        SpeakNow = 0;
     }
     // Reads the fake clock at hour:minute as the tick does and runs the step.
     void tickAt(int hour, int minute)

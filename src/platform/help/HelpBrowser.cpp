@@ -10,44 +10,30 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace platform {
 
 namespace {
 
-struct TopicRange {
-    int first;
-    int last;
-    const char* page;
-};
-
-// The page that explains each context number; every number has its own
-// anchor there. No control carries 36, 40 or 41.
-constexpr TopicRange Topics[] = {
-    {1, 25, "options.html"},
-    {26, 35, "alarmeditor.html"},
-    {37, 39, "alarmeditor.html"},
-    {42, 46, "timers.html"},
-};
-
-const char* const TopicRoot = "qrc:/help/";
-const char* const WindowTitle = "Horavox Help";
-
 class HelpWindow : public QWidget {
 public:
-    HelpWindow();
+    explicit HelpWindow(const HelpBook& book);
     void open(const QUrl& url);
 
 private:
     void showRaised();
     void updateTitle();
 
+    const HelpBook& book_;
     QTextBrowser* text_;
 };
 
-HelpWindow::HelpWindow()
+HelpWindow::HelpWindow(const HelpBook& book)
+    : book_(book)
 {
     setObjectName("HelpWindow");
-    setWindowTitle(WindowTitle);
+    setWindowTitle(book_.title);
     resize(620, 540);
 
     auto* back = new QPushButton(style()->standardIcon(QStyle::SP_ArrowBack), "&Back", this);
@@ -78,7 +64,7 @@ HelpWindow::HelpWindow()
 
     connect(back, &QPushButton::clicked, text_, &QTextBrowser::backward);
     connect(forward, &QPushButton::clicked, text_, &QTextBrowser::forward);
-    connect(index, &QPushButton::clicked, this, [this] { open(HelpIndexUrl()); });
+    connect(index, &QPushButton::clicked, this, [this] { open(HelpIndexUrl(book_)); });
     connect(text_, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
     connect(text_, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
     connect(text_, &QTextBrowser::sourceChanged, this, [this] { updateTitle(); });
@@ -114,17 +100,22 @@ void HelpWindow::showRaised()
 void HelpWindow::updateTitle()
 {
     const QString title = text_->documentTitle();
-    setWindowTitle(title.isEmpty() ? QString(WindowTitle) : QString("%1 - %2").arg(WindowTitle, title));
+    setWindowTitle(title.isEmpty() ? book_.title : QString("%1 - %2").arg(book_.title, title));
 }
 
 class HelpBrowser : public HelpService {
 public:
-    void showIndex() override { window().open(HelpIndexUrl()); }
-    void showContext(int context) override { window().open(HelpTopicUrl(context)); }
+    explicit HelpBrowser(HelpBook book)
+        : book_(std::move(book))
+    {
+    }
+    void showIndex() override { window().open(HelpIndexUrl(book_)); }
+    void showContext(int context) override { window().open(HelpTopicUrl(book_, context)); }
 
 private:
     HelpWindow& window();
 
+    const HelpBook book_;
     // Made at the first request, so the program starts without it.
     std::unique_ptr<HelpWindow> window_;
 };
@@ -132,7 +123,7 @@ private:
 HelpWindow& HelpBrowser::window()
 {
     if (!window_)
-        window_ = std::make_unique<HelpWindow>();
+        window_ = std::make_unique<HelpWindow>(book_);
     return *window_;
 }
 
@@ -167,26 +158,26 @@ bool HelpKeyFilter::eventFilter(QObject* watched, QEvent* event)
 
 } // namespace
 
-std::unique_ptr<HelpService> CreateHelpBrowser()
+std::unique_ptr<HelpService> CreateHelpBrowser(HelpBook book)
 {
-    return std::make_unique<HelpBrowser>();
+    return std::make_unique<HelpBrowser>(std::move(book));
 }
 
-QUrl HelpIndexUrl()
+QUrl HelpIndexUrl(const HelpBook& book)
 {
-    return QUrl(QString(TopicRoot) + "index.html");
+    return QUrl(book.root + book.index);
 }
 
-QUrl HelpTopicUrl(int context)
+QUrl HelpTopicUrl(const HelpBook& book, int context)
 {
-    for (const TopicRange& topic : Topics) {
+    for (const HelpTopic& topic : book.topics) {
         if (context >= topic.first && context <= topic.last) {
-            QUrl url(QString(TopicRoot) + topic.page);
+            QUrl url(book.root + topic.page);
             url.setFragment(QString("ctx%1").arg(context));
             return url;
         }
     }
-    return HelpIndexUrl();
+    return HelpIndexUrl(book);
 }
 
 void InstallHelpKey(QApplication& app)

@@ -4,22 +4,40 @@
 
 #include <QUrl>
 
+#include <QString>
+
 #include <memory>
+#include <vector>
 
 class QApplication;
 class QWidget;
 
 namespace platform {
 
-// The help window: HTML topics compiled into the program, one window reused
-// for every request and raised each time. Destroy it before the application
-// object.
-std::unique_ptr<HelpService> CreateHelpBrowser();
+// The pages that explain the context numbers first to last; each number has
+// its own anchor "ctxN" there.
+struct HelpTopic {
+    int first;
+    int last;
+    QString page;
+};
 
-// The topic of a help context number, an anchor "ctxN" in its page; the index
-// for a number no topic explains.
-QUrl HelpTopicUrl(int context);
-QUrl HelpIndexUrl();
+// A program's help: its window title, the folder of its pages (a URL ending in
+// "/"), the index page and the topics.
+struct HelpBook {
+    QString title;
+    QString root;
+    QString index;
+    std::vector<HelpTopic> topics;
+};
+
+// The help window over a book of HTML pages: one window reused for every
+// request and raised each time. Destroy it before the application object.
+std::unique_ptr<HelpService> CreateHelpBrowser(HelpBook book);
+
+// The topic of a help context number; the index for a number no topic explains.
+QUrl HelpTopicUrl(const HelpBook& book, int context);
+QUrl HelpIndexUrl(const HelpBook& book);
 
 // F1 in any window of the application asks the help service for the context
 // of the focused control, or of its nearest container that has one (the

@@ -1,7 +1,7 @@
 // The real player on a default device that writes what it plays to a file.
 #include "SoundTestSupport.h"
 
-#include "app/Settings.h"
+#include "clock/Settings.h"
 #include "platform/Files.h"
 #include "platform/Resources.h"
 #include "platform/sound/SoundPlayer.h"

@@ -1,4 +1,4 @@
-#include "app/Settings.h"
+#include "clock/Settings.h"
 
 #include "platform/Convert.h"
 #include "platform/Dispatch.h"

@@ -1,4 +1,4 @@
-#include "app/SingleInstance.h"
+#include "clock/SingleInstance.h"
 
 #include "platform/Files.h"
 #include "platform/Services.h"

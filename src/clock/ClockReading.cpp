@@ -1,6 +1,6 @@
-#include "app/ClockReading.h"
+#include "clock/ClockReading.h"
 
-#include "app/Settings.h"
+#include "clock/Settings.h"
 #include "platform/Format.h"
 
 std::uint16_t ClockHour = 0;

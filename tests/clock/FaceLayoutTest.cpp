@@ -1,4 +1,4 @@
-#include "app/FaceLayout.h"
+#include "clock/FaceLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
-#include "app/Settings.h"
+#include "clock/Settings.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
 #include "support/Fakes.h"
+#include "support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ class SettingsFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Settings = TClockSettings{};
+        testing_support::ResetProcessState();
         std::remove(IniPath().c_str());
     }
     void TearDown() override { std::remove(IniPath().c_str()); }

@@ -1,4 +1,4 @@
-#include "app/SingleInstance.h"
+#include "clock/SingleInstance.h"
 #include "support/Fakes.h"
 #include "support/TestEnvironment.h"
 

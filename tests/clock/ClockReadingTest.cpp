@@ -1,5 +1,5 @@
-#include "app/ClockReading.h"
-#include "app/Settings.h"
+#include "clock/ClockReading.h"
+#include "clock/Settings.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/help/HelpBrowser.h"
+#include "app/HelpTopics.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -13,10 +13,17 @@
 #include <memory>
 #include <vector>
 
-using platform::HelpIndexUrl;
-using platform::HelpTopicUrl;
-
 namespace {
+
+QUrl HelpIndexUrl()
+{
+    return platform::HelpIndexUrl(HoravoxHelp());
+}
+
+QUrl HelpTopicUrl(int context)
+{
+    return platform::HelpTopicUrl(HoravoxHelp(), context);
+}
 
 std::vector<QWidget*> HelpWindows()
 {
@@ -69,7 +76,7 @@ QString SectionText(const QTextDocument& document, const QString& anchor)
 
 class HelpBrowser : public testing::Test {
 protected:
-    std::unique_ptr<platform::HelpService> help = platform::CreateHelpBrowser();
+    std::unique_ptr<platform::HelpService> help = platform::CreateHelpBrowser(HoravoxHelp());
 };
 
 struct ContextCase {

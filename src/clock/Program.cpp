@@ -1,4 +1,4 @@
-#include "app/Program.h"
+#include "clock/Program.h"
 
 std::string ProgramFolder;
 bool RecomputeAlarms = false;

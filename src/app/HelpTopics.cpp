@@ -1,0 +1,18 @@
+#include "app/HelpTopics.h"
+
+const platform::HelpBook& HoravoxHelp()
+{
+    // No control carries 36, 40 or 41.
+    static const platform::HelpBook book{
+        "Horavox Help",
+        "qrc:/help/",
+        "index.html",
+        {
+            {1, 25, "options.html"},
+            {26, 35, "alarmeditor.html"},
+            {37, 39, "alarmeditor.html"},
+            {42, 46, "timers.html"},
+        },
+    };
+    return book;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/help/HelpBrowser.h"
+
+// The clock's help pages, compiled in, and which page explains each context
+// number its controls carry.
+const platform::HelpBook& HoravoxHelp();

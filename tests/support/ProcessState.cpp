@@ -1,0 +1,39 @@
+#include "support/ProcessState.h"
+
+#include "alarms/AlarmTable.h"
+#include "clock/ClockReading.h"
+#include "clock/FaceLayout.h"
+#include "clock/Program.h"
+#include "clock/Settings.h"
+#include "clock/Tick.h"
+#include "titlebar/TitleBar.h"
+#include "voice/Announcement.h"
+
+namespace testing_support {
+
+void ResetProcessState()
+{
+    Settings = TClockSettings{};
+    LastMinute = 0;
+    LastShowSec = false;
+    FirstActivationDone = false;
+    RecomputeAlarms = false;
+    ProgramFolder.clear();
+    ClockHour = 0;
+    ClockMinute = 0;
+    MinuteStamp = 0;
+    LastReading = 0;
+    FaceInnerHeight = 0;
+    FaceInnerWidth = 0;
+    AlarmTable.Clear();
+    EditAlarm = TAlarmRecord{};
+    CurrentAlarm = -1;
+    TitleWindow = 0;
+    SavedCaption.clear();
+    ComposedCaption.clear();
+    LastFreeResPercent = 0;
+    CaptionSuffix.clear();
+    SpeakNow = 0;
+}
+
+} // namespace testing_support
