@@ -79,8 +79,12 @@ PrivateProfile::PrivateProfile(const std::string& fileName)
         if (end == std::string::npos)
             end = text.size();
         std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
+        if (!line.empty() && line.back() == '\r') {
             line.pop_back();
+            // The first line tells how the file ends its lines.
+            if (lines_.empty())
+                lineEnd_ = "\r\n";
+        }
         lines_.push_back(std::move(line));
         start = end + 1;
     }
@@ -191,7 +195,7 @@ void PrivateProfile::Save() const
     std::string text;
     for (const std::string& line : lines_) {
         text += line;
-        text += '\n';
+        text += lineEnd_;
     }
     WriteFileAtomically(path_, text);
 }
