@@ -51,11 +51,12 @@ void DrawHalf(QPainter& painter, QRect rect, bool up, bool pressed, const QPalet
 
 SpinButton::SpinButton(QWidget* parent)
     : QWidget(parent)
+    , repeatTimer_(this)
 {
     KeepAccessibleName(*this);
+    repeatTimer_.setTimerType(Qt::PreciseTimer);
     // The spin button takes the focus only when its FocusControl cannot.
     setFocusPolicy(Qt::NoFocus);
-    repeatTimer_.setSingleShot(false);
     connect(&repeatTimer_, &QTimer::timeout, this, &SpinButton::repeat);
 }
 
