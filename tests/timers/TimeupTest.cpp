@@ -45,7 +45,7 @@ protected:
         return *found;
     }
     SpeedButton& button(const char* name) const { return control<SpeedButton>(name); }
-    QString shown() const { return control<platform::BevelPanel>("Elapsed").caption(); }
+    std::string shown() const { return control<platform::BevelPanel>("Elapsed").caption().toStdString(); }
     void click(const char* name) { QTest::mouseClick(&button(name), Qt::LeftButton); }
     void later(double seconds)
     {
