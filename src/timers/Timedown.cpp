@@ -50,6 +50,10 @@ TTimerDown::TTimerDown(QWidget* parent)
 {
     SetUpTimerWindow(*this, {186, 85});
     ui->EditPanel->setBevelOuter(platform::BevelPanel::Bevel::Lowered);
+    // The separators are 4 pixels wide: without the edit's own margins the
+    // colon shows.
+    for (platform::EditBox* separator : {ui->Edit3, ui->Edit5})
+        separator->setTextMargins(-2, 0, -2, 0);
     SetUpDisplay(*ui->TimeLeft);
     platform::NameForAccessibility(*this);
 
