@@ -133,13 +133,17 @@ void TTimerDown::Timer1Timer()
     }
 }
 
+// Through the desktop, as a pager asks: a window manager may refuse a
+// program that raises itself while another has the user's attention.
 void TTimerDown::BringToFront()
 {
-    if (isMinimized())
-        showNormal();
     show();
-    raise();
-    activateWindow();
+    platform::Desktop& desktop = *platform::services().desktop;
+    const auto window = static_cast<platform::WindowId>(winId());
+    if (desktop.isMinimised(window))
+        desktop.restore(window);
+    else
+        desktop.raise(window);
 }
 
 void TTimerDown::SpeedButton1Click()

@@ -185,6 +185,7 @@ TEST_F(CountDownWindow, CountsDownThenLocksBlinksAndSoundsFiveTicksAMinute)
     ASSERT_EQ(sounds(), 1u);
     EXPECT_EQ(fakes.sound.requests[0].name, ""); // the default sound
     EXPECT_EQ(fakes.sound.requests[0].flags, platform::SND_ASYNC | platform::SND_NOSTOP);
+    EXPECT_EQ(fakes.desktop.raised, std::vector<platform::WindowId>{static_cast<platform::WindowId>(window->winId())});
     later(1.0);
     EXPECT_EQ(shown(), "");
     EXPECT_EQ(control<platform::BevelPanel>("TimeLeft").accessibleName(), "00:00:00");
@@ -193,6 +194,7 @@ TEST_F(CountDownWindow, CountsDownThenLocksBlinksAndSoundsFiveTicksAMinute)
     for (int i = 0; i < 57; ++i)
         later(1.0);
     EXPECT_EQ(sounds(), 5u);
+    EXPECT_EQ(fakes.desktop.raised.size(), 5u);
     later(1.0);
     EXPECT_EQ(sounds(), 6u) << "a new minute of the cycle";
 }
