@@ -1,6 +1,7 @@
 #include "timers/Timedown.h"
 
 #include "platform/Dispatch.h"
+#include "platform/Files.h"
 #include "platform/Services.h"
 #include "platform/forms/BevelPanel.h"
 #include "platform/forms/EditBox.h"
@@ -8,8 +9,12 @@
 #include "platform/forms/SpinButton.h"
 #include "support/Fakes.h"
 #include "support/ProcessState.h"
+#include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -250,6 +255,27 @@ TEST_F(CountDownWindow, EveryCloseBeepsAndDestroysTheWindow)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(fakes.sound.beeps, 2);
+}
+
+TEST_F(CountDownWindow, TheChosenSoundIsShownByNameAndPlayedByItsFullPath)
+{
+    const std::string folder = testing_support::NewFolder("sounds");
+    platform::WriteFileAtomically(folder + "gong.wav", "RIFF");
+    const QString before = QDir::currentPath();
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(QString::fromStdString(folder + "gong.wav"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    click("SpeedButton1");
+    EXPECT_EQ(control<QLabel>("AlarmWav").text(), "gong.wav");
+    EXPECT_EQ(QDir::currentPath(), before);
+
+    click("StartPauseBtn");
+    later(1.003);
+    ASSERT_EQ(sounds(), 1u);
+    EXPECT_EQ(fakes.sound.requests[0].name, folder + "gong.wav");
 }
 
 TEST_F(CountDownWindow, HelpOpensItsTopic)
