@@ -14,10 +14,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +97,7 @@ TEST_F(CountDownWindow, OpensAsTheLayoutHasIt)
         {"EditHour", "Set hours"}, {"EditMin", "Set minutes"}, {"EditSec", "Set seconds"},
         {"SpinTime", "Set timer time"}, {"StartPauseBtn", "Start timer"}, {"SpeedButton1", "Sound file"},
         {"SpeedButton3", "Finished"}, {"SpeedButton4", "Help"}, {"Edit1", "Description"},
+        {"EditPanel", "Time to count down"},
     };
     for (const Named& n : named)
         EXPECT_EQ(control<QWidget>(n.name).accessibleName().toStdString(), n.accessible) << n.name;
