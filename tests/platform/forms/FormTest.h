@@ -3,8 +3,13 @@
 #include "support/Fakes.h"
 #include "support/ProcessState.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +41,25 @@ protected:
         std::vector<std::string> taken;
         taken.swap(log);
         return taken;
+    }
+
+    // Runs act on the next modal window once it is open. Whatever is still
+    // modal 10 s later is rejected, so a test that fails cannot hang.
+    void WhenModal(std::function<void(QWidget&)> act)
+    {
+        auto* poll = new QTimer(&window);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                poll->deleteLater();
+                poll->stop();
+                act(*modal);
+            }
+        });
+        poll->start(10);
+        QTimer::singleShot(10000, &window, [] {
+            while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
     }
 
     testing_support::FakeServices fakes;
