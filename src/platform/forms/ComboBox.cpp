@@ -28,12 +28,7 @@ void ComboBox::hookEditor()
 void ComboBox::setItemHeight(int height)
 {
     itemHeight_ = height;
-    if (!delegate_) {
-        delegate_ = new ItemHeightDelegate(this);
-        setItemDelegate(delegate_);
-    }
-    delegate_->setHeight(height);
-    view()->doItemsLayout();
+    SetItemHeight(*view(), height);
 }
 
 bool ComboBox::event(QEvent* event)

@@ -4,8 +4,6 @@
 
 namespace platform {
 
-class ItemHeightDelegate;
-
 // A combo box whose changed fires only when the user picks an entry
 // (mouse or keyboard) or edits the text of an editable one; never when code
 // sets the index or the text (setCurrentIndex, setCurrentText, setEditText).
@@ -33,7 +31,6 @@ private:
     void hookEditor();
 
     int itemHeight_ = 0;
-    ItemHeightDelegate* delegate_ = nullptr;
 };
 
 } // namespace platform

@@ -23,12 +23,7 @@ ListBox::ListBox(QWidget* parent)
 void ListBox::setItemHeight(int height)
 {
     itemHeight_ = height;
-    if (!delegate_) {
-        delegate_ = new ItemHeightDelegate(this);
-        setItemDelegate(delegate_);
-    }
-    delegate_->setHeight(height);
-    doItemsLayout();
+    SetItemHeight(*this, height);
 }
 
 // The user's own changes of the current entry come through these.

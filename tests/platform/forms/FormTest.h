@@ -18,6 +18,13 @@
 
 namespace forms_test {
 
+// One step of a table: what is done, and the events it must raise.
+struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::string> events;
+};
+
 // A shown, active window for the controls under test and a log of the
 // events they raise.
 class FormTest : public testing::Test {
@@ -60,6 +67,15 @@ protected:
             while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 dialog->reject();
         });
+    }
+
+    void Run(const std::vector<Step>& steps)
+    {
+        Events();
+        for (const Step& step : steps) {
+            step.act();
+            EXPECT_EQ(Events(), step.events) << step.what;
+        }
     }
 
     testing_support::FakeServices fakes;

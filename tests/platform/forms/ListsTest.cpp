@@ -9,29 +9,12 @@
 namespace {
 
 using forms_test::FormTest;
+using forms_test::Step;
 using platform::ComboBox;
 using platform::ListBox;
 using Log = std::vector<std::string>;
 
-struct Step {
-    const char* what;
-    std::function<void()> act;
-    Log events;
-};
-
-class ListsTest : public FormTest {
-protected:
-    void Run(const std::vector<Step>& steps)
-    {
-        Events();
-        for (const Step& step : steps) {
-            step.act();
-            EXPECT_EQ(Events(), step.events) << step.what;
-        }
-    }
-};
-
-class ComboBoxTest : public ListsTest {
+class ComboBoxTest : public FormTest {
 protected:
     ComboBoxTest()
     {
@@ -96,7 +79,7 @@ TEST_F(ComboBoxTest, ItemHeightSetsTheListsRows)
     EXPECT_EQ(combo->view()->sizeHintForRow(3), 30);
 }
 
-class ListBoxTest : public ListsTest {
+class ListBoxTest : public FormTest {
 protected:
     ListBoxTest()
     {
