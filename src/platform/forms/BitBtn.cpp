@@ -2,6 +2,7 @@
 
 #include "platform/Services.h"
 #include "platform/forms/Accessibility.h"
+#include "platform/forms/Control.h"
 #include "platform/help/HelpBrowser.h"
 
 #include <QDialog>
@@ -29,7 +30,7 @@ QString DefaultCaption(BitBtn::Kind kind)
 BitBtn::BitBtn(QWidget* parent)
     : QPushButton(parent)
 {
-    KeepAccessibleName(*this);
+    FollowControlRules(*this);
     connect(this, &QPushButton::clicked, this, [this] {
         if (kind_ == Custom || acting_)
             return;

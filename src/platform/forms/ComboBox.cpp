@@ -1,6 +1,6 @@
 #include "platform/forms/ComboBox.h"
 
-#include "platform/forms/Accessibility.h"
+#include "platform/forms/Control.h"
 #include "platform/forms/ItemHeight.h"
 
 #include <QAbstractItemView>
@@ -12,7 +12,7 @@ namespace platform {
 ComboBox::ComboBox(QWidget* parent)
     : QComboBox(parent)
 {
-    KeepAccessibleName(*this);
+    FollowControlRules(*this);
     // activated comes from the user's pick alone; the edit's textEdited from
     // typing alone, so setEditText and setCurrentIndex stay silent.
     connect(this, &QComboBox::activated, this, &ComboBox::changed);

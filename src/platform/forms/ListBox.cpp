@@ -1,6 +1,6 @@
 #include "platform/forms/ListBox.h"
 
-#include "platform/forms/Accessibility.h"
+#include "platform/forms/Control.h"
 #include "platform/forms/ItemHeight.h"
 
 #include <QScopedValueRollback>
@@ -10,7 +10,7 @@ namespace platform {
 ListBox::ListBox(QWidget* parent)
     : QListWidget(parent)
 {
-    KeepAccessibleName(*this);
+    FollowControlRules(*this);
     connect(this, &QListWidget::currentRowChanged, this, [this] {
         if (!byUser_)
             return;

@@ -1,6 +1,6 @@
 #include "platform/forms/SpinButton.h"
 
-#include "platform/forms/Accessibility.h"
+#include "platform/forms/Control.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -53,7 +53,7 @@ SpinButton::SpinButton(QWidget* parent)
     : QWidget(parent)
     , repeatTimer_(this)
 {
-    KeepAccessibleName(*this);
+    FollowControlRules(*this);
     repeatTimer_.setTimerType(Qt::PreciseTimer);
     // The spin button takes the focus only when its FocusControl cannot.
     setFocusPolicy(Qt::NoFocus);
