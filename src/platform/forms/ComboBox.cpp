@@ -16,13 +16,19 @@ ComboBox::ComboBox(QWidget* parent)
     // activated comes from the user's pick alone; the edit's textEdited from
     // typing alone, so setEditText and setCurrentIndex stay silent.
     connect(this, &QComboBox::activated, this, &ComboBox::changed);
+    // Typed text stays out of the list.
+    setInsertPolicy(QComboBox::NoInsert);
     hookEditor();
 }
 
 void ComboBox::hookEditor()
 {
-    if (QLineEdit* editor = lineEdit())
-        connect(editor, &QLineEdit::textEdited, this, &ComboBox::changed, Qt::UniqueConnection);
+    QLineEdit* editor = lineEdit();
+    if (!editor)
+        return;
+    connect(editor, &QLineEdit::textEdited, this, &ComboBox::changed, Qt::UniqueConnection);
+    // What is typed stays as typed, not completed from the list.
+    editor->setCompleter(nullptr);
 }
 
 void ComboBox::setItemHeight(int height)

@@ -8,7 +8,8 @@ namespace platform {
 // (mouse or keyboard) or edits the text of an editable one; never when code
 // sets the index or the text (setCurrentIndex, setCurrentText, setEditText).
 // The kind: editable=false (from .ui or setEditable) is a drop-down list,
-// editable=true a drop-down with an edit box. itemHeight sets the height of
+// editable=true a drop-down with an edit box, whose typing is neither
+// completed from the list nor added to it. itemHeight sets the height of
 // the entries of the list in pixels (0: the style's).
 //   connect(ui.RecursWhich, &ComboBox::changed, this, Handler(this, &TAlarmSet::RecursWhichChange));
 class ComboBox : public QComboBox {

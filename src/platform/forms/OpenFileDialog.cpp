@@ -91,6 +91,9 @@ QString OpenFileDialog::execute()
                 globs << QStringLiteral("*");
             } else if (const auto found = globs_.find(pattern); found != globs_.end()) {
                 globs << found->second;
+            } else if (pattern == QStringLiteral("*.*")) {
+                // All files, with a dot in the name or not.
+                globs << QStringLiteral("*");
             } else {
                 globs << pattern;
             }

@@ -103,7 +103,7 @@ class OpenFileDialogTest : public FormTest {
 protected:
     OpenFileDialogTest()
     {
-        for (const char* name : {"a.wav", "B.WAV", "notes.txt", "run.sh"}) {
+        for (const char* name : {"a.wav", "B.WAV", "notes.txt", "run.sh", "README"}) {
             QFile file(folder.filePath(name));
             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         }
@@ -160,6 +160,7 @@ TEST_F(OpenFileDialogTest, ListsWhatTheCallersPatternsMean)
         {"Executibles|*.exe|Wav Files|*.wav", 2, 0, {"a.wav", "B.WAV", "sub"}},
         {"Executibles|*.exe|Wav Files|*.wav", 1, 1, {"a.wav", "B.WAV", "sub"}},
         {"Texts and sounds|*.txt;*.wav", 1, 0, {"a.wav", "B.WAV", "notes.txt", "sub"}},
+        {"All files|*.*", 1, 0, {"a.wav", "B.WAV", "notes.txt", "README", "run.sh", "sub"}},
     };
     for (const Case& c : cases) {
         OpenFileDialog dialog(&window, c.filter);

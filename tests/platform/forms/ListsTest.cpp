@@ -57,7 +57,11 @@ TEST_F(ComboBoxTest, EditableChangesOnTheUsersPickOrTyping)
         {"index from code", [&] { combo->setCurrentIndex(1); }, {}},
         {"typing", [&] { combo->lineEdit()->selectAll(); QTest::keyClicks(combo->lineEdit(), "7."); }, {"change 7", "change 7."}},
         {"Down key", [&] { QTest::keyClick(combo, Qt::Key_Down); }, {"change 2nd"}},
+        {"typing the start of an entry", [&] { combo->lineEdit()->clear(); QTest::keyClicks(combo->lineEdit(), "la"); }, {"change l", "change la"}},
+        {"Return", [&] { QTest::keyClick(combo->lineEdit(), Qt::Key_Return); }, {}},
     });
+    EXPECT_EQ(combo->currentText(), "la");
+    EXPECT_EQ(combo->count(), 6);
 }
 
 TEST_F(ComboBoxTest, MadeEditableAfterShowingStillReportsTyping)
