@@ -10,18 +10,12 @@
 namespace {
 
 using forms_test::FormTest;
+using forms_test::Step;
 using platform::BitBtn;
 using platform::CheckBox;
 using platform::RadioButton;
 using platform::SpeedButton;
 using Log = std::vector<std::string>;
-
-// One step of a table: what is done, and the events it must raise.
-struct Step {
-    const char* what;
-    std::function<void()> act;
-    Log events;
-};
 
 class ButtonsTest : public FormTest {
 protected:
@@ -29,15 +23,6 @@ protected:
     void Watch(Button* button, Signal signal, const std::string& name)
     {
         QObject::connect(button, signal, &window, [this, name] { log.push_back(name); });
-    }
-
-    void Run(const std::vector<Step>& steps)
-    {
-        Events();
-        for (const Step& step : steps) {
-            step.act();
-            EXPECT_EQ(Events(), step.events) << step.what;
-        }
     }
 };
 
