@@ -34,10 +34,7 @@ void SetUpDisplay(platform::BevelPanel& display)
 
 void ShowOnDisplay(platform::BevelPanel& display, const std::string& text)
 {
-    const QString caption = QString::fromStdString(text);
-    display.setCaption(caption);
-    if (!caption.isEmpty())
-        display.setAccessibleName(caption);
+    display.setCaption(QString::fromStdString(text));
 }
 
 void SetUpTick(QTimer& timer)

@@ -307,6 +307,7 @@ TEST_F(ScreenReader, NamesTheButtonsReadsTheFaceAndExitClosesTheClock)
     Atspi("press " + pid + " Exit");
     EXPECT_EQ(clock.waitExit(), 0);
     expectSavedEverything(clock);
+}
 
 TEST_F(EndToEnd, ACountDownOfThreeSecondsRunsOutRaisesItsWindowAndSounds)
 {
