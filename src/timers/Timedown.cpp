@@ -77,7 +77,7 @@ TTimerDown::TTimerDown(QWidget* parent)
     wire(ui->EditSec, &TTimerDown::EditSecChange, &TTimerDown::EditSecEnter, &TTimerDown::EditSecExit,
          &TTimerDown::EditSecKeyDown);
     SetUpTick(Timer1);
-    connect(&Timer1, &QTimer::timeout, this, Handler(this, &TTimerDown::Timer1Timer));
+    ConnectTick(Timer1, *this, [this] { Timer1Timer(); });
 }
 
 TTimerDown::~TTimerDown() = default;

@@ -1,6 +1,7 @@
 #include "timers/TimerWindows.h"
 
 #include "info/InfoWindows.h"
+#include "platform/Dispatch.h"
 #include "platform/forms/BevelPanel.h"
 
 #include <QFontMetrics>
@@ -41,4 +42,19 @@ void SetUpTick(QTimer& timer)
 {
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
+}
+
+void ConnectTick(QTimer& timer, QWidget& window, std::function<void()> tick)
+{
+    // Qt keeps this slot alive while it runs, even when the window goes
+    // inside the box's loop; the timer is touched only before the handler.
+    QObject::connect(&timer, &QTimer::timeout, &window, [&timer, tick = std::move(tick), busy = false]() mutable {
+        if (busy) {
+            timer.start(1000);
+            return;
+        }
+        busy = true;
+        platform::RunHandler(tick);
+        busy = false;
+    });
 }

@@ -2,6 +2,7 @@
 
 #include <QSize>
 
+#include <functional>
 #include <string>
 
 class QTimer;
@@ -25,3 +26,9 @@ void ShowOnDisplay(platform::BevelPanel& display, const std::string& text);
 // The tick: a single shot each window re-arms to just after the next elapsed
 // second, so the display changes on the second the timer has counted.
 void SetUpTick(QTimer& timer);
+
+// Runs tick at each timeout of timer through the error box's dispatcher. An
+// error box runs a loop of its own in which the timer keeps firing: those
+// ticks wait for the box, so an error that repeats every second shows one box
+// at a time instead of piling them up.
+void ConnectTick(QTimer& timer, QWidget& window, std::function<void()> tick);

@@ -30,7 +30,7 @@ TTimerUp::TTimerUp(QWidget* parent)
     connect(ui->SpeedButton3, &platform::SpeedButton::clicked, this, Handler(this, &TTimerUp::SpeedButton3Click));
     connect(ui->SpeedButton4, &platform::SpeedButton::clicked, this, Handler(this, &TTimerUp::SpeedButton4Click));
     SetUpTick(Timer1);
-    connect(&Timer1, &QTimer::timeout, this, Handler(this, &TTimerUp::Timer1Timer));
+    ConnectTick(Timer1, *this, [this] { Timer1Timer(); });
 }
 
 TTimerUp::~TTimerUp() = default;

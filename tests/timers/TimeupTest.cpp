@@ -12,6 +12,8 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QPointer>
 #include <QTest>
 
@@ -261,6 +263,43 @@ TEST_F(CountUp, ARateThatIsNoNumberIsReportedOnTheClickAndEveryTick)
     later(1.0);
     EXPECT_EQ(fakes.errors.messages.size(), 2u);
     EXPECT_EQ(shown(), "00:00:02");
+}
+
+// An error box as the program's: modal, with a loop of its own until answered.
+class ModalErrorBox : public platform::ErrorBox {
+public:
+    void show(const std::string& message) override
+    {
+        messages.push_back(message);
+        deepest = std::max(deepest, ++open);
+        // A second box inside the first is the fault; stop there, not pile on.
+        if (open > 1) {
+            --open;
+            return;
+        }
+        QEventLoop loop;
+        QTimer::singleShot(1500, &loop, &QEventLoop::quit);
+        loop.exec();
+        --open;
+    }
+    std::vector<std::string> messages;
+    int open = 0;
+    int deepest = 0;
+};
+
+TEST_F(CountUp, ATickThatFailsEverySecondShowsOneErrorBoxAtATime)
+{
+    ModalErrorBox box;
+    platform::services().errors = &box;
+    open();
+    click("MoneyBtn");
+    click("RunPauseBtn");
+    typeRate("ten");
+    QTest::qWait(3300);
+    EXPECT_GE(box.messages.size(), 2u);
+    EXPECT_EQ(box.deepest, 1) << "error boxes piled up";
+    EXPECT_TRUE(window->tickTimer().isActive());
+    platform::services().errors = &fakes.errors;
 }
 
 TEST_F(CountUp, ARateFileThatCannotBeWrittenIsReportedAndTheRateStaysListed)
