@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -193,8 +194,12 @@ TEST_F(OpenFileDialogTest, ReturnsTheFullPathAndMovesTheCurrentFolderThere)
     dialog.setInitialFolder(folder.path());
     WhenModal([&](QWidget& modal) {
         auto& files = dynamic_cast<QFileDialog&>(modal);
-        files.selectNameFilter(files.nameFilters().at(1));
-        files.selectFile(folder.filePath("a.wav"));
+        QTest::keyClick(files.findChild<QComboBox*>("fileTypeCombo"), Qt::Key_Down);
+        // Chosen once the folder is read, as a user would.
+        EXPECT_TRUE(Listed(files).contains("a.wav"));
+        auto* name = files.findChild<QLineEdit*>("fileNameEdit");
+        name->clear();
+        QTest::keyClicks(name, "a.wav");
         QMetaObject::invokeMethod(&files, "accept");
     });
     EXPECT_EQ(dialog.execute(), QDir(folder.path()).absoluteFilePath("a.wav"));
