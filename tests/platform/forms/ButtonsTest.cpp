@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <stdexcept>
+
 namespace {
 
 using forms_test::FormTest;
@@ -177,6 +179,24 @@ TEST_F(ButtonsTest, BitBtnKindsCloseOrAskForHelpAfterTheClickHandlers)
         EXPECT_EQ(dialog.results, c.results) << c.kind;
         EXPECT_EQ(fakes.help.requests, c.help) << c.kind;
     }
+}
+
+// A close query that fails.
+class FailingDialog : public QDialog {
+public:
+    void done(int) override { throw std::runtime_error("'x' is not a valid integer value"); }
+};
+
+TEST_F(ButtonsTest, BitBtnShowsAFailingCloseQueryInTheErrorBox)
+{
+    FailingDialog dialog;
+    auto* ok = new BitBtn(&dialog);
+    ok->setKind(BitBtn::OK);
+    dialog.show();
+    ok->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fakes.errors.messages, std::vector<std::string>{"'x' is not a valid integer value"});
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST_F(ButtonsTest, BitBtnHelpAsksForItsOwnContextOrTheIndex)

@@ -10,11 +10,18 @@
 #include <QWidget>
 
 #include <functional>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace forms_test {
 
