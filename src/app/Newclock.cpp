@@ -359,10 +359,9 @@ void TMain::ApplyFaceSettings()
     QFont font = face.font();
     if (!Settings.FontName.empty())
         font.setFamily(QString::fromStdString(Settings.FontName));
-    const std::string& style = Settings.FontStyle;
-    if (style == "Bold" || style == "Italic" || style == "BoldItalic" || style == "Regular") {
-        font.setBold(style == "Bold" || style == "BoldItalic");
-        font.setItalic(style == "Italic" || style == "BoldItalic");
+    if (const auto style = FontStyleFromText(Settings.FontStyle.str())) {
+        font.setBold(style->bold);
+        font.setItalic(style->italic);
     }
     face.setFont(font);
     face.setColor(platform::ColorFromValue(Settings.DisplayColor));
