@@ -6,6 +6,7 @@
 #include "app/Placeholders.h"
 #include "clock/Program.h"
 #include "info/About.h"
+#include "options/Options.h"
 #include "platform/Dispatch.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
@@ -216,7 +217,8 @@ void TMain::CloseQuietly()
 
 void TMain::SpeedButton1Click()
 {
-    ShowOptionsDialog(this);
+    // It deletes itself when it closes.
+    (new TOption(this))->exec();
     ApplyFaceSettings();
     ApplyStayOnTop();
     platform::SetShowHints(Settings.ShowHints);

@@ -37,11 +37,6 @@ void ShowModeless(const QString& title)
 } // namespace
 
 
-void ShowOptionsDialog(QWidget* owner)
-{
-    ShowModal(owner, "Preferences");
-}
-
 void ShowAlarmEditor(QWidget* owner)
 {
     ShowModal(owner, "Alarms");

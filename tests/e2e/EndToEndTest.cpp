@@ -237,3 +237,30 @@ TEST_F(EndToEnd, TheFirstTickSpeaksTheTimeThroughTheSoundDevice)
     ASSERT_FALSE(clock.window().empty());
     EXPECT_TRUE(WaitFor([&] { return clock.soundBytes() > 0; }, 5s)) << "nothing was spoken";
 }
+
+TEST_F(EndToEnd, StayOnTopChosenInTheOptionsDialogLastsUntilTheClose)
+{
+    WriteIni("[Voice]\nPlay Voice=False\n[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n");
+    Clock clock("options-on-top");
+    clock.start();
+    const std::string window = clock.window();
+    ASSERT_FALSE(window.empty());
+    const auto above = [&] {
+        return Shell("xprop -id " + window + " _NET_WM_STATE").find("_NET_WM_STATE_ABOVE") != std::string::npos;
+    };
+    ASSERT_FALSE(above());
+
+    // Preferences is the first speed button, 25 x 25 at 2,1.
+    Shell("xdotool mousemove --window " + window + " 14 13 click 1");
+    std::string dialog;
+    ASSERT_TRUE(WaitFor([&] { return !(dialog = Shell("xdotool search --onlyvisible --name '^Program Options$'")).empty(); }));
+    // To the Control page, Stay on Top by its accelerator, OK by Enter, at a
+    // person's pace: an accelerator clicks its box a moment after the key.
+    Shell("xdotool windowactivate --sync " + dialog + " key --clearmodifiers --delay 300 ctrl+Tab ctrl+Tab alt+t Return");
+    EXPECT_TRUE(WaitFor([&] { return Shell("xdotool search --onlyvisible --name '^Program Options$'").empty(); }, 5s));
+    EXPECT_TRUE(WaitFor(above, 3s));
+
+    Shell("xdotool mousemove --window " + window + " 144 13 click 1");
+    EXPECT_EQ(clock.waitExit(), 0);
+    EXPECT_NE(ReadFile(IniPath()).find("Stay On Top=True\n"), std::string::npos);
+}
