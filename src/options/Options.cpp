@@ -297,7 +297,6 @@ void TOption::Button2Click()
     if (path.isEmpty())
         return;
     ui->WaveFileName->setText(path);
-    platform::RethrowPending();
 }
 
 void TOption::BeforeBtnClick()
