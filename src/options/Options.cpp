@@ -63,6 +63,11 @@ TOption::TOption(QWidget* parent)
     // The sample's look in the layout, until the settings are given to it.
     BevelPanel& sample = *ui->Sample;
     sample.setCaption("12:12 PM");
+    // A font of its own, not the form's bold one.
+    QFont face("Arial");
+    face.setBold(false);
+    face.setItalic(false);
+    sample.setFont(face);
     sample.setColor(platform::ColorFromValue(0xC0C0C0));
     sample.setFontColor(Qt::black);
     sample.setBevelOuter(BevelPanel::Bevel::Lowered);

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -368,6 +369,8 @@ TEST_F(OptionsDialog, ChoosingAFontGivesTheHeightLessTwentyUntilABevelIsChosen)
     type("FontName", "Arial");
     EXPECT_EQ(sample().fontHeight(), 46);
     EXPECT_EQ(sample().font().family(), "Arial");
+    // Through the metric-compatible font.
+    EXPECT_EQ(QFontInfo(sample().fontForHeight(46)).family(), "Liberation Sans");
     EXPECT_EQ(DialogSettings.FontName, "Arial");
     EXPECT_EQ(DialogSettings.FontStyle, "Regular");
     type("BevelInside", "Lowered");
@@ -378,6 +381,17 @@ TEST_F(OptionsDialog, ChoosingAFontGivesTheHeightLessTwentyUntilABevelIsChosen)
 
 TEST_F(OptionsDialog, TextsOutsideTheKnownStylesAndBevelsChangeNothingButTheStyleText)
 {
+    // An unknown style leaves the layout's regular Arial.
+    Settings.FontStyle = "Oblique";
+    Settings.FontName = "";
+    open(DisplayPage);
+    EXPECT_EQ(sample().font().family(), "Arial");
+    EXPECT_FALSE(sample().font().bold());
+    EXPECT_FALSE(sample().font().italic());
+    EXPECT_EQ(control<QComboBox>("FontStyle")->currentText(), "Regular");
+    EXPECT_EQ(control<QComboBox>("FontName")->currentText(), "Arial");
+    close("CancelBtn");
+
     Settings.FontStyle = "Italic";
     open(DisplayPage);
     ASSERT_TRUE(sample().font().italic());
