@@ -34,19 +34,8 @@ std::optional<std::string_view> ValueOf(std::string_view line, int slot)
 void CustomColorList::Load(const std::string& path)
 {
     const std::string text = platform::ReadWholeFile(path);
-    lines_.clear();
+    lines_ = platform::SplitLines(text);
     crlf_ = text.find("\r\n") != std::string::npos;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines_.push_back(std::move(line));
-        start = end + 1;
-    }
 }
 
 void CustomColorList::Save(const std::string& path) const
