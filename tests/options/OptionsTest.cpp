@@ -234,20 +234,28 @@ TEST_F(OptionsDialog, CancelAfterManyChangesLeavesTheSettings)
     close("CancelBtn");
 
     EXPECT_EQ(Settings, before);
-    // Every change did reach the copy.
-    EXPECT_NE(edited.PlayVoice, before.PlayVoice);
-    EXPECT_EQ(edited.HowOften, 15);
-    EXPECT_EQ(edited.WaveFile, "/tmp/chime.wav");
-    EXPECT_EQ(edited.BeforeAfter, 2);
-    EXPECT_EQ(edited.FontName, "DejaVu Sans");
-    EXPECT_EQ(edited.FontStyle, "Italic");
-    EXPECT_EQ(edited.BevelOuter, 0);
-    EXPECT_EQ(edited.BevelInner, 1);
-    EXPECT_EQ(edited.BevelWidth, 9);
-    EXPECT_EQ(edited.BorderWidth, 3);
-    EXPECT_NE(edited.StayOnTop, before.StayOnTop);
-    EXPECT_NE(edited.TitleBarClock, before.TitleBarClock);
-    EXPECT_EQ(edited.AllWindows, 2);
+    // Every change did reach the copy, and nothing else changed there.
+    TClockSettings expected = before;
+    expected.ScaleHeight = 66;
+    expected.PlayVoice = !before.PlayVoice;
+    expected.HowOften = 15;
+    expected.PlayWave = !before.PlayWave;
+    expected.WaveFile = "/tmp/chime.wav";
+    expected.BeforeAfter = 2;
+    expected.FontName = "DejaVu Sans";
+    expected.FontStyle = "Italic";
+    expected.BevelOuter = 0;
+    expected.BevelInner = 1;
+    expected.BevelWidth = 9;
+    expected.BorderWidth = 3;
+    expected.StayOnTop = !before.StayOnTop;
+    expected.AutoStart = !before.AutoStart;
+    expected.ShowSec = !before.ShowSec;
+    expected.ShowHints = !before.ShowHints;
+    expected.TitleBarRes = !before.TitleBarRes;
+    expected.TitleBarClock = !before.TitleBarClock;
+    expected.AllWindows = 2;
+    EXPECT_EQ(edited, expected);
 }
 
 TEST_F(OptionsDialog, OkWithoutChangesKeepsEveryStoredSetting)
