@@ -2,6 +2,7 @@
 
 #include "platform/Services.h"
 #include "platform/forms/Accessibility.h"
+#include "platform/forms/Control.h"
 #include "platform/help/HelpBrowser.h"
 
 #include <QDialog>
@@ -29,7 +30,7 @@ QString DefaultCaption(BitBtn::Kind kind)
 BitBtn::BitBtn(QWidget* parent)
     : QPushButton(parent)
 {
-    KeepAccessibleName(*this);
+    FollowControlRules(*this);
     connect(this, &QPushButton::clicked, this, [this] {
         if (kind_ == Custom || acting_)
             return;
@@ -46,7 +47,14 @@ void BitBtn::setKind(Kind kind)
     kind_ = kind;
     setDefault(kind == OK);
     const int size = 18;
-    setIcon(kind == Custom ? QIcon() : QIcon(glyph(kind, size)));
+    QIcon icon;
+    if (kind != Custom) {
+        icon.addPixmap(glyph(kind, size));
+        QPixmap sharp = glyph(kind, 2 * size);
+        sharp.setDevicePixelRatio(2);
+        icon.addPixmap(sharp);
+    }
+    setIcon(icon);
     setIconSize(QSize(size, size));
     UpdateAccessibleName(*this);
 }

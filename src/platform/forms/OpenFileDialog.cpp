@@ -91,6 +91,9 @@ QString OpenFileDialog::execute()
                 globs << QStringLiteral("*");
             } else if (const auto found = globs_.find(pattern); found != globs_.end()) {
                 globs << found->second;
+            } else if (pattern == QStringLiteral("*.*")) {
+                // All files, with a dot in the name or not.
+                globs << QStringLiteral("*");
             } else {
                 globs << pattern;
             }
@@ -99,17 +102,26 @@ QString OpenFileDialog::execute()
         lines << QStringLiteral("%1 (%2)").arg(entry.description, globs.join(u' '));
         executableEntry.push_back(executable);
     }
-    auto* proxy = new ExecutablesOnly(&dialog);
+    // Qt names an entry by its line, or by its description alone where the
+    // details are hidden.
+    const auto entryOf = [&](const QString& name) {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (name == lines[i] || name == entries_[i].description)
+                return static_cast<int>(i);
+        }
+        return -1;
+    };
     if (!lines.isEmpty()) {
         dialog.setNameFilters(lines);
         dialog.setOption(QFileDialog::HideNameFilterDetails);
         const int first = std::clamp(filterIndex_, 1, static_cast<int>(lines.size())) - 1;
         dialog.selectNameFilter(lines[first]);
         if (std::find(executableEntry.begin(), executableEntry.end(), true) != executableEntry.end()) {
+            auto* proxy = new ExecutablesOnly(&dialog);
             dialog.setProxyModel(proxy);
             proxy->setActive(executableEntry[first]);
-            QObject::connect(&dialog, &QFileDialog::filterSelected, proxy, [&](const QString& line) {
-                const auto index = lines.indexOf(line);
+            QObject::connect(&dialog, &QFileDialog::filterSelected, proxy, [&](const QString& name) {
+                const int index = entryOf(name);
                 proxy->setActive(index >= 0 && executableEntry[index]);
             });
         }
@@ -117,8 +129,8 @@ QString OpenFileDialog::execute()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString path = QFileInfo(dialog.selectedFiles().front()).absoluteFilePath();
-    if (const auto index = lines.indexOf(dialog.selectedNameFilter()); index >= 0)
-        filterIndex_ = static_cast<int>(index) + 1;
+    if (const int index = entryOf(dialog.selectedNameFilter()); index >= 0)
+        filterIndex_ = index + 1;
     if (changesFolder_)
         QDir::setCurrent(QFileInfo(path).absolutePath());
     return path;

@@ -3,8 +3,13 @@
 #include "support/Fakes.h"
 #include "support/ProcessState.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +17,13 @@
 #include <vector>
 
 namespace forms_test {
+
+// One step of a table: what is done, and the events it must raise.
+struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::string> events;
+};
 
 // A shown, active window for the controls under test and a log of the
 // events they raise.
@@ -36,6 +48,34 @@ protected:
         std::vector<std::string> taken;
         taken.swap(log);
         return taken;
+    }
+
+    // Runs act on the next modal window once it is open. Whatever is still
+    // modal 10 s later is rejected, so a test that fails cannot hang.
+    void WhenModal(std::function<void(QWidget&)> act)
+    {
+        auto* poll = new QTimer(&window);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                poll->deleteLater();
+                poll->stop();
+                act(*modal);
+            }
+        });
+        poll->start(10);
+        QTimer::singleShot(10000, &window, [] {
+            while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+    }
+
+    void Run(const std::vector<Step>& steps)
+    {
+        Events();
+        for (const Step& step : steps) {
+            step.act();
+            EXPECT_EQ(Events(), step.events) << step.what;
+        }
     }
 
     testing_support::FakeServices fakes;
