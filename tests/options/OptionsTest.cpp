@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/forms/BevelPanel.h"
 #include "platform/forms/ComboBox.h"
+#include "platform/forms/Hints.h"
 #include "platform/forms/SpinEdit.h"
 #include "support/Fakes.h"
 #include "support/ProcessState.h"
@@ -209,6 +210,21 @@ TEST_F(OptionsDialog, EveryControlHasAnAccessibleName)
     };
     for (const auto& n : names)
         EXPECT_EQ(control(n.control)->accessibleName(), n.name) << n.control;
+}
+
+TEST_F(OptionsDialog, OnlyCheckBoxesRadioButtonsAndComboBoxesShowTheirHints)
+{
+    open();
+    for (const char* name : {"PlayVoice", "OneMin", "AfterBtn", "FontName", "BevelInside", "ParentWin"}) {
+        EXPECT_FALSE(control(name)->toolTip().isEmpty()) << name;
+        EXPECT_TRUE(platform::ShowsHint(*control(name))) << name;
+    }
+    for (const char* name : {"WaveFileName", "BevelWidth", "BorderWidth"})
+        EXPECT_FALSE(platform::ShowsHint(*control(name))) << name;
+    for (const char* name : {"Button2", "Sample"}) {
+        EXPECT_TRUE(control(name)->toolTip().isEmpty()) << name;
+        EXPECT_FALSE(control(name)->accessibleDescription().isEmpty()) << name;
+    }
 }
 
 TEST_F(OptionsDialog, CancelAfterManyChangesLeavesTheSettings)
