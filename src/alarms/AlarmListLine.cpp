@@ -66,5 +66,5 @@ std::string AlarmListLine(const TAlarmRecord& record)
 std::string WeekdayName(std::int16_t n)
 {
     // The first seven names of RecursDay are the days of the week.
-    return n <= 7 ? std::string(Word(RecursDayNames, n)) : std::string{};
+    return n <= DaySaturday ? std::string(Word(RecursDayNames, n)) : std::string{};
 }

@@ -15,6 +15,23 @@ constexpr std::int16_t KindRecurs = 2;
 constexpr std::int16_t KindEvery = 3;
 constexpr std::int16_t KindDaily = 4;
 
+// RecursWhich: which of the month's matching days a Recurs alarm takes.
+constexpr std::int16_t RecursEveryMatch = 1;
+constexpr std::int16_t RecursFirst = 2; // 2..5: the first to the fourth
+constexpr std::int16_t RecursFourth = 5;
+constexpr std::int16_t RecursLast = 6;
+
+// RecursDay and EveryDay: 1..7 are Sunday..Saturday.
+constexpr std::int16_t DaySunday = 1;
+constexpr std::int16_t DaySaturday = 7;
+// RecursDay beyond the days of the week.
+constexpr std::int16_t RecursWeekday = 8;
+constexpr std::int16_t RecursWeekend = 9;
+// EveryDay beyond the days of the week.
+constexpr std::int16_t EveryAllDays = 8;
+constexpr std::int16_t EveryWeekdays = 9;
+constexpr std::int16_t EveryWeekends = 10;
+
 // One alarm. In the alarm file each record is 261 bytes, little-endian, the
 // fields one after another in this order (see EncodeAlarmRecord).
 struct TAlarmRecord {

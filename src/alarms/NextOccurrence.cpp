@@ -27,16 +27,25 @@ constexpr unsigned AllDays = MondayToFriday | SaturdaySunday;
 // DayMask of RecursDay 1..9 and of EveryDay 1..10; 0 outside them.
 unsigned RecursDayMask(int value)
 {
-    if (value >= 1 && value <= 7)
+    if (value >= DaySunday && value <= DaySaturday)
         return Bit(value);
-    return value == 8 ? MondayToFriday : value == 9 ? SaturdaySunday : 0;
+    return value == RecursWeekday ? MondayToFriday : value == RecursWeekend ? SaturdaySunday : 0;
 }
 
 unsigned EveryDayMask(int value)
 {
-    if (value >= 1 && value <= 7)
+    if (value >= DaySunday && value <= DaySaturday)
         return Bit(value);
-    return value == 8 ? AllDays : value == 9 ? MondayToFriday : value == 10 ? SaturdaySunday : 0;
+    switch (value) {
+    case EveryAllDays:
+        return AllDays;
+    case EveryWeekdays:
+        return MondayToFriday;
+    case EveryWeekends:
+        return SaturdaySunday;
+    default:
+        return 0;
+    }
 }
 
 bool InMask(unsigned mask, TDateTime date)
@@ -207,22 +216,21 @@ private:
         const TDateTime thisMonth = platform::EncodeDate(p.year, p.month, 1);
         const TDateTime nextMonth = FirstOfMonthAfter(thisMonth);
         TDateTime d = today;
-        switch (r_.RecursWhich) {
-        case 1:
+        const int which = r_.RecursWhich;
+        if (which == RecursEveryMatch) {
             d = FirstMatchingDay(today, s_.days);
             return Qualifies(d) ? d : FirstMatchingDay(NextDay(today), s_.days);
-        case 2:
-        case 3:
-        case 4:
-        case 5:
-            d = NthMatchingDay(thisMonth, s_.days, r_.RecursWhich - 1);
-            return Qualifies(d) ? d : NthMatchingDay(nextMonth, s_.days, r_.RecursWhich - 1);
-        case 6:
+        }
+        if (which >= RecursFirst && which <= RecursFourth) {
+            const int nth = which - RecursFirst + 1;
+            d = NthMatchingDay(thisMonth, s_.days, nth);
+            return Qualifies(d) ? d : NthMatchingDay(nextMonth, s_.days, nth);
+        }
+        if (which == RecursLast) {
             d = LastMatchingDay(nextMonth, s_.days);
             return Qualifies(d) ? d : LastMatchingDay(FirstOfMonthAfter(nextMonth), s_.days);
-        default:
-            return today;
         }
+        return today;
     }
 
     // Steps of the interval from the start time on the first selected day;

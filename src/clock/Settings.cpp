@@ -60,6 +60,9 @@ const char* BoolText(bool value)
 void LoadSettings(SettingsWindow& window)
 {
     const platform::PrivateProfile ini(SettingsFileName);
+    // Said now, not only when the close cannot write the file back.
+    if (!ini.readError().empty())
+        platform::ShowError("Settings not read: " + ini.readError());
     Reader read(ini);
     TClockSettings& s = Settings;
 

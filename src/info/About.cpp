@@ -2,6 +2,9 @@
 
 #include "info/InfoWindows.h"
 #include "platform/Dispatch.h"
+#include "platform/forms/BorderIcons.h"
+
+#include <QShowEvent>
 
 #include "ui_About.h"
 
@@ -29,6 +32,8 @@ TAboutBox::~TAboutBox() = default;
 // version text must never be seen: being shown counts as an activation.
 void TAboutBox::showEvent(QShowEvent* event)
 {
+    if (!event->spontaneous())
+        platform::RemoveBorderIcons(*this);
     QDialog::showEvent(event);
     platform::RunHandler([this] { FormActivate(); });
 }

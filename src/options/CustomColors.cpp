@@ -34,16 +34,14 @@ std::optional<std::string_view> ValueOf(std::string_view line, int slot)
 void CustomColorList::Load(const std::string& path)
 {
     const std::string text = platform::ReadWholeFile(path);
-    lines_ = platform::SplitLines(text);
-    crlf_ = text.find("\r\n") != std::string::npos;
+    lines_ = platform::SplitLines(text, &lineEnd_);
 }
 
 void CustomColorList::Save(const std::string& path) const
 {
-    const char* const ending = crlf_ ? "\r\n" : "\n";
     std::string text;
     for (const std::string& line : lines_)
-        text += line + ending;
+        text += line + lineEnd_;
     platform::WriteFileAtomically(path, text);
 }
 

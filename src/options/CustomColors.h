@@ -26,5 +26,5 @@ public:
 
 private:
     std::vector<std::string> lines_;
-    bool crlf_ = false;
+    std::string lineEnd_ = "\n";
 };

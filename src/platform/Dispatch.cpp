@@ -2,15 +2,31 @@
 
 #include "platform/Services.h"
 
+#include <QThread>
+
 #include <exception>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
 namespace {
 
-int depth = 0;
-std::exception_ptr pending;
+// A running handler: the event-loop level it started in and the error a
+// handler nested in it (at the same level) kept for it.
+struct Frame {
+    int loopLevel;
+    std::exception_ptr pending;
+};
+
+// Handlers running now, innermost last. A dialog's exec() inside a handler
+// starts a new loop level: handlers run by that loop are outermost again.
+std::vector<Frame> frames;
+
+int CurrentLoopLevel()
+{
+    return QThread::currentThread()->loopLevel();
+}
 
 std::string MessageOf(const std::exception_ptr& error)
 {
@@ -32,7 +48,8 @@ void ShowError(const std::string& message)
 
 void RunHandler(const std::function<void()>& handler)
 {
-    ++depth;
+    const int level = CurrentLoopLevel();
+    frames.push_back({level, nullptr});
     std::exception_ptr error;
     try {
         handler();
@@ -40,12 +57,12 @@ void RunHandler(const std::function<void()>& handler)
     } catch (...) {
         error = std::current_exception();
     }
-    --depth;
+    frames.pop_back();
     if (!error)
         return;
-    if (depth > 0) {
-        if (!pending)
-            pending = error;
+    if (!frames.empty() && frames.back().loopLevel == level) {
+        if (!frames.back().pending)
+            frames.back().pending = error;
         return;
     }
     ShowError(MessageOf(error));
@@ -53,8 +70,8 @@ void RunHandler(const std::function<void()>& handler)
 
 void RethrowPending()
 {
-    if (pending)
-        std::rethrow_exception(std::exchange(pending, nullptr));
+    if (!frames.empty() && frames.back().pending)
+        std::rethrow_exception(std::exchange(frames.back().pending, nullptr));
 }
 
 } // namespace platform

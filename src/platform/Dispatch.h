@@ -8,11 +8,13 @@ namespace platform {
 // Shows a message in the application's error box.
 void ShowError(const std::string& message);
 
-// Runs an event handler. An exception that leaves the outermost handler is
-// shown in the error box once and ends that handler; it never reaches Qt's
-// event loop. A handler run from inside another one (a change event raised by
-// setting a control's text) keeps its exception for the outer handler, which
-// collects it with RethrowPending() right after the call that raised the event.
+// Runs an event handler. An exception that leaves the outermost handler of an
+// event-loop level is shown in the error box once and ends that handler; it
+// never reaches Qt's event loop. A handler run from inside another one in the
+// same loop (a change event raised by setting a control's text) keeps its
+// exception for the outer handler, which collects it with RethrowPending()
+// right after the call that raised the event. Handlers run by a modal
+// dialog's own loop are outermost: their errors show at once.
 void RunHandler(const std::function<void()>& handler);
 
 // Throws the exception a nested handler kept, if any.

@@ -18,8 +18,9 @@ std::string ReadWholeFile(const std::string& path, bool* missing = nullptr);
 bool FileExists(const std::string& path);
 
 // The lines of a text file's contents, each without its "\n" or "\r\n"; a
-// last line without an ending counts, an empty text has none.
-std::vector<std::string> SplitLines(std::string_view text);
+// last line without an ending counts, an empty text has none. *ending, when
+// given, is how the first line ends: "\r\n", else "\n".
+std::vector<std::string> SplitLines(std::string_view text, std::string* ending = nullptr);
 
 // Where the settings file lives ($XDG_CONFIG_HOME, else ~/.config), with a
 // trailing separator; created when missing.

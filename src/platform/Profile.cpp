@@ -73,7 +73,7 @@ PrivateProfile::PrivateProfile(const std::string& fileName)
     } catch (const EInOutError& e) {
         readError_ = e.what();
     }
-    lines_ = SplitLines(text);
+    lines_ = SplitLines(text, &lineEnd_);
 }
 
 PrivateProfile::Found PrivateProfile::findSection(std::string_view section) const
@@ -181,7 +181,7 @@ void PrivateProfile::Save() const
     std::string text;
     for (const std::string& line : lines_) {
         text += line;
-        text += '\n';
+        text += lineEnd_;
     }
     WriteFileAtomically(path_, text);
 }

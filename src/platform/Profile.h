@@ -18,6 +18,8 @@ public:
     explicit PrivateProfile(const std::string& fileName);
 
     const std::string& path() const { return path_; }
+    // Why a file that exists could not be read; empty when it was read or is missing.
+    const std::string& readError() const { return readError_; }
 
     // At most bufferSize - 1 bytes of the value, or of the default when the key is absent.
     std::string GetPrivateProfileString(std::string_view section, std::string_view key,
@@ -46,6 +48,7 @@ private:
     std::string path_;
     std::vector<std::string> lines_;
     std::string readError_;
+    std::string lineEnd_ = "\n";
 };
 
 } // namespace platform

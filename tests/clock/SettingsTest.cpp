@@ -191,9 +191,12 @@ TEST_F(SettingsFile, AFileThatCannotBeWrittenIsReportedAndTheCloseGoesOn)
     // A folder in the file's place cannot be replaced by a file.
     mkdir(IniPath().c_str(), 0700);
     LoadSettings(window);
+    ASSERT_EQ(fakes.errors.messages.size(), 1u);
+    EXPECT_NE(fakes.errors.messages[0].find("Settings not read"), std::string::npos);
+    EXPECT_NE(fakes.errors.messages[0].find(SettingsFileName), std::string::npos);
     SaveSettings(window);
     rmdir(IniPath().c_str());
-    ASSERT_EQ(fakes.errors.messages.size(), 1u);
-    EXPECT_NE(fakes.errors.messages[0].find("Settings not saved"), std::string::npos);
-    EXPECT_NE(fakes.errors.messages[0].find(SettingsFileName), std::string::npos);
+    ASSERT_EQ(fakes.errors.messages.size(), 2u);
+    EXPECT_NE(fakes.errors.messages[1].find("Settings not saved"), std::string::npos);
+    EXPECT_NE(fakes.errors.messages[1].find(SettingsFileName), std::string::npos);
 }

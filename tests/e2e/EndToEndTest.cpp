@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -236,6 +237,76 @@ TEST_F(EndToEnd, TheFirstTickSpeaksTheTimeThroughTheSoundDevice)
     clock.start();
     ASSERT_FALSE(clock.window().empty());
     EXPECT_TRUE(WaitFor([&] { return clock.soundBytes() > 0; }, 5s)) << "nothing was spoken";
+}
+
+// The clock as a screen reader sees it, over AT-SPI.
+class ScreenReader : public EndToEnd {
+protected:
+    void SetUp() override
+    {
+        EndToEnd::SetUp();
+        char launcher[] = "/usr/libexec/at-spi-bus-launcher";
+        char immediately[] = "--launch-immediately";
+        char* argv[] = {launcher, immediately, nullptr};
+        ASSERT_EQ(posix_spawn(&bus_, launcher, nullptr, nullptr, argv, environ), 0);
+        setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+    }
+    void TearDown() override
+    {
+        unsetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+        kill(bus_, SIGTERM);
+        waitpid(bus_, nullptr, 0);
+    }
+    static std::string Atspi(const std::string& arguments)
+    {
+        return Shell(std::string("/usr/bin/python3 ") + HORAVOX_SOURCE_DIR + "/tests/e2e/atspi.py " + arguments);
+    }
+
+    pid_t bus_ = 0;
+};
+
+TEST_F(ScreenReader, NamesTheButtonsReadsTheFaceAndExitClosesTheClock)
+{
+    WriteIni("[Voice]\nPlay Voice=False\n[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n");
+    Clock clock("screen-reader");
+    clock.start();
+    ASSERT_FALSE(clock.window().empty());
+    const std::string pid = std::to_string(clock.pid());
+    std::string tree;
+    // The face shows a time such as "10:30 AM" once the first tick has run.
+    const auto faceLine = [&] {
+        std::istringstream lines(tree);
+        for (std::string line; std::getline(lines, line);) {
+            const auto bar = line.find('|');
+            if (bar != std::string::npos && line.find(" AM|") != std::string::npos)
+                return line;
+            if (bar != std::string::npos && line.find(" PM|") != std::string::npos)
+                return line;
+        }
+        return std::string{};
+    };
+    ASSERT_TRUE(WaitFor([&] {
+        tree = Atspi("tree " + pid);
+        return !faceLine().empty();
+    })) << tree;
+    for (const char* name : {"Preferences", "Alarms", "Timers", "About Horavox", "Help", "Exit"})
+        EXPECT_NE(tree.find("push button|" + std::string(name) + "|"), std::string::npos) << name << "\n" << tree;
+
+    // The face's name is the time it shows: this minute's (or the last one's
+    // when the minute turned while we looked).
+    const std::string face = faceLine();
+    const std::string shown = face.substr(face.find('|') + 1, face.rfind('|') - face.find('|') - 1);
+    const auto clockText = [](std::time_t at) {
+        char text[16];
+        std::strftime(text, sizeof text, "%l:%M %p", std::localtime(&at));
+        return std::string(text[0] == ' ' ? text + 1 : text);
+    };
+    const std::time_t now = std::time(nullptr);
+    EXPECT_TRUE(shown == clockText(now) || shown == clockText(now - 60)) << face;
+
+    Atspi("press " + pid + " Exit");
+    EXPECT_EQ(clock.waitExit(), 0);
+    expectSavedEverything(clock);
 }
 
 TEST_F(EndToEnd, StayOnTopChosenInTheOptionsDialogLastsUntilTheClose)

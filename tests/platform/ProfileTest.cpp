@@ -82,6 +82,29 @@ TEST(Profile, WritesInPlaceAppendsInOrderAndKeepsTheRest)
               "SpeedBar=True\n");
 }
 
+TEST(Profile, EachFileKeepsItsOwnLineEnding)
+{
+    struct Case {
+        const char* text;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"[A]\r\nB=1\r\n", "[A]\r\nB=2\r\nC=3\r\n"},
+        {"[A]\nB=1\n", "[A]\nB=2\nC=3\n"},
+        {"[A]\r\nB=1", "[A]\r\nB=2\r\nC=3\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string path = Write("e.ini", c.text);
+        PrivateProfile ini(path);
+        EXPECT_EQ(ini.GetPrivateProfileString("A", "B", "", 255), "1");
+        ini.WritePrivateProfileString("A", "B", "2");
+        ini.WritePrivateProfileString("A", "C", "3");
+        ini.Save();
+        EXPECT_EQ(platform::ReadWholeFile(path), c.saved);
+    }
+}
+
 TEST(Profile, MissingFileIsEmptyAndABareNameLivesInTheSettingsFolder)
 {
     PrivateProfile ini("Fresh.ini");

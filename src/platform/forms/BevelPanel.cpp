@@ -36,6 +36,8 @@ void BevelPanel::setCaption(const QString& caption)
     if (caption == caption_)
         return;
     caption_ = caption;
+    // A screen reader reads what the panel shows, and hears when it changes.
+    setAccessibleName(caption);
     update();
 }
 
