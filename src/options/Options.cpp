@@ -17,6 +17,7 @@
 #include "ui_Options.h"
 
 #include <QFontDatabase>
+#include <QRegularExpression>
 #include <QShowEvent>
 #include <QTabBar>
 
@@ -186,7 +187,11 @@ void TOption::FormShow()
 
     RefitSample();
 
-    QStringList families = QFontDatabase::families();
+    // Each family once, without the foundries that tell two copies apart.
+    QStringList families;
+    for (QString family : QFontDatabase::families())
+        families << family.remove(QRegularExpression(R"( \[[^\]]*\]$)"));
+    families.removeDuplicates();
     families.sort(Qt::CaseInsensitive);
     ui->FontName->clear();
     ui->FontName->addItems(families);

@@ -335,3 +335,32 @@ TEST_F(EndToEnd, StayOnTopChosenInTheOptionsDialogLastsUntilTheClose)
     EXPECT_EQ(clock.waitExit(), 0);
     EXPECT_NE(ReadFile(IniPath()).find("Stay On Top=True\n"), std::string::npos);
 }
+
+TEST_F(ScreenReader, ReadsTheOptionsDialog)
+{
+    WriteIni("[Voice]\nPlay Voice=False\n[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n");
+    Clock clock("screen-reader-options");
+    clock.start();
+    ASSERT_FALSE(clock.window().empty());
+    const std::string pid = std::to_string(clock.pid());
+    ASSERT_TRUE(WaitFor([&] { return Atspi("tree " + pid).find("push button|Preferences|") != std::string::npos; }));
+    Atspi("press " + pid + " Preferences");
+    std::string tree;
+    ASSERT_TRUE(WaitFor([&] {
+        tree = Atspi("tree " + pid);
+        return tree.find("dialog|Program Options|") != std::string::npos;
+    })) << tree;
+    // Captions without "&", else hints; the tabs by their captions; the
+    // sample by the time it shows.
+    for (const char* line : {"page tab|Voice / Wav|", "page tab|Display|", "page tab|Control|", "check box|Play Voice|",
+                             "radio button|10 minute|", "text|WAVE file to be played at above interval|",
+                             "push button|Browse|", "text|Clock face inside border width|", "filler|12:12 PM|",
+                             "check box|Stay on Top|", "radio button|Parent only|", "panel|Parent Control|",
+                             "push button|OK|", "push button|Cancel|", "push button|Help|"})
+        EXPECT_NE(tree.find(line), std::string::npos) << line << "\n" << tree;
+
+    Atspi("press " + pid + " Cancel");
+    EXPECT_TRUE(WaitFor([&] { return Atspi("tree " + pid).find("dialog|Program Options|") == std::string::npos; }));
+    Atspi("press " + pid + " Exit");
+    EXPECT_EQ(clock.waitExit(), 0);
+}

@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -210,6 +211,10 @@ TEST_F(OptionsDialog, EveryControlHasAnAccessibleName)
     };
     for (const auto& n : names)
         EXPECT_EQ(control(n.control)->accessibleName(), n.name) << n.control;
+    // A screen reader names a combo box by its label.
+    for (const auto& [label, box] : {std::pair{"Label1", "FontName"}, {"Label2", "FontStyle"}, {"Label4", "BevelOutside"},
+                                     {"Label5", "BevelInside"}})
+        EXPECT_EQ(control<QLabel>(label)->buddy(), control(box)) << label;
 }
 
 TEST_F(OptionsDialog, OnlyCheckBoxesRadioButtonsAndComboBoxesShowTheirHints)
@@ -352,8 +357,11 @@ TEST_F(OptionsDialog, ControlsShowTheSettings)
     EXPECT_EQ(control<QComboBox>("FontStyle")->itemText(3), "BoldItalic");
     const QComboBox* fonts = control<QComboBox>("FontName");
     ASSERT_GT(fonts->count(), 1);
-    for (int i = 1; i < fonts->count(); ++i)
-        EXPECT_LE(fonts->itemText(i - 1).compare(fonts->itemText(i), Qt::CaseInsensitive), 0);
+    // Sorted, each family once, without foundries.
+    for (int i = 1; i < fonts->count(); ++i) {
+        EXPECT_LT(fonts->itemText(i - 1).compare(fonts->itemText(i), Qt::CaseInsensitive), 0) << i;
+        EXPECT_FALSE(fonts->itemText(i).contains('[')) << fonts->itemText(i).toStdString();
+    }
     EXPECT_TRUE(sample().font().bold());
     EXPECT_EQ(sample().font().family(), "Times New Roman");
     EXPECT_EQ(sample().fontColor(), QColor(Qt::red));
