@@ -21,6 +21,9 @@
 #include <QShowEvent>
 #include <QTabBar>
 
+#include <algorithm>
+#include <cstdint>
+
 using platform::BevelPanel;
 using platform::Handler;
 
@@ -35,6 +38,13 @@ std::string Text(const QString& text)
 std::int32_t ColorValue(const QColor& color)
 {
     return color.red() | color.green() << 8 | color.blue() << 16;
+}
+
+// A width typed into a spin edit; a number too large for the setting keeps
+// the largest value it holds rather than wrapping round.
+std::int16_t WidthFromText(const QString& text)
+{
+    return static_cast<std::int16_t>(std::clamp<std::int32_t>(platform::StrToInt(Text(text)), INT16_MIN, INT16_MAX));
 }
 
 QFont SansFont(int pixels)
@@ -355,7 +365,7 @@ void TOption::BevelInsideChange()
 
 void TOption::BevelWidthChange()
 {
-    const auto width = static_cast<std::int16_t>(platform::StrToInt(Text(ui->BevelWidth->text())));
+    const std::int16_t width = WidthFromText(ui->BevelWidth->text());
     ui->Sample->setBevelWidth(width);
     DialogSettings.BevelWidth = width;
     RefitSample();
@@ -363,7 +373,7 @@ void TOption::BevelWidthChange()
 
 void TOption::BorderWidthChange()
 {
-    const auto width = static_cast<std::int16_t>(platform::StrToInt(Text(ui->BorderWidth->text())));
+    const std::int16_t width = WidthFromText(ui->BorderWidth->text());
     ui->Sample->setBorderWidth(width);
     DialogSettings.BorderWidth = width;
     RefitSample();

@@ -457,6 +457,10 @@ TEST_F(OptionsDialog, AWidthThatIsNoNumberIsReportedAndTheOldWidthStays)
         EXPECT_EQ(sample().bevelWidth(), 2);
         EXPECT_EQ(sample().fontHeight(), 62);
     }
+    // Too large for the setting: the largest it holds, not a wrapped one.
+    type("BevelWidth", "99999");
+    EXPECT_EQ(DialogSettings.BevelWidth, 32767);
+    type("BevelWidth", "2");
     type("BorderWidth", "7");
     EXPECT_EQ(DialogSettings.BorderWidth, 7);
     EXPECT_EQ(sample().borderWidth(), 7);
