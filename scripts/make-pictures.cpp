@@ -1,5 +1,5 @@
-// Draws Horavox's pictures: the six speed-button pictures, the program icon
-// and the splash picture, as PNG files at one and two times their size.
+// Draws Horavox's pictures: the six speed-button pictures, the timers'
+// button pictures, the program icon and the splash picture, as PNG files at one and two times their size.
 // Built and run by scripts/make-pictures; the PNGs are committed, so a build
 // needs neither this program nor any drawing tool.
 
@@ -207,6 +207,92 @@ void Exit(QPainter& p)
     p.drawPolygon(arrow);
 }
 
+// The timers' buttons: start and pause, money and time, finished, sound file.
+void TimerStart(QPainter& p)
+{
+    QPolygonF play;
+    play << QPointF(5.5, 3) << QPointF(17, 10) << QPointF(5.5, 17);
+    QLinearGradient green(0, 3, 0, 17);
+    green.setColorAt(0, QColor("#7ed67a"));
+    green.setColorAt(1, QColor("#2e8b2a"));
+    p.setPen(QPen(QColor("#1d5c1a"), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(green);
+    p.drawPolygon(play);
+}
+
+void TimerPause(QPainter& p)
+{
+    QLinearGradient amber(0, 3, 0, 17);
+    amber.setColorAt(0, QColor("#ffe08a"));
+    amber.setColorAt(1, Brass);
+    p.setPen(QPen(BrassDark, 0.9));
+    p.setBrush(amber);
+    p.drawRoundedRect(QRectF(4.5, 3.5, 4, 13), 1, 1);
+    p.drawRoundedRect(QRectF(11.5, 3.5, 4, 13), 1, 1);
+}
+
+void TimerMoney(QPainter& p)
+{
+    Disc(p, {10, 10}, 8.4, QColor("#ffe9a8"), Brass, BrassDark);
+    p.setPen(QPen(QColor("#b08a3a"), 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(10, 10), 6.6, 6.6);
+    QFont font("DejaVu Sans");
+    font.setBold(true);
+    font.setPixelSize(12);
+    p.setFont(font);
+    p.setPen(QColor("#5a3e08"));
+    p.drawText(QRectF(0, 0.4, 20, 20), Qt::AlignCenter, "$");
+}
+
+void TimerTime(QPainter& p)
+{
+    Disc(p, {10, 10}, 8.8, QColor("#5d8fc4"), QColor("#21476f"), QColor("#1a3452"));
+    ClockFace(p, {10, 10}, 6.8, true, false);
+}
+
+void TimerFinished(QPainter& p)
+{
+    // A chequered flag on its pole.
+    p.setPen(QPen(QColor("#4a3a2a"), 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4, 2.5), QPointF(4, 18.5));
+    const QRectF flag(4.7, 3, 12.6, 8.4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRect(flag);
+    p.setBrush(Ink);
+    const double w = flag.width() / 4, h = flag.height() / 3;
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            if ((row + col) % 2 == 0)
+                p.drawRect(QRectF(flag.left() + col * w, flag.top() + row * h, w, h));
+        }
+    }
+    p.setPen(QPen(Ink, 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(flag);
+}
+
+void TimerSound(QPainter& p)
+{
+    // A loudspeaker and its waves.
+    QPolygonF speaker;
+    speaker << QPointF(2.5, 7.5) << QPointF(6, 7.5) << QPointF(10.5, 3.5) << QPointF(10.5, 16.5)
+            << QPointF(6, 12.5) << QPointF(2.5, 12.5);
+    QLinearGradient steel(0, 3, 0, 17);
+    steel.setColorAt(0, QColor("#8ba7c7"));
+    steel.setColorAt(1, QColor("#3f5f86"));
+    p.setPen(QPen(QColor("#2a3f5a"), 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(steel);
+    p.drawPolygon(speaker);
+    p.setBrush(Qt::NoBrush);
+    const QPointF c(10.5, 10);
+    for (const double r : {3.6, 6.6}) {
+        p.setPen(QPen(r < 5 ? Purple : PurpleLight, 1.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), -45 * 16, 90 * 16);
+    }
+}
+
 // The program icon: a clock that speaks, in a 32 x 32 square.
 void Icon(QPainter& p)
 {
@@ -316,7 +402,9 @@ bool Save(const QString& folder, const QString& name, QSize size, double scale, 
 void Preview(const QString& folder, const QString& path)
 {
     const QStringList names{"preferences", "alarms", "timers", "about", "help", "exit"};
-    QImage sheet(6 * 180 + 20, 420, QImage::Format_ARGB32_Premultiplied);
+    const QStringList timerNames{"timer-start", "timer-pause", "timer-money", "timer-time", "timer-finished",
+                                 "timer-sound"};
+    QImage sheet(6 * 180 + 20, 700, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor("#e8e8e8"));
     QPainter p(&sheet);
     for (int i = 0; i < names.size(); ++i) {
@@ -330,6 +418,12 @@ void Preview(const QString& folder, const QString& path)
     p.drawImage(QRect(20, 300, 96, 96), QImage(QDir(folder).filePath("horavox.png")));
     p.drawImage(QPoint(130, 300), QImage(QDir(folder).filePath("horavox-128.png")));
     p.drawImage(QPoint(280, 240), QImage(QDir(folder).filePath("splash.png")));
+    for (int i = 0; i < timerNames.size(); ++i) {
+        const QImage one(QDir(folder).filePath(timerNames[i] + ".png"));
+        p.drawImage(QRect(20 + i * 180, 430, 160, 160), one);
+        p.drawImage(QRect(20 + i * 180, 610, 80, 80), QImage(QDir(folder).filePath(timerNames[i] + "@2x.png")));
+        p.drawImage(QPoint(120 + i * 180, 630), one);
+    }
     p.end();
     sheet.save(path);
 }
@@ -357,6 +451,12 @@ int main(int argc, char* argv[])
         {"about", {20, 20}, About},
         {"help", {20, 20}, Help},
         {"exit", {20, 20}, Exit},
+        {"timer-start", {20, 20}, TimerStart},
+        {"timer-pause", {20, 20}, TimerPause},
+        {"timer-money", {20, 20}, TimerMoney},
+        {"timer-time", {20, 20}, TimerTime},
+        {"timer-finished", {20, 20}, TimerFinished},
+        {"timer-sound", {20, 20}, TimerSound},
         {"splash", {122, 171}, Splash},
     };
     bool ok = true;

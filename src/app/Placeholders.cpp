@@ -1,5 +1,8 @@
 #include "app/Placeholders.h"
 
+#include "timers/Timedown.h"
+#include "timers/Timeup.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -26,14 +29,6 @@ void ShowModal(QWidget* owner, const QString& title)
     dialog.exec();
 }
 
-// Modeless, and gone when closed.
-void ShowModeless(const QString& title)
-{
-    QWidget* window = StandIn(new QWidget, title);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
-}
-
 } // namespace
 
 
@@ -42,12 +37,13 @@ void ShowAlarmEditor(QWidget* owner)
     ShowModal(owner, "Alarms");
 }
 
+// Each a new window that deletes itself when it closes.
 void ShowCountUpTimer()
 {
-    ShowModeless("Count up");
+    (new TTimerUp)->show();
 }
 
 void ShowCountDownTimer()
 {
-    ShowModeless("Count Down");
+    (new TTimerDown)->show();
 }

@@ -309,6 +309,39 @@ TEST_F(ScreenReader, NamesTheButtonsReadsTheFaceAndExitClosesTheClock)
     expectSavedEverything(clock);
 }
 
+TEST_F(EndToEnd, ACountDownOfThreeSecondsRunsOutRaisesItsWindowAndSounds)
+{
+    WriteIni("[Voice]\nPlay Voice=False\n[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n");
+    Clock clock("count-down");
+    clock.start();
+    const std::string window = clock.window();
+    ASSERT_FALSE(window.empty());
+    // The splash sits in the middle of the screen, where the timer opens.
+    ASSERT_TRUE(WaitFor([] { return Shell("xdotool search --onlyvisible --name 'Horavox is starting'").empty(); }));
+    // The Timers button is the third speed button, 25 x 25 at 54,1; "Count Down" the second item of its menu.
+    Shell("xdotool mousemove --window " + window + " 66 13 click 1 sleep 0.5 key Down Down Return");
+    std::string down;
+    ASSERT_TRUE(WaitFor([&] {
+        down = Shell("xdotool search --onlyvisible --name '^Down$'");
+        return !down.empty() && down.find('\n') == std::string::npos;
+    }));
+    ASSERT_TRUE(WaitFor([&] { return Shell("xdotool getactivewindow") == down; }));
+    // The seconds field at 48,5 in the window, the start button at 86,2.
+    Shell("xdotool mousemove --window " + down + " 52 14 click 1 key ctrl+a type 3");
+    Shell("xdotool mousemove --window " + down + " 98 14 click 1");
+    const auto started = std::chrono::steady_clock::now();
+
+    const std::string cover = Shell("xterm -T cover -e sleep 30 >/dev/null 2>&1 & echo $!");
+    ASSERT_TRUE(WaitFor([&] { return Shell("xdotool getactivewindow getwindowname") == "cover"; }));
+    EXPECT_EQ(clock.soundBytes(), 0u) << "a sound before the time ran out";
+    EXPECT_TRUE(WaitFor([&] { return Shell("xdotool getactivewindow") == down; }, 6s)) << "not raised";
+    const auto ranOut = std::chrono::steady_clock::now() - started;
+    EXPECT_GE(ranOut, 2900ms);
+    EXPECT_LE(ranOut, 4000ms);
+    EXPECT_TRUE(WaitFor([&] { return clock.soundBytes() > 0; }, 3s)) << "no sound at the end";
+    kill(std::stoi(cover), SIGTERM);
+}
+
 TEST_F(EndToEnd, StayOnTopChosenInTheOptionsDialogLastsUntilTheClose)
 {
     WriteIni("[Voice]\nPlay Voice=False\n[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n");

@@ -36,8 +36,10 @@ void BevelPanel::setCaption(const QString& caption)
     if (caption == caption_)
         return;
     caption_ = caption;
-    // A screen reader reads what the panel shows, and hears when it changes.
-    setAccessibleName(caption);
+    // A screen reader reads what the panel shows, and hears when it changes;
+    // a caption blanked for a moment (a blink) keeps the last name.
+    if (!caption.isEmpty())
+        setAccessibleName(caption);
     update();
 }
 

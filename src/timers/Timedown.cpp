@@ -1,0 +1,270 @@
+#include "timers/Timedown.h"
+
+#include "platform/Dispatch.h"
+#include "platform/Services.h"
+#include "platform/forms/Accessibility.h"
+#include "platform/forms/Keys.h"
+#include "platform/forms/OpenFileDialog.h"
+#include "timers/TimerWindows.h"
+
+#include "ui_Timedown.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+
+using platform::Handler;
+
+namespace {
+
+std::unique_ptr<Ui::TimerDown> LaidOut(QWidget* window)
+{
+    auto ui = std::make_unique<Ui::TimerDown>();
+    ui->setupUi(window);
+    return ui;
+}
+
+} // namespace
+
+std::string EditField::text() const
+{
+    return edit_.text().toStdString();
+}
+
+void EditField::setText(const std::string& text)
+{
+    edit_.setText(QString::fromStdString(text));
+    platform::RethrowPending();
+}
+
+bool EditField::hasFocus() const
+{
+    return edit_.window()->focusWidget() == &edit_;
+}
+
+TTimerDown::TTimerDown(QWidget* parent)
+    : QWidget(parent)
+    , ui(LaidOut(this))
+    , hour_(*ui->EditHour)
+    , min_(*ui->EditMin)
+    , sec_(*ui->EditSec)
+{
+    SetUpTimerWindow(*this, {186, 85});
+    ui->EditPanel->setBevelOuter(platform::BevelPanel::Bevel::Lowered);
+    // The separators are 4 pixels wide: without the edit's own margins the
+    // colon shows.
+    for (platform::EditBox* separator : {ui->Edit3, ui->Edit5})
+        separator->setTextMargins(-2, 0, -2, 0);
+    SetUpDisplay(*ui->TimeLeft);
+    platform::NameForAccessibility(*this);
+
+    connect(ui->StartPauseBtn, &platform::SpeedButton::clicked, this, Handler(this, &TTimerDown::StartPauseBtnClick));
+    connect(ui->SpeedButton1, &platform::SpeedButton::clicked, this, Handler(this, &TTimerDown::SpeedButton1Click));
+    connect(ui->SpeedButton3, &platform::SpeedButton::clicked, this, Handler(this, &TTimerDown::SpeedButton3Click));
+    connect(ui->SpeedButton4, &platform::SpeedButton::clicked, this, Handler(this, &TTimerDown::SpeedButton4Click));
+    connect(ui->SpinTime, &platform::SpinButton::upClicked, this, Handler(this, &TTimerDown::SpinTimeUpClick));
+    connect(ui->SpinTime, &platform::SpinButton::downClicked, this, Handler(this, &TTimerDown::SpinTimeDownClick));
+    const auto wire = [this](platform::EditBox* edit, void (TTimerDown::*change)(), void (TTimerDown::*enter)(),
+                             void (TTimerDown::*exit)(), void (TTimerDown::*keyDown)(int&)) {
+        connect(edit, &platform::EditBox::textChanged, this, Handler(this, change));
+        connect(edit, &platform::EditBox::entered, this, Handler(this, enter));
+        connect(edit, &platform::EditBox::exited, this, Handler(this, exit));
+        connect(edit, &platform::EditBox::keyDown, this, Handler(this, keyDown));
+    };
+    wire(ui->EditHour, &TTimerDown::EditHourChange, &TTimerDown::EditHourEnter, &TTimerDown::EditHourExit,
+         &TTimerDown::EditHourKeyDown);
+    wire(ui->EditMin, &TTimerDown::EditMinChange, &TTimerDown::EditMinEnter, &TTimerDown::EditMinExit,
+         &TTimerDown::EditMinKeyDown);
+    wire(ui->EditSec, &TTimerDown::EditSecChange, &TTimerDown::EditSecEnter, &TTimerDown::EditSecExit,
+         &TTimerDown::EditSecKeyDown);
+    SetUpTick(Timer1);
+    connect(&Timer1, &QTimer::timeout, this, Handler(this, &TTimerDown::Timer1Timer));
+}
+
+TTimerDown::~TTimerDown() = default;
+
+void TTimerDown::closeEvent(QCloseEvent* event)
+{
+    platform::RunHandler([this] { FormCloseQuery(); });
+    event->accept();
+}
+
+void TTimerDown::FormCloseQuery()
+{
+    platform::MessageBeep(0);
+}
+
+void TTimerDown::StartPauseBtnClick()
+{
+    const platform::TDateTime now = platform::Now();
+    if (ui->StartPauseBtn->isChecked()) {
+        watch_.run(now);
+        ui->StartPauseBtn->setToolTip("Pause timer");
+        Timer1.start(watch_.msToNextSecond(now));
+    } else {
+        watch_.pause(now);
+        ui->StartPauseBtn->setToolTip("Start timer");
+        Timer1.stop();
+    }
+}
+
+void TTimerDown::Timer1Timer()
+{
+    const platform::TDateTime now = platform::Now();
+    // Ticking goes on in the end phase, until the window closes.
+    Timer1.start(watch_.msToNextSecond(now));
+    const std::int64_t set = CountDownSetSeconds(hour_.text(), min_.text(), sec_.text());
+    const std::int64_t left = CountDownLeft(set, watch_.elapsedMs(now));
+    if (left > 0) {
+        ShowTimeLeft(ElapsedText(left));
+        return;
+    }
+    if (ui->EditPanel->isEnabled()) {
+        // Up without a click: the timer stays on.
+        ui->StartPauseBtn->setChecked(false);
+        ui->StartPauseBtn->setEnabled(false);
+        ui->EditPanel->setEnabled(false);
+        ShowTimeLeft("00:00:00");
+    }
+    blink_ = !blink_;
+    ShowTimeLeft(blink_ ? "00:00:00" : "");
+    if (cycle_.tick()) {
+        BringToFront();
+        platform::sndPlaySound(soundPath_, platform::SND_ASYNC | platform::SND_NOSTOP);
+    }
+}
+
+// Through the desktop, as a pager asks: a window manager may refuse a
+// program that raises itself while another has the user's attention.
+void TTimerDown::BringToFront()
+{
+    show();
+    platform::Desktop& desktop = *platform::services().desktop;
+    const auto window = static_cast<platform::WindowId>(winId());
+    if (desktop.isMinimised(window))
+        desktop.restore(window);
+    else
+        desktop.raise(window);
+}
+
+void TTimerDown::SpeedButton1Click()
+{
+    platform::OpenFileDialog dialog(this, "Wave files|*.wav");
+    dialog.widenPattern("*.wav", {"*.wav", "*.WAV", "*.ogg", "*.oga", "*.flac"});
+    dialog.setChangesFolder(false);
+    const QString path = dialog.execute();
+    if (path.isEmpty())
+        return;
+    // The bare name is shown as the layout has it; the full path is played,
+    // since the current folder is not the file's.
+    ui->AlarmWav->setText(QFileInfo(path).fileName());
+    soundPath_ = path.toStdString();
+}
+
+void TTimerDown::SpeedButton3Click()
+{
+    close();
+}
+
+void TTimerDown::SpeedButton4Click()
+{
+    platform::services().help->showContext(45);
+}
+
+void TTimerDown::SpinTimeUpClick()
+{
+    Spin(+1);
+}
+
+void TTimerDown::SpinTimeDownClick()
+{
+    Spin(-1);
+}
+
+void TTimerDown::Spin(int step)
+{
+    if (target_)
+        StepCountDownField(*target_, step);
+}
+
+void TTimerDown::EditHourChange()
+{
+    CountDownFieldChange(hour_, 24, nullptr);
+}
+
+void TTimerDown::EditMinChange()
+{
+    CountDownFieldChange(min_, 60, &hour_);
+}
+
+void TTimerDown::EditSecChange()
+{
+    CountDownFieldChange(sec_, 60, &min_);
+}
+
+void TTimerDown::EditHourEnter()
+{
+    FieldEnter(hour_);
+}
+
+void TTimerDown::EditMinEnter()
+{
+    FieldEnter(min_);
+}
+
+void TTimerDown::EditSecEnter()
+{
+    FieldEnter(sec_);
+}
+
+void TTimerDown::FieldEnter(EditField& field)
+{
+    field.edit().selectAll();
+    target_ = &field;
+    ui->SpinTime->setFocusControl(&field.edit());
+}
+
+void TTimerDown::EditHourExit()
+{
+    // Hours keep their range on leaving too.
+    CountDownFieldChange(hour_, 24, nullptr);
+    PadCountDownField(hour_);
+}
+
+void TTimerDown::EditMinExit()
+{
+    PadCountDownField(min_);
+}
+
+void TTimerDown::EditSecExit()
+{
+    PadCountDownField(sec_);
+}
+
+void TTimerDown::EditHourKeyDown(int& key)
+{
+    FieldKeyDown(hour_, key);
+}
+
+void TTimerDown::EditMinKeyDown(int& key)
+{
+    FieldKeyDown(min_, key);
+}
+
+void TTimerDown::EditSecKeyDown(int& key)
+{
+    FieldKeyDown(sec_, key);
+}
+
+void TTimerDown::FieldKeyDown(EditField& field, int& key)
+{
+    if (key != platform::VK_UP && key != platform::VK_DOWN)
+        return;
+    StepCountDownField(field, key == platform::VK_UP ? +1 : -1);
+    field.edit().selectAll();
+    key = 0;
+}
+
+void TTimerDown::ShowTimeLeft(const std::string& text)
+{
+    ShowOnDisplay(*ui->TimeLeft, text);
+}

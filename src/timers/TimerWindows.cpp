@@ -1,0 +1,44 @@
+#include "timers/TimerWindows.h"
+
+#include "info/InfoWindows.h"
+#include "platform/forms/BevelPanel.h"
+
+#include <QFontMetrics>
+#include <QTimer>
+#include <QWidget>
+
+void SetUpTimerWindow(QWidget& window, QSize client)
+{
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    window.setFixedSize(client);
+    window.setAttribute(Qt::WA_DeleteOnClose);
+    QFont font("Liberation Sans");
+    font.setPixelSize(13);
+    font.setBold(true);
+    window.setFont(font);
+    CentreOnScreen(window);
+}
+
+void SetUpDisplay(platform::BevelPanel& display)
+{
+    display.setBevelOuter(platform::BevelPanel::Bevel::Lowered);
+    QFont font("Arial");
+    font.setPixelSize(27);
+    font.setBold(false);
+    display.setFont(font);
+    display.setFontHeight(QFontMetrics(font).height());
+    display.setFontColor(Qt::black);
+    ShowOnDisplay(display, "00:00:00");
+}
+
+void ShowOnDisplay(platform::BevelPanel& display, const std::string& text)
+{
+    display.setCaption(QString::fromStdString(text));
+}
+
+void SetUpTick(QTimer& timer)
+{
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSize>
+
+#include <string>
+
+class QTimer;
+class QWidget;
+
+namespace platform {
+class BevelPanel;
+}
+
+// What the two timer windows share: a fixed border with a system menu and
+// minimise box only, the client size of the layout, centred on the screen,
+// and gone when closed.
+void SetUpTimerWindow(QWidget& window, QSize client);
+
+// The display: a lowered panel in black "Arial" 27 px showing "00:00:00".
+void SetUpDisplay(platform::BevelPanel& display);
+// Shows text on the display and gives a screen reader the same; a blank
+// display (a blink) keeps the name it had.
+void ShowOnDisplay(platform::BevelPanel& display, const std::string& text);
+
+// The tick: a single shot each window re-arms to just after the next elapsed
+// second, so the display changes on the second the timer has counted.
+void SetUpTick(QTimer& timer);
