@@ -128,7 +128,13 @@ TOption::TOption(QWidget* parent)
     connect(ui->BackColorBtn, &QPushButton::clicked, this, Handler(this, &TOption::BackColorBtnClick));
 }
 
-TOption::~TOption() = default;
+TOption::~TOption()
+{
+    // A dialog destroyed while shown (its owner going first) hides as it goes,
+    // which takes the focus from its boxes: no handler may run on what is left.
+    for (QObject* control : findChildren<QObject*>())
+        disconnect(control, nullptr, this, nullptr);
+}
 
 void TOption::showEvent(QShowEvent* event)
 {

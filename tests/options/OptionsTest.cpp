@@ -467,6 +467,19 @@ TEST_F(OptionsDialog, AWidthThatIsNoNumberIsReportedAndTheOldWidthStays)
     EXPECT_EQ(sample().fontHeight(), 66 - 14 - 4);
 }
 
+TEST_F(OptionsDialog, DestroyedWhileShownItRunsNoHandler)
+{
+    // As when the main window goes first, with the focus in a combo box,
+    // whose edit reports a pick when it loses the focus.
+    open(DisplayPage);
+    type("BevelInside", "Lowered");
+    ASSERT_EQ(DialogSettings.BevelInner, 1);
+    DialogSettings.BevelInner = 7;
+    delete dialog;
+    dialog = nullptr;
+    EXPECT_EQ(DialogSettings.BevelInner, 7);
+}
+
 TEST_F(OptionsDialog, ParentOnlyGivesAllWindowsTwo)
 {
     Settings.AllWindows = 1;
