@@ -63,8 +63,8 @@ TOption::TOption(QWidget* parent)
     ui->setupUi(this);
     platform::NameForAccessibility(*this);
     // A fixed border: a caption and a close box, nothing to resize.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint);
     QFont font = SansFont(13);
     font.setBold(true);
     setFont(font);
@@ -158,8 +158,8 @@ void TOption::FormShow()
 
     // Setting a button runs its handler, which writes the same value back.
     ui->PlayVoice->setChecked(DialogSettings.PlayVoice);
-    for (const auto& [minutes, button] : {std::pair{1, ui->OneMin}, {5, ui->FiveMin}, {10, ui->TenMin},
-                                          {15, ui->FifteenMin}, {30, ui->ThirtyMin}, {60, ui->SixtyMin}}) {
+    for (const auto& [minutes, button] : {std::pair {1, ui->OneMin}, {5, ui->FiveMin}, {10, ui->TenMin},
+             {15, ui->FifteenMin}, {30, ui->ThirtyMin}, {60, ui->SixtyMin}}) {
         if (DialogSettings.HowOften == minutes)
             button->setChecked(true);
     }
@@ -231,10 +231,10 @@ void TOption::FormShow()
 void TOption::RefitSample()
 {
     BevelPanel& sample = *ui->Sample;
-    sample.setFontHeight(FaceInnerArea({sample.width(), sample.height(), sample.bevelOuter() != BevelPanel::Bevel::None,
-                                        sample.bevelInner() != BevelPanel::Bevel::None, sample.bevelWidth(),
-                                        sample.borderWidth()})
-                             .height);
+    sample.setFontHeight(
+        FaceInnerArea({sample.width(), sample.height(), sample.bevelOuter() != BevelPanel::Bevel::None,
+                          sample.bevelInner() != BevelPanel::Bevel::None, sample.bevelWidth(), sample.borderWidth()})
+            .height);
 }
 
 void TOption::SetSampleFontName(const std::string& name)

@@ -26,16 +26,17 @@ protected:
 
 TEST_F(CustomColors, SlotsAreReadByNameWithHexadecimalValues)
 {
-    platform::WriteFileAtomically(path, "ColorA=FF\r\ncolorc=00c0c0\r\nColorD=\r\nColorE=12G4\r\nColorF=123456789\r\n"
-                                        "ColorP=80000000\r\n");
+    platform::WriteFileAtomically(path,
+        "ColorA=FF\r\ncolorc=00c0c0\r\nColorD=\r\nColorE=12G4\r\nColorF=123456789\r\n"
+        "ColorP=80000000\r\n");
     CustomColorList list;
     list.Load(path);
     EXPECT_EQ(list.Color(0), 0xFFu);
-    EXPECT_EQ(list.Color(1), std::nullopt);  // no line
-    EXPECT_EQ(list.Color(2), 0xC0C0u);       // names compared without case
-    EXPECT_EQ(list.Color(3), std::nullopt);  // empty
-    EXPECT_EQ(list.Color(4), std::nullopt);  // not hexadecimal
-    EXPECT_EQ(list.Color(5), std::nullopt);  // more than 32 bits
+    EXPECT_EQ(list.Color(1), std::nullopt); // no line
+    EXPECT_EQ(list.Color(2), 0xC0C0u); // names compared without case
+    EXPECT_EQ(list.Color(3), std::nullopt); // empty
+    EXPECT_EQ(list.Color(4), std::nullopt); // not hexadecimal
+    EXPECT_EQ(list.Color(5), std::nullopt); // more than 32 bits
     EXPECT_EQ(list.Color(15), 0x80000000u);
 }
 

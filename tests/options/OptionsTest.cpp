@@ -46,18 +46,18 @@ public:
     int Left() const override { return 0; }
     int Width() const override { return 0; }
     int Height() const override { return 0; }
-    void SetTop(int) override {}
-    void SetLeft(int) override {}
-    void SetWidth(int) override {}
-    void SetHeight(int) override {}
-    void HideSpeedBar() override {}
+    void SetTop(int) override { }
+    void SetLeft(int) override { }
+    void SetWidth(int) override { }
+    void SetHeight(int) override { }
+    void HideSpeedBar() override { }
 };
 
 // Settings as a start without a settings file gives them.
 TClockSettings DefaultSettings()
 {
     std::remove((platform::WindowsDirectory() + SettingsFileName).c_str());
-    Settings = TClockSettings{};
+    Settings = TClockSettings {};
     NoWindow window;
     LoadSettings(window);
     return Settings;
@@ -189,9 +189,9 @@ TEST_F(OptionsDialog, EveryControlHasAnAccessibleName)
 {
     open();
     for (QWidget* widget : dialog->findChildren<QWidget*>()) {
-        const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
-                             qobject_cast<QGroupBox*>(widget) ||
-                             (qobject_cast<QLineEdit*>(widget) && !qobject_cast<QComboBox*>(widget->parentWidget()));
+        const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget)
+            || qobject_cast<QGroupBox*>(widget)
+            || (qobject_cast<QLineEdit*>(widget) && !qobject_cast<QComboBox*>(widget->parentWidget()));
         if (control) {
             EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->objectName().toStdString();
         }
@@ -212,8 +212,8 @@ TEST_F(OptionsDialog, EveryControlHasAnAccessibleName)
     for (const auto& n : names)
         EXPECT_EQ(control(n.control)->accessibleName(), n.name) << n.control;
     // A screen reader names a combo box by its label.
-    for (const auto& [label, box] : {std::pair{"Label1", "FontName"}, {"Label2", "FontStyle"}, {"Label4", "BevelOutside"},
-                                     {"Label5", "BevelInside"}})
+    for (const auto& [label, box] : {std::pair {"Label1", "FontName"}, {"Label2", "FontStyle"},
+             {"Label4", "BevelOutside"}, {"Label5", "BevelInside"}})
         EXPECT_EQ(control<QLabel>(label)->buddy(), control(box)) << label;
 }
 
@@ -378,8 +378,7 @@ TEST_F(OptionsDialog, TheSampleFontFillsWhatItsBevelsAndBorderLeave)
     } cases[] = {
         {1, 2, 36}, // both bevels: 66 - 2 x 5 - 4 x 5
         {2, 0, 46}, // one: the bevel width still counts twice
-        {0, 0, 46},
-        {7, 2, 36}, // an unknown bevel keeps the layout's: lowered outside
+        {0, 0, 46}, {7, 2, 36}, // an unknown bevel keeps the layout's: lowered outside
         {0, 9, 46}, // and raised inside
     };
     for (const auto& c : cases) {
@@ -452,7 +451,7 @@ TEST_F(OptionsDialog, AWidthThatIsNoNumberIsReportedAndTheOldWidthStays)
     for (const auto& c : cases) {
         fakes.errors.messages.clear();
         type("BevelWidth", c.text);
-        EXPECT_EQ(fakes.errors.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(fakes.errors.messages, std::vector<std::string> {c.message});
         EXPECT_EQ(DialogSettings.BevelWidth, 2);
         EXPECT_EQ(sample().bevelWidth(), 2);
         EXPECT_EQ(sample().fontHeight(), 62);
@@ -604,11 +603,11 @@ TEST_F(OptionsDialog, BrowseFillsTheWaveFileWithTheChosenPath)
 TEST_F(OptionsDialog, HelpOpensAtTheContextOfThePageShown)
 {
     open();
-    for (const auto& [page, context] : {std::pair{DisplayPage, 8}, {ControlPage, 17}, {VoicePage, 2}}) {
+    for (const auto& [page, context] : {std::pair {DisplayPage, 8}, {ControlPage, 17}, {VoicePage, 2}}) {
         fakes.help.requests.clear();
         show(page);
         press("HelpBtn");
         EXPECT_TRUE(QTest::qWaitFor([&] { return !fakes.help.requests.empty(); }));
-        EXPECT_EQ(fakes.help.requests, std::vector<int>{context});
+        EXPECT_EQ(fakes.help.requests, std::vector<int> {context});
     }
 }
