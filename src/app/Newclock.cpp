@@ -6,6 +6,7 @@
 #include "app/Placeholders.h"
 #include "clock/Program.h"
 #include "info/About.h"
+#include "options/Options.h"
 #include "platform/Dispatch.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
@@ -216,7 +217,8 @@ void TMain::CloseQuietly()
 
 void TMain::SpeedButton1Click()
 {
-    ShowOptionsDialog(this);
+    // It deletes itself when it closes.
+    (new TOption(this))->exec();
     ApplyFaceSettings();
     ApplyStayOnTop();
     platform::SetShowHints(Settings.ShowHints);
@@ -359,10 +361,9 @@ void TMain::ApplyFaceSettings()
     QFont font = face.font();
     if (!Settings.FontName.empty())
         font.setFamily(QString::fromStdString(Settings.FontName));
-    const std::string& style = Settings.FontStyle;
-    if (style == "Bold" || style == "Italic" || style == "BoldItalic" || style == "Regular") {
-        font.setBold(style == "Bold" || style == "BoldItalic");
-        font.setItalic(style == "Italic" || style == "BoldItalic");
+    if (const auto style = FontStyleFromText(Settings.FontStyle.str())) {
+        font.setBold(style->bold);
+        font.setItalic(style->italic);
     }
     face.setFont(font);
     face.setColor(platform::ColorFromValue(Settings.DisplayColor));

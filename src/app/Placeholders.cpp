@@ -32,11 +32,6 @@ void ShowModal(QWidget* owner, const QString& title)
 } // namespace
 
 
-void ShowOptionsDialog(QWidget* owner)
-{
-    ShowModal(owner, "Preferences");
-}
-
 void ShowAlarmEditor(QWidget* owner)
 {
     ShowModal(owner, "Alarms");

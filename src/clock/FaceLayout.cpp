@@ -6,7 +6,7 @@
 std::int16_t FaceInnerHeight = 0;
 std::int16_t FaceInnerWidth = 0;
 
-void ComputeFaceArea(const FaceFrame& face)
+FaceArea FaceInnerArea(const FaceFrame& face)
 {
     // With one bevel or none the bevel width still counts twice.
     const int bevels = face.outerBevel && face.innerBevel ? 4 : 2;
@@ -16,8 +16,14 @@ void ComputeFaceArea(const FaceFrame& face)
         return static_cast<std::int16_t>(std::clamp<long long>(value, std::numeric_limits<std::int16_t>::min(),
                                                                std::numeric_limits<std::int16_t>::max()));
     };
-    FaceInnerHeight = clamp(static_cast<long long>(face.height) - inset);
-    FaceInnerWidth = clamp(static_cast<long long>(face.width) - inset);
+    return {clamp(static_cast<long long>(face.width) - inset), clamp(static_cast<long long>(face.height) - inset)};
+}
+
+void ComputeFaceArea(const FaceFrame& face)
+{
+    const FaceArea area = FaceInnerArea(face);
+    FaceInnerHeight = area.height;
+    FaceInnerWidth = area.width;
 }
 
 int ScaleFaceWidth(int setting, int faceHeight, int scaleHeight, Rounding rounding)
@@ -44,4 +50,28 @@ int FitFontHeight(int startHeight, int maxWidth, const std::function<int(int hei
     while (measure(height) > maxWidth && height - 5 >= MinFaceFontHeight)
         height -= 5;
     return height;
+}
+
+std::optional<FaceFontStyle> FontStyleFromText(std::string_view text)
+{
+    if (text == "Regular")
+        return FaceFontStyle{false, false};
+    if (text == "Bold")
+        return FaceFontStyle{true, false};
+    if (text == "Italic")
+        return FaceFontStyle{false, true};
+    if (text == "BoldItalic")
+        return FaceFontStyle{true, true};
+    return std::nullopt;
+}
+
+const char* FontStyleText(FaceFontStyle style)
+{
+    if (style.bold && style.italic)
+        return "BoldItalic";
+    if (style.italic)
+        return "Italic";
+    if (style.bold)
+        return "Bold";
+    return "Regular";
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 // Space left for the time text inside the face's bevels and border; set by
 // ComputeFaceArea, may be zero or negative.
@@ -17,6 +19,15 @@ struct FaceFrame {
     int borderWidth;
 };
 
+struct FaceArea {
+    std::int16_t width;
+    std::int16_t height;
+};
+
+// What the bevels and border leave of a face for its text.
+FaceArea FaceInnerArea(const FaceFrame& face);
+
+// Sets FaceInnerHeight and FaceInnerWidth from FaceInnerArea.
 void ComputeFaceArea(const FaceFrame& face);
 
 enum class Rounding { Truncate, HalfEven };
@@ -31,3 +42,14 @@ constexpr int MinFaceFontHeight = 1;
 // From startHeight down in steps of 5 until the text measured at that height
 // is at most maxWidth wide, or no smaller step is left.
 int FitFontHeight(int startHeight, int maxWidth, const std::function<int(int height)>& measure);
+
+struct FaceFontStyle {
+    bool bold;
+    bool italic;
+};
+
+// "Regular", "Bold", "Italic" or "BoldItalic", compared exactly; any other text
+// names no style and leaves a face's style as it is.
+std::optional<FaceFontStyle> FontStyleFromText(std::string_view text);
+// The name of a style among the four above.
+const char* FontStyleText(FaceFontStyle style);

@@ -28,6 +28,8 @@ struct TClockSettings {
     std::int16_t AllWindows = 0;
     bool ShowHints = false;
     bool SpeedBar = false;
+
+    friend bool operator==(const TClockSettings&, const TClockSettings&) = default;
 };
 
 extern TClockSettings Settings;

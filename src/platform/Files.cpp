@@ -76,6 +76,28 @@ bool FileExists(const std::string& path)
     return QFileInfo(ToQ(path)).isFile();
 }
 
+std::vector<std::string> SplitLines(std::string_view text, std::string* ending)
+{
+    if (ending)
+        *ending = "\n";
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+            if (ending && lines.empty())
+                *ending = "\r\n";
+        }
+        lines.emplace_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
 std::string WindowsDirectory()
 {
     return MadeFolder(EnvFolder("XDG_CONFIG_HOME", ".config"));

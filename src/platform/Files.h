@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -15,6 +16,11 @@ void WriteFileAtomically(const std::string& path, std::string_view contents);
 std::string ReadWholeFile(const std::string& path, bool* missing = nullptr);
 
 bool FileExists(const std::string& path);
+
+// The lines of a text file's contents, each without its "\n" or "\r\n"; a
+// last line without an ending counts, an empty text has none. *ending, when
+// given, is how the first line ends: "\r\n", else "\n".
+std::vector<std::string> SplitLines(std::string_view text, std::string* ending = nullptr);
 
 // Where the settings file lives ($XDG_CONFIG_HOME, else ~/.config), with a
 // trailing separator; created when missing.

@@ -73,21 +73,7 @@ PrivateProfile::PrivateProfile(const std::string& fileName)
     } catch (const EInOutError& e) {
         readError_ = e.what();
     }
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-            // The first line tells how the file ends its lines.
-            if (lines_.empty())
-                lineEnd_ = "\r\n";
-        }
-        lines_.push_back(std::move(line));
-        start = end + 1;
-    }
+    lines_ = SplitLines(text, &lineEnd_);
 }
 
 PrivateProfile::Found PrivateProfile::findSection(std::string_view section) const

@@ -68,3 +68,20 @@ TEST(FaceLayout, FittingStepsDownByFiveAndAlwaysEnds)
     EXPECT_EQ(FitFontHeight(-40, -50, never), -40);
     EXPECT_LT(measured, 7000);
 }
+
+TEST(FaceLayout, StylesAreNamedByExactText)
+{
+    const struct {
+        const char* text;
+        bool bold, italic;
+    } known[] = {{"Regular", false, false}, {"Bold", true, false}, {"Italic", false, true}, {"BoldItalic", true, true}};
+    for (const auto& c : known) {
+        const auto style = FontStyleFromText(c.text);
+        ASSERT_TRUE(style) << c.text;
+        EXPECT_EQ(style->bold, c.bold) << c.text;
+        EXPECT_EQ(style->italic, c.italic) << c.text;
+        EXPECT_STREQ(FontStyleText(*style), c.text);
+    }
+    for (const char* other : {"Heavy", "bold", "Bold Italic", ""})
+        EXPECT_FALSE(FontStyleFromText(other)) << other;
+}

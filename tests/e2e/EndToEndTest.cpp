@@ -341,3 +341,59 @@ TEST_F(EndToEnd, ACountDownOfThreeSecondsRunsOutRaisesItsWindowAndSounds)
     EXPECT_TRUE(WaitFor([&] { return clock.soundBytes() > 0; }, 3s)) << "no sound at the end";
     kill(std::stoi(cover), SIGTERM);
 }
+
+TEST_F(EndToEnd, StayOnTopChosenInTheOptionsDialogLastsUntilTheClose)
+{
+    WriteIni("[Voice]\nPlay Voice=False\n[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n");
+    Clock clock("options-on-top");
+    clock.start();
+    const std::string window = clock.window();
+    ASSERT_FALSE(window.empty());
+    const auto above = [&] {
+        return Shell("xprop -id " + window + " _NET_WM_STATE").find("_NET_WM_STATE_ABOVE") != std::string::npos;
+    };
+    ASSERT_FALSE(above());
+
+    // Preferences is the first speed button, 25 x 25 at 2,1.
+    Shell("xdotool mousemove --window " + window + " 14 13 click 1");
+    std::string dialog;
+    ASSERT_TRUE(WaitFor([&] { return !(dialog = Shell("xdotool search --onlyvisible --name '^Program Options$'")).empty(); }));
+    // To the Control page, Stay on Top by its accelerator, OK by Enter, at a
+    // person's pace: an accelerator clicks its box a moment after the key.
+    Shell("xdotool windowactivate --sync " + dialog + " key --clearmodifiers --delay 300 ctrl+Tab ctrl+Tab alt+t Return");
+    EXPECT_TRUE(WaitFor([&] { return Shell("xdotool search --onlyvisible --name '^Program Options$'").empty(); }, 5s));
+    EXPECT_TRUE(WaitFor(above, 3s));
+
+    Shell("xdotool mousemove --window " + window + " 144 13 click 1");
+    EXPECT_EQ(clock.waitExit(), 0);
+    EXPECT_NE(ReadFile(IniPath()).find("Stay On Top=True\n"), std::string::npos);
+}
+
+TEST_F(ScreenReader, ReadsTheOptionsDialog)
+{
+    WriteIni("[Voice]\nPlay Voice=False\n[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n");
+    Clock clock("screen-reader-options");
+    clock.start();
+    ASSERT_FALSE(clock.window().empty());
+    const std::string pid = std::to_string(clock.pid());
+    ASSERT_TRUE(WaitFor([&] { return Atspi("tree " + pid).find("push button|Preferences|") != std::string::npos; }));
+    Atspi("press " + pid + " Preferences");
+    std::string tree;
+    ASSERT_TRUE(WaitFor([&] {
+        tree = Atspi("tree " + pid);
+        return tree.find("dialog|Program Options|") != std::string::npos;
+    })) << tree;
+    // Captions without "&", else hints; the tabs by their captions; the
+    // sample by the time it shows.
+    for (const char* line : {"page tab|Voice / Wav|", "page tab|Display|", "page tab|Control|", "check box|Play Voice|",
+                             "radio button|10 minute|", "text|WAVE file to be played at above interval|",
+                             "push button|Browse|", "text|Clock face inside border width|", "filler|12:12 PM|",
+                             "check box|Stay on Top|", "radio button|Parent only|", "panel|Parent Control|",
+                             "push button|OK|", "push button|Cancel|", "push button|Help|"})
+        EXPECT_NE(tree.find(line), std::string::npos) << line << "\n" << tree;
+
+    Atspi("press " + pid + " Cancel");
+    EXPECT_TRUE(WaitFor([&] { return Atspi("tree " + pid).find("dialog|Program Options|") == std::string::npos; }));
+    Atspi("press " + pid + " Exit");
+    EXPECT_EQ(clock.waitExit(), 0);
+}

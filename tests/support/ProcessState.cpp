@@ -6,6 +6,7 @@
 #include "clock/Program.h"
 #include "clock/Settings.h"
 #include "clock/Tick.h"
+#include "options/DialogSettings.h"
 #include "titlebar/TitleBar.h"
 #include "voice/Announcement.h"
 
@@ -14,6 +15,7 @@ namespace testing_support {
 void ResetProcessState()
 {
     Settings = TClockSettings{};
+    DialogSettings = TClockSettings{};
     LastMinute = 0;
     LastShowSec = false;
     FirstActivationDone = false;

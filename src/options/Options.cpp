@@ -1,0 +1,474 @@
+#include "options/Options.h"
+
+#include "clock/FaceLayout.h"
+#include "clock/Program.h"
+#include "info/InfoWindows.h"
+#include "options/DialogSettings.h"
+#include "platform/Convert.h"
+#include "platform/Dispatch.h"
+#include "platform/Files.h"
+#include "platform/Services.h"
+#include "platform/forms/Accessibility.h"
+#include "platform/forms/BevelPanel.h"
+#include "platform/forms/ColorDialog.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/OpenFileDialog.h"
+
+#include "ui_Options.h"
+
+#include <QFontDatabase>
+#include <QRegularExpression>
+#include <QShowEvent>
+#include <QTabBar>
+
+#include <algorithm>
+#include <cstdint>
+
+using platform::BevelPanel;
+using platform::Handler;
+
+namespace {
+
+std::string Text(const QString& text)
+{
+    return text.toStdString();
+}
+
+// A chosen colour as a stored colour value, red in the low byte.
+std::int32_t ColorValue(const QColor& color)
+{
+    return color.red() | color.green() << 8 | color.blue() << 16;
+}
+
+// A width typed into a spin edit; a number too large for the setting keeps
+// the largest value it holds rather than wrapping round.
+std::int16_t WidthFromText(const QString& text)
+{
+    return static_cast<std::int16_t>(std::clamp<std::int32_t>(platform::StrToInt(Text(text)), INT16_MIN, INT16_MAX));
+}
+
+QFont SansFont(int pixels)
+{
+    QFont font("Liberation Sans");
+    font.setPixelSize(pixels);
+    return font;
+}
+
+} // namespace
+
+TOption::TOption(QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::Option>())
+{
+    ui->setupUi(this);
+    platform::NameForAccessibility(*this);
+    // A fixed border: a caption and a close box, nothing to resize.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint);
+    QFont font = SansFont(13);
+    font.setBold(true);
+    setFont(font);
+    ui->TabbedNotebook1->tabBar()->setFont(SansFont(12));
+    CentreOnScreen(*this);
+
+    // The sample's look in the layout, until the settings are given to it.
+    BevelPanel& sample = *ui->Sample;
+    sample.setCaption("12:12 PM");
+    // A font of its own, not the form's bold one.
+    QFont face("Arial");
+    face.setBold(false);
+    face.setItalic(false);
+    sample.setFont(face);
+    sample.setColor(platform::ColorFromValue(0xC0C0C0));
+    sample.setFontColor(Qt::black);
+    sample.setBevelOuter(BevelPanel::Bevel::Lowered);
+    sample.setBevelInner(BevelPanel::Bevel::Raised);
+    sample.setBevelWidth(5);
+    sample.setBorderWidth(5);
+    sample.setFontHeight(48);
+
+    connect(ui->OKBtn, &QPushButton::clicked, this, Handler(this, &TOption::OKBtnClick));
+    connect(ui->HelpBtn, &QPushButton::clicked, this, Handler(this, &TOption::HelpBtnClick));
+    const auto onClick = [this](platform::CheckBox* box, void (TOption::*handler)()) {
+        connect(box, &platform::CheckBox::clickEvent, this, Handler(this, handler));
+    };
+    onClick(ui->PlayVoice, &TOption::PlayVoiceClick);
+    onClick(ui->PlayWave, &TOption::PlayWaveClick);
+    onClick(ui->StayOnTop, &TOption::StayOnTopClick);
+    onClick(ui->AutoStart, &TOption::AutoStartClick);
+    onClick(ui->ShowSec, &TOption::ShowSecClick);
+    onClick(ui->AllShowHints, &TOption::AllShowHintsClick);
+    onClick(ui->TitleRes, &TOption::TitleResClick);
+    onClick(ui->TitleClock, &TOption::TitleClockClick);
+    const auto onCheck = [this](platform::RadioButton* button, void (TOption::*handler)()) {
+        connect(button, &platform::RadioButton::clickEvent, this, Handler(this, handler));
+    };
+    onCheck(ui->OneMin, &TOption::OneMinClick);
+    onCheck(ui->FiveMin, &TOption::FiveMinClick);
+    onCheck(ui->TenMin, &TOption::TenMinClick);
+    onCheck(ui->FifteenMin, &TOption::FifteenMinClick);
+    onCheck(ui->ThirtyMin, &TOption::ThirtyMinClick);
+    onCheck(ui->SixtyMin, &TOption::SixtyMinClick);
+    onCheck(ui->BeforeBtn, &TOption::BeforeBtnClick);
+    onCheck(ui->AfterBtn, &TOption::AfterBtnClick);
+    onCheck(ui->AllWin, &TOption::AllWinClick);
+    onCheck(ui->ParentWin, &TOption::ParentWinClick);
+    const auto onChange = [this](platform::ComboBox* box, void (TOption::*handler)()) {
+        connect(box, &platform::ComboBox::changed, this, Handler(this, handler));
+    };
+    onChange(ui->FontName, &TOption::FontNameChange);
+    onChange(ui->FontStyle, &TOption::FontStyleChange);
+    onChange(ui->BevelOutside, &TOption::BevelOutsideChange);
+    onChange(ui->BevelInside, &TOption::BevelInsideChange);
+    connect(ui->WaveFileName, &platform::EditBox::textChanged, this, Handler(this, &TOption::WaveFileNameChange));
+    connect(ui->BevelWidth, &platform::EditBox::textChanged, this, Handler(this, &TOption::BevelWidthChange));
+    connect(ui->BorderWidth, &platform::EditBox::textChanged, this, Handler(this, &TOption::BorderWidthChange));
+    connect(ui->Button2, &QPushButton::clicked, this, Handler(this, &TOption::Button2Click));
+    connect(ui->FontColorBtn, &QPushButton::clicked, this, Handler(this, &TOption::FontColorBtnClick));
+    connect(ui->BackColorBtn, &QPushButton::clicked, this, Handler(this, &TOption::BackColorBtnClick));
+}
+
+TOption::~TOption()
+{
+    // A dialog destroyed while shown (its owner going first) hides as it goes,
+    // which takes the focus from its boxes: no handler may run on what is left.
+    for (QObject* control : findChildren<QObject*>())
+        disconnect(control, nullptr, this, nullptr);
+}
+
+void TOption::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        platform::RunHandler([this] { FormShow(); });
+    QDialog::showEvent(event);
+}
+
+// Every way of closing ends here: OK, Cancel, Escape and the window's close.
+void TOption::done(int result)
+{
+    QDialog::done(result);
+    platform::RunHandler([this] { FormClose(); });
+}
+
+void TOption::FormShow()
+{
+    BevelPanel& sample = *ui->Sample;
+    DialogSettings = Settings;
+    DialogSettings.ScaleHeight = static_cast<std::int16_t>(sample.height());
+
+    // Setting a button runs its handler, which writes the same value back.
+    ui->PlayVoice->setChecked(DialogSettings.PlayVoice);
+    for (const auto& [minutes, button] : {std::pair {1, ui->OneMin}, {5, ui->FiveMin}, {10, ui->TenMin},
+             {15, ui->FifteenMin}, {30, ui->ThirtyMin}, {60, ui->SixtyMin}}) {
+        if (DialogSettings.HowOften == minutes)
+            button->setChecked(true);
+    }
+    ui->PlayWave->setChecked(DialogSettings.PlayWave);
+    ui->WaveFileName->setText(QString::fromStdString(DialogSettings.WaveFile));
+    if (DialogSettings.BeforeAfter == 1)
+        ui->BeforeBtn->setChecked(true);
+    if (DialogSettings.BeforeAfter == 2)
+        ui->AfterBtn->setChecked(true);
+
+    if (const char* name = BevelName(DialogSettings.BevelInner)) {
+        sample.setBevelInner(static_cast<BevelPanel::Bevel>(DialogSettings.BevelInner));
+        ui->BevelInside->setEditText(name);
+    }
+    if (const char* name = BevelName(DialogSettings.BevelOuter)) {
+        sample.setBevelOuter(static_cast<BevelPanel::Bevel>(DialogSettings.BevelOuter));
+        ui->BevelOutside->setEditText(name);
+    }
+    const std::int16_t bevelWidth = DialogSettings.BevelWidth;
+    const std::int16_t borderWidth = DialogSettings.BorderWidth;
+    ui->BevelWidth->setText(QString::number(bevelWidth));
+    sample.setBevelWidth(bevelWidth);
+    ui->BorderWidth->setText(QString::number(borderWidth));
+    sample.setBorderWidth(borderWidth);
+
+    sample.setFontColor(platform::ColorFromValue(DialogSettings.FontColor));
+    sample.setColor(platform::ColorFromValue(DialogSettings.DisplayColor));
+    SetSampleFontName(DialogSettings.FontName);
+    ApplyStyleText(DialogSettings.FontStyle);
+
+    ui->StayOnTop->setChecked(DialogSettings.StayOnTop);
+    ui->AllShowHints->setChecked(DialogSettings.ShowHints);
+    ui->AutoStart->setChecked(DialogSettings.AutoStart);
+    ui->ShowSec->setChecked(DialogSettings.ShowSec);
+    ui->TitleRes->setChecked(DialogSettings.TitleBarRes);
+    ui->TitleClock->setChecked(DialogSettings.TitleBarClock);
+    if (DialogSettings.AllWindows == 1)
+        ui->AllWin->setChecked(true);
+    else
+        ui->ParentWin->setChecked(true);
+
+    RefitSample();
+
+    // Each family once, without the foundries that tell two copies apart.
+    QStringList families;
+    for (QString family : QFontDatabase::families())
+        families << family.remove(QRegularExpression(R"( \[[^\]]*\]$)"));
+    families.removeDuplicates();
+    families.sort(Qt::CaseInsensitive);
+    ui->FontName->clear();
+    ui->FontName->addItems(families);
+
+    const QFont font = sample.font();
+    ui->FontStyle->clear();
+    ui->FontStyle->addItems({"Regular", "Bold", "Italic", "BoldItalic"});
+    ui->FontStyle->setEditText(FontStyleText({font.bold(), font.italic()}));
+
+    ui->FontName->setEditText(font.family());
+
+    for (QComboBox* box : {ui->BevelOutside, ui->BevelInside}) {
+        box->clear();
+        box->addItems({"Raised", "Lowered", "None"});
+    }
+    ui->BevelOutside->setEditText(BevelName(static_cast<int>(sample.bevelOuter())));
+    ui->BevelInside->setEditText(BevelName(static_cast<int>(sample.bevelInner())));
+}
+
+// The sample's font fills what its bevels and border leave of its height.
+void TOption::RefitSample()
+{
+    BevelPanel& sample = *ui->Sample;
+    sample.setFontHeight(
+        FaceInnerArea({sample.width(), sample.height(), sample.bevelOuter() != BevelPanel::Bevel::None,
+                          sample.bevelInner() != BevelPanel::Bevel::None, sample.bevelWidth(), sample.borderWidth()})
+            .height);
+}
+
+void TOption::SetSampleFontName(const std::string& name)
+{
+    if (name.empty())
+        return;
+    QFont font = ui->Sample->font();
+    font.setFamily(QString::fromStdString(name));
+    ui->Sample->setFont(font);
+}
+
+void TOption::ApplyStyleText(const std::string& text)
+{
+    const auto style = FontStyleFromText(text);
+    if (!style)
+        return;
+    QFont font = ui->Sample->font();
+    font.setBold(style->bold);
+    font.setItalic(style->italic);
+    ui->Sample->setFont(font);
+}
+
+void TOption::OKBtnClick()
+{
+    Settings = DialogSettings;
+    accept();
+}
+
+// The button's own action then opens the help at the context it carries.
+void TOption::HelpBtnClick()
+{
+    ui->HelpBtn->setProperty("helpContext", ui->TabbedNotebook1->currentWidget()->property("helpContext"));
+}
+
+void TOption::PlayVoiceClick()
+{
+    DialogSettings.PlayVoice = ui->PlayVoice->isChecked();
+}
+
+void TOption::OneMinClick()
+{
+    DialogSettings.HowOften = 1;
+}
+
+void TOption::FiveMinClick()
+{
+    DialogSettings.HowOften = 5;
+}
+
+void TOption::TenMinClick()
+{
+    DialogSettings.HowOften = 10;
+}
+
+void TOption::FifteenMinClick()
+{
+    DialogSettings.HowOften = 15;
+}
+
+void TOption::ThirtyMinClick()
+{
+    DialogSettings.HowOften = 30;
+}
+
+void TOption::SixtyMinClick()
+{
+    DialogSettings.HowOften = 60;
+}
+
+void TOption::PlayWaveClick()
+{
+    DialogSettings.PlayWave = ui->PlayWave->isChecked();
+}
+
+void TOption::WaveFileNameChange()
+{
+    DialogSettings.WaveFile = Text(ui->WaveFileName->text());
+}
+
+void TOption::Button2Click()
+{
+    platform::OpenFileDialog dialog(this, "Wav Files | *.wav");
+    // The player decodes these too.
+    dialog.widenPattern("*.wav", {"*.wav", "*.ogg", "*.oga", "*.flac"});
+    const QString path = dialog.execute();
+    if (path.isEmpty())
+        return;
+    ui->WaveFileName->setText(path);
+}
+
+void TOption::BeforeBtnClick()
+{
+    DialogSettings.BeforeAfter = 1;
+}
+
+void TOption::AfterBtnClick()
+{
+    DialogSettings.BeforeAfter = 2;
+}
+
+void TOption::FontNameChange()
+{
+    const std::string name = Text(ui->FontName->currentText());
+    SetSampleFontName(name);
+    DialogSettings.FontName = name;
+    DialogSettings.FontStyle = Text(ui->FontStyle->currentText());
+    ApplyStyleText(DialogSettings.FontStyle);
+    ui->Sample->setFontHeight(ui->Sample->height() - 20);
+}
+
+void TOption::FontStyleChange()
+{
+    DialogSettings.FontStyle = Text(ui->FontStyle->currentText());
+    ApplyStyleText(DialogSettings.FontStyle);
+}
+
+void TOption::BevelOutsideChange()
+{
+    if (const auto bevel = BevelFromName(Text(ui->BevelOutside->currentText()))) {
+        ui->Sample->setBevelOuter(static_cast<BevelPanel::Bevel>(*bevel));
+        DialogSettings.BevelOuter = *bevel;
+    }
+    RefitSample();
+}
+
+void TOption::BevelInsideChange()
+{
+    if (const auto bevel = BevelFromName(Text(ui->BevelInside->currentText()))) {
+        ui->Sample->setBevelInner(static_cast<BevelPanel::Bevel>(*bevel));
+        DialogSettings.BevelInner = *bevel;
+    }
+    RefitSample();
+}
+
+void TOption::BevelWidthChange()
+{
+    const std::int16_t width = WidthFromText(ui->BevelWidth->text());
+    ui->Sample->setBevelWidth(width);
+    DialogSettings.BevelWidth = width;
+    RefitSample();
+}
+
+void TOption::BorderWidthChange()
+{
+    const std::int16_t width = WidthFromText(ui->BorderWidth->text());
+    ui->Sample->setBorderWidth(width);
+    DialogSettings.BorderWidth = width;
+    RefitSample();
+}
+
+void TOption::FontColorBtnClick()
+{
+    if (!ChooseColor(DialogSettings.FontColor))
+        return;
+    ui->Sample->setFontColor(platform::ColorFromValue(DialogSettings.FontColor));
+    SaveCustomColors();
+}
+
+void TOption::BackColorBtnClick()
+{
+    if (!ChooseColor(DialogSettings.DisplayColor))
+        return;
+    ui->Sample->setColor(platform::ColorFromValue(DialogSettings.DisplayColor));
+    SaveCustomColors();
+}
+
+void TOption::StayOnTopClick()
+{
+    DialogSettings.StayOnTop = ui->StayOnTop->isChecked();
+}
+
+void TOption::AutoStartClick()
+{
+    DialogSettings.AutoStart = ui->AutoStart->isChecked();
+}
+
+void TOption::ShowSecClick()
+{
+    DialogSettings.ShowSec = ui->ShowSec->isChecked();
+}
+
+void TOption::AllShowHintsClick()
+{
+    DialogSettings.ShowHints = ui->AllShowHints->isChecked();
+}
+
+void TOption::TitleResClick()
+{
+    DialogSettings.TitleBarRes = ui->TitleRes->isChecked();
+}
+
+void TOption::TitleClockClick()
+{
+    DialogSettings.TitleBarClock = ui->TitleClock->isChecked();
+}
+
+void TOption::AllWinClick()
+{
+    if (ui->AllWin->isChecked())
+        DialogSettings.AllWindows = 1;
+}
+
+void TOption::ParentWinClick()
+{
+    if (ui->ParentWin->isChecked())
+        DialogSettings.AllWindows = 2;
+}
+
+void TOption::FormClose()
+{
+    deleteLater();
+}
+
+bool TOption::ChooseColor(std::int32_t& value)
+{
+    const std::string path = ProgramFolder + CustomColorsFileName;
+    if (platform::FileExists(path))
+        customColors_.Load(path);
+    // The dialog's custom colours are the list's for the time it runs.
+    for (int slot = 0; slot < CustomColorCount; ++slot) {
+        const auto color = customColors_.Color(slot);
+        platform::SetCustomColor(slot, color ? platform::ColorFromValue(static_cast<std::int32_t>(*color)) : Qt::white);
+    }
+    const std::optional<QColor> chosen = platform::ColorDialog(this, lastColor_);
+    if (!chosen)
+        return false;
+    for (int slot = 0; slot < CustomColorCount; ++slot)
+        customColors_.SetColor(slot, static_cast<std::uint32_t>(ColorValue(platform::CustomColor(slot))));
+    lastColor_ = *chosen;
+    value = ColorValue(*chosen);
+    return true;
+}
+
+void TOption::SaveCustomColors()
+{
+    customColors_.Save(ProgramFolder + CustomColorsFileName);
+}

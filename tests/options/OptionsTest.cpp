@@ -1,0 +1,613 @@
+#include "options/Options.h"
+
+#include "clock/Program.h"
+#include "clock/Settings.h"
+#include "options/CustomColors.h"
+#include "options/DialogSettings.h"
+#include "platform/Files.h"
+#include "platform/forms/BevelPanel.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/Hints.h"
+#include "platform/forms/SpinEdit.h"
+#include "support/Fakes.h"
+#include "support/ProcessState.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+using platform::BevelPanel;
+
+namespace {
+
+// The main window as far as loading the settings goes.
+class NoWindow : public SettingsWindow {
+public:
+    int Top() const override { return 0; }
+    int Left() const override { return 0; }
+    int Width() const override { return 0; }
+    int Height() const override { return 0; }
+    void SetTop(int) override { }
+    void SetLeft(int) override { }
+    void SetWidth(int) override { }
+    void SetHeight(int) override { }
+    void HideSpeedBar() override { }
+};
+
+// Settings as a start without a settings file gives them.
+TClockSettings DefaultSettings()
+{
+    std::remove((platform::WindowsDirectory() + SettingsFileName).c_str());
+    Settings = TClockSettings {};
+    NoWindow window;
+    LoadSettings(window);
+    return Settings;
+}
+
+enum Page { VoicePage, DisplayPage, ControlPage };
+
+class OptionsDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing_support::ResetProcessState();
+        ProgramFolder = testing_support::NewFolder("program");
+        Settings = DefaultSettings();
+    }
+    void TearDown() override { delete dialog; }
+
+    // A new dialog, shown, on page.
+    void open(Page page = VoicePage)
+    {
+        dialog = new TOption;
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        show(page);
+    }
+    // Clicks the page's tab, as a person would.
+    void show(Page page)
+    {
+        QTabBar* tabs = control<QTabWidget>("TabbedNotebook1")->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+        ASSERT_EQ(tabs->currentIndex(), page);
+    }
+
+    template <class T = QWidget>
+    T* control(const char* name) const
+    {
+        T* found = dialog->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    BevelPanel& sample() const { return *control<BevelPanel>("Sample"); }
+
+    // A click on a button, a check box's box or a radio button's circle.
+    void press(const char* name)
+    {
+        QAbstractButton* button = control<QAbstractButton>(name);
+        const bool box = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, box ? QPoint(7, button->height() / 2) : button->rect().center());
+    }
+    // Replaces the text of an edit box or of a combo box's edit by typing.
+    void type(const char* name, const QString& text)
+    {
+        QWidget* widget = control(name);
+        auto* edit = qobject_cast<QLineEdit*>(widget);
+        if (auto* combo = qobject_cast<QComboBox*>(widget))
+            edit = combo->lineEdit();
+        ASSERT_NE(edit, nullptr) << name;
+        edit->setFocus();
+        edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+    // Presses OK or Cancel and waits until the dialog has gone.
+    void close(const char* button)
+    {
+        QPointer<TOption> closing = dialog;
+        press(button);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }));
+        dialog = nullptr;
+    }
+    // Answers the next colour dialog: records the colour it opened with, runs
+    // during (which may change the custom colours), then picks chosen or cancels.
+    void answerColorDialog(std::optional<QColor> chosen, std::function<void()> during = {})
+    {
+        QTimer::singleShot(0, [this, chosen, during] {
+            auto* colors = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(colors, nullptr);
+            openedWith = colors->currentColor();
+            if (during)
+                during();
+            if (chosen) {
+                colors->setCurrentColor(*chosen);
+                colors->accept();
+            } else {
+                colors->reject();
+            }
+        });
+    }
+
+    testing_support::FakeServices fakes;
+    TOption* dialog = nullptr;
+    QColor openedWith;
+};
+
+bool Checked(const QAbstractButton* button)
+{
+    return button->isChecked();
+}
+
+} // namespace
+
+TEST_F(OptionsDialog, LayoutCaptionsAndPages)
+{
+    open();
+    EXPECT_EQ(dialog->windowTitle(), "Program Options");
+    EXPECT_EQ(dialog->size(), QSize(418, 284));
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    const QTabWidget* notebook = control<QTabWidget>("TabbedNotebook1");
+    ASSERT_EQ(notebook->count(), 3);
+    const char* captions[] = {"Voice / Wav", "Display", "Control"};
+    const int contexts[] = {2, 8, 17};
+    for (int page = 0; page < 3; ++page) {
+        EXPECT_EQ(notebook->tabText(page), captions[page]);
+        EXPECT_EQ(notebook->widget(page)->accessibleName(), captions[page]);
+        EXPECT_EQ(notebook->widget(page)->property("helpContext").toInt(), contexts[page]);
+    }
+    const struct {
+        const char* name;
+        int y;
+    } buttons[] = {{"OKBtn", 50}, {"CancelBtn", 82}, {"HelpBtn", 114}};
+    for (const auto& b : buttons)
+        EXPECT_EQ(control(b.name)->geometry(), QRect(328, b.y, 77, 27)) << b.name;
+    EXPECT_EQ(sample().geometry(), QRect(7, 160, 261, 66));
+    EXPECT_EQ(sample().caption(), "12:12 PM");
+}
+
+TEST_F(OptionsDialog, EveryControlHasAnAccessibleName)
+{
+    open();
+    for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget)
+            || qobject_cast<QGroupBox*>(widget)
+            || (qobject_cast<QLineEdit*>(widget) && !qobject_cast<QComboBox*>(widget->parentWidget()));
+        if (control) {
+            EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->objectName().toStdString();
+        }
+    }
+    const struct {
+        const char* control;
+        const char* name;
+    } names[] = {
+        {"PlayVoice", "Play Voice"},
+        {"TenMin", "10 minute"},
+        {"WaveFileName", "WAVE file to be played at above interval"},
+        {"FontName", "Font Name"},
+        {"BevelWidth", "Clock face outside border width"},
+        {"ParentWin", "Parent only"},
+        {"HelpBtn", "Help"},
+        {"Sample", "12:12 PM"},
+    };
+    for (const auto& n : names)
+        EXPECT_EQ(control(n.control)->accessibleName(), n.name) << n.control;
+    // A screen reader names a combo box by its label.
+    for (const auto& [label, box] : {std::pair {"Label1", "FontName"}, {"Label2", "FontStyle"},
+             {"Label4", "BevelOutside"}, {"Label5", "BevelInside"}})
+        EXPECT_EQ(control<QLabel>(label)->buddy(), control(box)) << label;
+}
+
+TEST_F(OptionsDialog, OnlyCheckBoxesRadioButtonsAndComboBoxesShowTheirHints)
+{
+    open();
+    for (const char* name : {"PlayVoice", "OneMin", "AfterBtn", "FontName", "BevelInside", "ParentWin"}) {
+        EXPECT_FALSE(control(name)->toolTip().isEmpty()) << name;
+        EXPECT_TRUE(platform::ShowsHint(*control(name))) << name;
+    }
+    for (const char* name : {"WaveFileName", "BevelWidth", "BorderWidth"})
+        EXPECT_FALSE(platform::ShowsHint(*control(name))) << name;
+    for (const char* name : {"Button2", "Sample"}) {
+        EXPECT_TRUE(control(name)->toolTip().isEmpty()) << name;
+        EXPECT_FALSE(control(name)->accessibleDescription().isEmpty()) << name;
+    }
+}
+
+TEST_F(OptionsDialog, CancelAfterManyChangesLeavesTheSettings)
+{
+    const TClockSettings before = Settings;
+    open();
+    press("PlayVoice");
+    press("FifteenMin");
+    press("PlayWave");
+    type("WaveFileName", "/tmp/chime.wav");
+    press("AfterBtn");
+    show(DisplayPage);
+    type("FontName", "DejaVu Sans");
+    type("FontStyle", "Italic");
+    type("BevelOutside", "None");
+    type("BevelInside", "Lowered");
+    type("BevelWidth", "9");
+    type("BorderWidth", "3");
+    show(ControlPage);
+    for (const char* box : {"StayOnTop", "AutoStart", "ShowSec", "AllShowHints", "TitleRes", "TitleClock", "ParentWin"})
+        press(box);
+    const TClockSettings edited = DialogSettings;
+    close("CancelBtn");
+
+    EXPECT_EQ(Settings, before);
+    // Every change did reach the copy, and nothing else changed there.
+    TClockSettings expected = before;
+    expected.ScaleHeight = 66;
+    expected.PlayVoice = !before.PlayVoice;
+    expected.HowOften = 15;
+    expected.PlayWave = !before.PlayWave;
+    expected.WaveFile = "/tmp/chime.wav";
+    expected.BeforeAfter = 2;
+    expected.FontName = "DejaVu Sans";
+    expected.FontStyle = "Italic";
+    expected.BevelOuter = 0;
+    expected.BevelInner = 1;
+    expected.BevelWidth = 9;
+    expected.BorderWidth = 3;
+    expected.StayOnTop = !before.StayOnTop;
+    expected.AutoStart = !before.AutoStart;
+    expected.ShowSec = !before.ShowSec;
+    expected.ShowHints = !before.ShowHints;
+    expected.TitleBarRes = !before.TitleBarRes;
+    expected.TitleBarClock = !before.TitleBarClock;
+    expected.AllWindows = 2;
+    EXPECT_EQ(edited, expected);
+}
+
+TEST_F(OptionsDialog, OkWithoutChangesKeepsEveryStoredSetting)
+{
+    TClockSettings odd = DefaultSettings();
+    odd.PlayVoice = false;
+    odd.HowOften = 7;
+    odd.PlayWave = true;
+    odd.WaveFile = std::string(100, 'w');
+    odd.BeforeAfter = 3;
+    odd.FontName = "";
+    odd.FontStyle = "Heavy";
+    odd.BevelOuter = 5;
+    odd.BevelInner = -1;
+    odd.BevelWidth = 0;
+    odd.BorderWidth = 100;
+    odd.FontColor = 0x123456;
+    odd.DisplayColor = static_cast<std::int32_t>(0x80000005);
+    odd.StayOnTop = true;
+    odd.AutoStart = true;
+    odd.ShowSec = true;
+    odd.TitleBarRes = false;
+    odd.AllWindows = 2;
+    odd.ShowHints = false;
+    odd.SpeedBar = false;
+    TClockSettings italic = DefaultSettings();
+    italic.FontName = "Arial";
+    italic.FontStyle = "BoldItalic";
+    italic.HowOften = 60;
+    italic.BeforeAfter = 2;
+    italic.BevelOuter = 1;
+    italic.BevelInner = 2;
+    for (const TClockSettings& stored : {DefaultSettings(), odd, italic}) {
+        Settings = stored;
+        open();
+        close("OKBtn");
+        TClockSettings expected = stored;
+        expected.ScaleHeight = 66;
+        EXPECT_EQ(Settings, expected) << stored.FontStyle.str();
+    }
+}
+
+TEST_F(OptionsDialog, AnIntervalOutsideTheSixChecksNoneAndIsKept)
+{
+    Settings.HowOften = 7;
+    open();
+    for (const char* name : {"OneMin", "FiveMin", "TenMin", "FifteenMin", "ThirtyMin", "SixtyMin"})
+        EXPECT_FALSE(Checked(control<QAbstractButton>(name))) << name;
+    close("OKBtn");
+    EXPECT_EQ(Settings.HowOften, 7);
+}
+
+TEST_F(OptionsDialog, ControlsShowTheSettings)
+{
+    Settings.HowOften = 30;
+    Settings.BeforeAfter = 2;
+    Settings.WaveFile = "/sounds/gong.wav";
+    Settings.FontStyle = "Bold";
+    Settings.BevelOuter = 1;
+    Settings.BevelInner = 2;
+    Settings.BevelWidth = 4;
+    Settings.BorderWidth = 6;
+    Settings.AllWindows = 1;
+    Settings.FontColor = 0x0000FF;
+    open();
+    EXPECT_TRUE(Checked(control<QAbstractButton>("ThirtyMin")));
+    EXPECT_TRUE(Checked(control<QAbstractButton>("AfterBtn")));
+    EXPECT_FALSE(Checked(control<QAbstractButton>("BeforeBtn")));
+    EXPECT_TRUE(Checked(control<QAbstractButton>("AllWin")));
+    EXPECT_EQ(control<QLineEdit>("WaveFileName")->text(), "/sounds/gong.wav");
+    EXPECT_EQ(control<QLineEdit>("BevelWidth")->text(), "4");
+    EXPECT_EQ(control<QLineEdit>("BorderWidth")->text(), "6");
+    EXPECT_EQ(control<QComboBox>("FontName")->currentText(), "Times New Roman");
+    EXPECT_EQ(control<QComboBox>("FontStyle")->currentText(), "Bold");
+    EXPECT_EQ(control<QComboBox>("BevelOutside")->currentText(), "Lowered");
+    EXPECT_EQ(control<QComboBox>("BevelInside")->currentText(), "Raised");
+    EXPECT_EQ(control<QComboBox>("BevelInside")->count(), 3);
+    EXPECT_EQ(control<QComboBox>("FontStyle")->itemText(3), "BoldItalic");
+    const QComboBox* fonts = control<QComboBox>("FontName");
+    ASSERT_GT(fonts->count(), 1);
+    // Sorted, each family once, without foundries.
+    for (int i = 1; i < fonts->count(); ++i) {
+        EXPECT_LT(fonts->itemText(i - 1).compare(fonts->itemText(i), Qt::CaseInsensitive), 0) << i;
+        EXPECT_FALSE(fonts->itemText(i).contains('[')) << fonts->itemText(i).toStdString();
+    }
+    EXPECT_TRUE(sample().font().bold());
+    EXPECT_EQ(sample().font().family(), "Times New Roman");
+    EXPECT_EQ(sample().fontColor(), QColor(Qt::red));
+    EXPECT_EQ(sample().bevelWidth(), 4);
+    EXPECT_EQ(sample().borderWidth(), 6);
+    EXPECT_EQ(DialogSettings.ScaleHeight, 66);
+}
+
+TEST_F(OptionsDialog, TheSampleFontFillsWhatItsBevelsAndBorderLeave)
+{
+    const struct {
+        int outer, inner;
+        int height;
+    } cases[] = {
+        {1, 2, 36}, // both bevels: 66 - 2 x 5 - 4 x 5
+        {2, 0, 46}, // one: the bevel width still counts twice
+        {0, 0, 46}, {7, 2, 36}, // an unknown bevel keeps the layout's: lowered outside
+        {0, 9, 46}, // and raised inside
+    };
+    for (const auto& c : cases) {
+        Settings.BevelOuter = static_cast<std::int16_t>(c.outer);
+        Settings.BevelInner = static_cast<std::int16_t>(c.inner);
+        Settings.BevelWidth = 5;
+        Settings.BorderWidth = 5;
+        open();
+        EXPECT_EQ(sample().fontHeight(), c.height) << c.outer << "/" << c.inner;
+        close("CancelBtn");
+    }
+}
+
+TEST_F(OptionsDialog, ChoosingAFontGivesTheHeightLessTwentyUntilABevelIsChosen)
+{
+    // Raised outside, none inside, bevel width 2, no border.
+    open(DisplayPage);
+    EXPECT_EQ(sample().fontHeight(), 62);
+    type("FontName", "Arial");
+    EXPECT_EQ(sample().fontHeight(), 46);
+    EXPECT_EQ(sample().font().family(), "Arial");
+    // Through the metric-compatible font.
+    EXPECT_EQ(QFontInfo(sample().fontForHeight(46)).family(), "Liberation Sans");
+    EXPECT_EQ(DialogSettings.FontName, "Arial");
+    EXPECT_EQ(DialogSettings.FontStyle, "Regular");
+    type("BevelInside", "Lowered");
+    EXPECT_EQ(sample().bevelInner(), BevelPanel::Bevel::Lowered);
+    EXPECT_EQ(DialogSettings.BevelInner, 1);
+    EXPECT_EQ(sample().fontHeight(), 58);
+}
+
+TEST_F(OptionsDialog, TextsOutsideTheKnownStylesAndBevelsChangeNothingButTheStyleText)
+{
+    // An unknown style leaves the layout's regular Arial.
+    Settings.FontStyle = "Oblique";
+    Settings.FontName = "";
+    open(DisplayPage);
+    EXPECT_EQ(sample().font().family(), "Arial");
+    EXPECT_FALSE(sample().font().bold());
+    EXPECT_FALSE(sample().font().italic());
+    EXPECT_EQ(control<QComboBox>("FontStyle")->currentText(), "Regular");
+    EXPECT_EQ(control<QComboBox>("FontName")->currentText(), "Arial");
+    close("CancelBtn");
+
+    Settings.FontStyle = "Italic";
+    open(DisplayPage);
+    ASSERT_TRUE(sample().font().italic());
+    type("FontStyle", "Heavy");
+    EXPECT_EQ(DialogSettings.FontStyle, "Heavy");
+    EXPECT_TRUE(sample().font().italic());
+    EXPECT_FALSE(sample().font().bold());
+
+    const int height = sample().fontHeight();
+    type("BevelOutside", "Sunken");
+    EXPECT_EQ(sample().bevelOuter(), BevelPanel::Bevel::Raised);
+    EXPECT_EQ(DialogSettings.BevelOuter, 2);
+    EXPECT_EQ(sample().fontHeight(), height);
+    close("OKBtn");
+    EXPECT_EQ(Settings.FontStyle, "Heavy");
+    EXPECT_EQ(Settings.BevelOuter, 2);
+}
+
+TEST_F(OptionsDialog, AWidthThatIsNoNumberIsReportedAndTheOldWidthStays)
+{
+    open(DisplayPage);
+    const struct {
+        QString text;
+        const char* message;
+    } cases[] = {{"", "'' is not a valid integer value"}, {".", "'.' is not a valid integer value"}};
+    for (const auto& c : cases) {
+        fakes.errors.messages.clear();
+        type("BevelWidth", c.text);
+        EXPECT_EQ(fakes.errors.messages, std::vector<std::string> {c.message});
+        EXPECT_EQ(DialogSettings.BevelWidth, 2);
+        EXPECT_EQ(sample().bevelWidth(), 2);
+        EXPECT_EQ(sample().fontHeight(), 62);
+    }
+    // Too large for the setting: the largest it holds, not a wrapped one.
+    type("BevelWidth", "99999");
+    EXPECT_EQ(DialogSettings.BevelWidth, 32767);
+    type("BevelWidth", "2");
+    type("BorderWidth", "7");
+    EXPECT_EQ(DialogSettings.BorderWidth, 7);
+    EXPECT_EQ(sample().borderWidth(), 7);
+    EXPECT_EQ(sample().fontHeight(), 66 - 14 - 4);
+}
+
+TEST_F(OptionsDialog, DestroyedWhileShownItRunsNoHandler)
+{
+    // As when the main window goes first, with the focus in a combo box,
+    // whose edit reports a pick when it loses the focus.
+    open(DisplayPage);
+    type("BevelInside", "Lowered");
+    ASSERT_EQ(DialogSettings.BevelInner, 1);
+    DialogSettings.BevelInner = 7;
+    delete dialog;
+    dialog = nullptr;
+    EXPECT_EQ(DialogSettings.BevelInner, 7);
+}
+
+TEST_F(OptionsDialog, ParentOnlyGivesAllWindowsTwo)
+{
+    Settings.AllWindows = 1;
+    open(ControlPage);
+    press("ParentWin");
+    close("OKBtn");
+    EXPECT_EQ(Settings.AllWindows, 2);
+}
+
+TEST_F(OptionsDialog, OkCopiesTheWholeRecordOverChangesMadeMeanwhile)
+{
+    open(ControlPage);
+    press("StayOnTop");
+    // An alarm switches the voice off while the dialog is open.
+    Settings.PlayVoice = false;
+    close("OKBtn");
+    EXPECT_TRUE(Settings.StayOnTop);
+    EXPECT_TRUE(Settings.PlayVoice);
+}
+
+TEST_F(OptionsDialog, TheColourDialogOpensWithTheColourLastChosenInIt)
+{
+    Settings.FontColor = 0x00FF00;
+    Settings.DisplayColor = 0xFFFFFF;
+    open(DisplayPage);
+    answerColorDialog(std::nullopt);
+    press("BackColorBtn");
+    EXPECT_EQ(openedWith, QColor(Qt::black));
+    EXPECT_EQ(DialogSettings.DisplayColor, 0xFFFFFF);
+
+    answerColorDialog(QColor(Qt::red));
+    press("FontColorBtn");
+    EXPECT_EQ(openedWith, QColor(Qt::black));
+    EXPECT_EQ(DialogSettings.FontColor, 0x0000FF);
+    EXPECT_EQ(sample().fontColor(), QColor(Qt::red));
+
+    answerColorDialog(QColor(Qt::blue));
+    press("BackColorBtn");
+    EXPECT_EQ(openedWith, QColor(Qt::red));
+    EXPECT_EQ(DialogSettings.DisplayColor, 0xFF0000);
+    EXPECT_EQ(sample().color(), QColor(Qt::blue));
+    close("OKBtn");
+    EXPECT_EQ(Settings.FontColor, 0x0000FF);
+    EXPECT_EQ(Settings.DisplayColor, 0xFF0000);
+
+    // A new dialog starts from black again.
+    open(DisplayPage);
+    answerColorDialog(std::nullopt);
+    press("FontColorBtn");
+    EXPECT_EQ(openedWith, QColor(Qt::black));
+}
+
+TEST_F(OptionsDialog, TheFirstConfirmedColourCreatesTheCustomColoursFile)
+{
+    const std::string path = ProgramFolder + CustomColorsFileName;
+    open(DisplayPage);
+    answerColorDialog(std::nullopt, [] { QColorDialog::setCustomColor(2, Qt::green); });
+    press("FontColorBtn");
+    EXPECT_FALSE(platform::FileExists(path));
+
+    answerColorDialog(QColor(Qt::white), [] { QColorDialog::setCustomColor(3, Qt::blue); });
+    press("BackColorBtn");
+    ASSERT_TRUE(platform::FileExists(path));
+    CustomColorList saved;
+    saved.Load(path);
+    EXPECT_EQ(saved.Color(3), 0xFF0000u);
+    for (int slot = 0; slot < CustomColorCount; ++slot)
+        EXPECT_TRUE(saved.Color(slot)) << slot;
+}
+
+TEST_F(OptionsDialog, CustomColoursComeFromTheFileAtEachPress)
+{
+    const std::string path = ProgramFolder + CustomColorsFileName;
+    platform::WriteFileAtomically(path, "ColorA=0000FF\r\nColorB=\r\n");
+    open(DisplayPage);
+    QColor first;
+    answerColorDialog(std::nullopt, [&] { first = QColorDialog::customColor(0); });
+    press("FontColorBtn");
+    EXPECT_EQ(first, QColor(Qt::red));
+
+    answerColorDialog(QColor(Qt::black), [] { QColorDialog::setCustomColor(1, Qt::green); });
+    press("FontColorBtn");
+    EXPECT_EQ(platform::ReadWholeFile(path).substr(0, 30), "ColorA=0000FF\r\nColorB=00FF00\r\n");
+}
+
+TEST_F(OptionsDialog, ACustomColoursFileThatCannotBeWrittenIsReportedAfterTheColourIsTaken)
+{
+    // A folder where the file should be makes the save fail, even for root.
+    ProgramFolder = testing_support::NewFolder("blocked");
+    const std::string path = ProgramFolder + CustomColorsFileName;
+    std::filesystem::create_directory(path);
+    open(DisplayPage);
+    answerColorDialog(QColor(Qt::yellow));
+    press("FontColorBtn");
+    EXPECT_EQ(DialogSettings.FontColor, 0x00FFFF);
+    EXPECT_EQ(sample().fontColor(), QColor(Qt::yellow));
+    ASSERT_EQ(fakes.errors.messages.size(), 1u);
+    EXPECT_EQ(fakes.errors.messages[0].rfind("Cannot create file " + path, 0), 0u) << fakes.errors.messages[0];
+}
+
+TEST_F(OptionsDialog, BrowseFillsTheWaveFileWithTheChosenPath)
+{
+    const std::string folder = testing_support::NewFolder("sounds");
+    platform::WriteFileAtomically(folder + "gong.ogg", "");
+    open();
+    QStringList filters;
+    QTimer::singleShot(0, [&] {
+        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(files, nullptr);
+        filters = files->nameFilters();
+        files->setDirectory(QString::fromStdString(folder));
+        files->selectFile(QString::fromStdString(folder + "gong.ogg"));
+        static_cast<QDialog*>(files)->accept();
+    });
+    press("Button2");
+    ASSERT_EQ(filters.size(), 1);
+    EXPECT_EQ(filters[0], "Wav Files (*.wav *.ogg *.oga *.flac)");
+    EXPECT_EQ(control<QLineEdit>("WaveFileName")->text().toStdString(), folder + "gong.ogg");
+    EXPECT_EQ(DialogSettings.WaveFile, folder + "gong.ogg");
+}
+
+TEST_F(OptionsDialog, HelpOpensAtTheContextOfThePageShown)
+{
+    open();
+    for (const auto& [page, context] : {std::pair {DisplayPage, 8}, {ControlPage, 17}, {VoicePage, 2}}) {
+        fakes.help.requests.clear();
+        show(page);
+        press("HelpBtn");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !fakes.help.requests.empty(); }));
+        EXPECT_EQ(fakes.help.requests, std::vector<int> {context});
+    }
+}
