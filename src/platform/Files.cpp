@@ -90,6 +90,15 @@ void SetProgramFileFolder(const std::string& folder)
     programFolderOverride = folder;
 }
 
+bool OwnFolderHoldsFiles(const std::string& folder)
+{
+    for (const std::string_view system : {"/usr", "/opt"}) {
+        if (folder.starts_with(system) && (folder.size() == system.size() || folder[system.size()] == '/'))
+            return false;
+    }
+    return !folder.empty() && ::access(folder.c_str(), W_OK) == 0;
+}
+
 std::string ProgramFileFolder()
 {
     if (!programFolderOverride.empty())
@@ -97,7 +106,7 @@ std::string ProgramFileFolder()
     std::error_code error;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
     const std::string own = error ? std::string{} : exe.parent_path().string();
-    if (!own.empty() && ::access(own.c_str(), W_OK) == 0)
+    if (OwnFolderHoldsFiles(own))
         return WithSeparator(ToQ(own));
     return MadeFolder(EnvFolder("XDG_DATA_HOME", ".local/share") + "/horavox");
 }
