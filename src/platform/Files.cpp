@@ -99,13 +99,18 @@ bool OwnFolderHoldsFiles(const std::string& folder)
     return !folder.empty() && ::access(folder.c_str(), W_OK) == 0;
 }
 
+std::string ProgramFilePath()
+{
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string{} : exe.string();
+}
+
 std::string ProgramFileFolder()
 {
     if (!programFolderOverride.empty())
         return WithSeparator(ToQ(programFolderOverride));
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::string own = error ? std::string{} : exe.parent_path().string();
+    const std::string own = std::filesystem::path(ProgramFilePath()).parent_path().string();
     if (OwnFolderHoldsFiles(own))
         return WithSeparator(ToQ(own));
     return MadeFolder(EnvFolder("XDG_DATA_HOME", ".local/share") + "/horavox");

@@ -20,6 +20,8 @@ bool FileExists(const std::string& path);
 // trailing separator; created when missing.
 std::string WindowsDirectory();
 
+// The full path of the running program file; empty when it cannot be told.
+std::string ProgramFilePath();
 // The folder of the running program file when it may hold the program's files
 // (OwnFolderHoldsFiles), otherwise $XDG_DATA_HOME/horavox/ (else
 // ~/.local/share/horavox/), created on demand; always with a trailing separator.

@@ -1,63 +1,30 @@
 // The real program on a real X server (scripts/with-x11) with a temporary home,
 // driven from outside with xdotool as a person would.
+#include "support/Processes.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing_support::ReadFile;
+using testing_support::Shell;
+using testing_support::Spawn;
+using testing_support::WaitExit;
+using testing_support::WaitFor;
 
 namespace {
-
-std::string Shell(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe))
-            out += buffer;
-        pclose(pipe);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' '))
-        out.pop_back();
-    return out;
-}
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-template <class Predicate>
-bool WaitFor(Predicate done, std::chrono::milliseconds limit = 10s)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (done())
-            return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return done();
-}
 
 // A copy of the program in a program folder of its own, its sound captured
 // through an ALSA file device.
@@ -84,25 +51,14 @@ public:
     {
         const std::string program = (folder_ / "horavox").string();
         setenv("ALSA_CONFIG_PATH", (folder_ / "asound.conf").c_str(), 1);
-        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-        pid_t pid = 0;
-        EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
+        const pid_t pid = Spawn({program});
+        EXPECT_NE(pid, 0);
         if (pid_ <= 0)
             pid_ = pid;
         return pid;
     }
 
-    // The exit code, or -1 when the process did not end in time.
-    static int waitExit(pid_t& pid, std::chrono::milliseconds limit = 15s)
-    {
-        int status = 0;
-        const bool ended = WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, limit);
-        if (!ended)
-            return -1;
-        pid = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    int waitExit() { return waitExit(pid_); }
+    int waitExit() { return WaitExit(pid_); }
 
     // The visible top-level window titled exactly "Horavox" of the first start.
     std::string window() const
@@ -222,7 +178,7 @@ TEST_F(EndToEnd, ASecondStartExitsWithZeroAndRaisesTheFirst)
     ASSERT_TRUE(WaitFor([&] { return Shell("xdotool getactivewindow getwindowname") == "cover"; }));
 
     pid_t second = clock.start();
-    EXPECT_EQ(Clock::waitExit(second, 10s), 0);
+    EXPECT_EQ(WaitExit(second, 10s), 0);
     EXPECT_TRUE(WaitFor([&] { return Shell("xdotool getactivewindow") == window; }, 3s))
         << "active: " << Shell("xdotool getactivewindow getwindowname") << " " << Shell("xdotool getactivewindow")
         << ", clock: " << window;
