@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -33,16 +34,22 @@ std::string ReadFile(const std::filesystem::path& path)
     return text.str();
 }
 
-pid_t Spawn(const std::vector<std::string>& argv)
+pid_t Spawn(const std::vector<std::string>& argv, const std::string& output)
 {
     std::vector<char*> words;
     for (const std::string& word : argv)
         words.push_back(const_cast<char*>(word.c_str()));
     words.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!output.empty()) {
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    }
     pid_t pid = 0;
-    if (posix_spawn(&pid, words[0], nullptr, nullptr, words.data(), environ) != 0)
-        return 0;
-    return pid;
+    const int failed = posix_spawn(&pid, words[0], &actions, nullptr, words.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return failed ? 0 : pid;
 }
 
 int WaitExit(pid_t& pid, std::chrono::milliseconds limit)

@@ -30,8 +30,9 @@ bool WaitFor(Predicate done, std::chrono::milliseconds limit = std::chrono::seco
 }
 
 // Starts a program with these arguments (argv[0] first) in this process's
-// environment; 0 when it could not be started.
-pid_t Spawn(const std::vector<std::string>& argv);
+// environment, its standard output and error into output when given; 0 when
+// it could not be started.
+pid_t Spawn(const std::vector<std::string>& argv, const std::string& output = {});
 
 // The exit code, 128 + the signal for a killed process, or -1 when it did not
 // end in time; pid becomes 0 once it has ended.
