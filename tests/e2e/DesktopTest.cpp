@@ -1,6 +1,7 @@
 // The real program as a desktop session meets it: its command line, a session
 // manager's logout, and Wayland with and without XWayland. Runs under
 // scripts/with-x11 with a temporary home.
+#include "CopiedProgram.h"
 #include "support/Processes.h"
 #include "support/TestEnvironment.h"
 
@@ -31,44 +32,27 @@ fs::path Ini()
     return fs::path(testing_support::TemporaryHome()) / "config" / "Horavox.ini";
 }
 
+const char* const StartSettings = "[Voice]\nPlay Voice=False\n[Position]\nWidth=321\n";
+
 bool Running(pid_t pid)
 {
     return pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0;
 }
 
-// The program copied into a folder of its own, silent but for its beeps,
-// which an ALSA file device counts; its output goes to a file.
-class Program {
+// The program with its voice off and a settings file whose width shows when it
+// was loaded; its output goes to a file.
+class Program : public CopiedProgram {
 public:
     explicit Program(const std::string& name)
-        : folder_(testing_support::NewFolder(name))
+        : CopiedProgram(name)
     {
-        fs::copy_file(HORAVOX_BINARY, folder_ / "horavox");
-        std::ofstream(folder_ / "asound.conf")
-            << "pcm.null { type null }\n"
-               "pcm.!default { type file slave.pcm \"null\" file \"|cat >> "
-            << (folder_ / "sound.raw").string() << "\" format raw }\n";
         fs::create_directories(Ini().parent_path());
-        std::ofstream(Ini()) << "[Voice]\nPlay Voice=False\n[Position]\nWidth=321\n";
-    }
-    ~Program()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
+        std::ofstream(Ini()) << StartSettings;
     }
 
     pid_t start(const std::vector<std::string>& options = {})
     {
-        setenv("ALSA_CONFIG_PATH", (folder_ / "asound.conf").c_str(), 1);
-        std::vector<std::string> argv{(folder_ / "horavox").string()};
-        argv.insert(argv.end(), options.begin(), options.end());
-        const pid_t pid = Spawn(argv, (folder_ / "output").string());
-        EXPECT_NE(pid, 0);
-        if (pid_ <= 0)
-            pid_ = pid;
-        return pid;
+        return CopiedProgram::start(options, (folder_ / "output").string());
     }
     // The exit code of what the options answer.
     int answer(const std::vector<std::string>& options)
@@ -76,33 +60,24 @@ public:
         pid_t pid = start(options);
         return WaitExit(pid, 5s);
     }
-    int waitExit() { return WaitExit(pid_); }
+    std::string window() const
+    {
+        return Shell("xdotool search --onlyvisible --pid " + std::to_string(pid_) + " --name Horavox | head -n1");
+    }
     bool shown() const
     {
-        return WaitFor([&] {
-            return !Shell("xdotool search --onlyvisible --pid " + std::to_string(pid_) + " --name Horavox").empty();
-        });
+        return WaitFor([&] { return !window().empty(); });
     }
-
     // Shown and past its first activation, which loads the settings: the
     // width from the settings file is applied.
     bool settled() const
     {
         return shown() && WaitFor([&] {
-            const std::string window = Shell("xdotool search --onlyvisible --pid " + std::to_string(pid_)
-                                             + " --name Horavox | head -n1");
-            return Shell("xdotool getwindowgeometry " + window).find("Geometry: 321x") != std::string::npos;
+            return Shell("xdotool getwindowgeometry " + window()).find("Geometry: 321x") != std::string::npos;
         });
     }
 
-    pid_t pid() const { return pid_; }
     std::string output() const { return ReadFile(folder_ / "output"); }
-    std::uintmax_t soundBytes() const
-    {
-        std::error_code error;
-        const auto size = fs::file_size(folder_ / "sound.raw", error);
-        return error ? 0 : size;
-    }
     // The alarm file beside the copied program.
     fs::path alarmFile() const { return folder_ / "Alarm.REc"; }
     bool savedAlarms() const
@@ -113,13 +88,9 @@ public:
     void forgetFiles() const
     {
         fs::remove(alarmFile());
-        std::ofstream(Ini()) << "[Voice]\nPlay Voice=False\n[Position]\nWidth=321\n";
+        std::ofstream(Ini()) << StartSettings;
     }
     bool savedSettings() const { return ReadFile(Ini()).find("Show Sec=") != std::string::npos; }
-
-private:
-    fs::path folder_;
-    pid_t pid_ = 0;
 };
 
 class Desktop : public ::testing::Test {

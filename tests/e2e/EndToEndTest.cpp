@@ -1,5 +1,6 @@
 // The real program on a real X server (scripts/with-x11) with a temporary home,
 // driven from outside with xdotool as a person would.
+#include "CopiedProgram.h"
 #include "support/Processes.h"
 #include "support/TestEnvironment.h"
 
@@ -20,45 +21,14 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing_support::ReadFile;
 using testing_support::Shell;
-using testing_support::Spawn;
 using testing_support::WaitExit;
 using testing_support::WaitFor;
 
 namespace {
 
-// A copy of the program in a program folder of its own, its sound captured
-// through an ALSA file device.
-class Clock {
+class Clock : public CopiedProgram {
 public:
-    explicit Clock(const std::string& name)
-        : folder_(testing_support::NewFolder(name))
-    {
-        fs::copy_file(HORAVOX_BINARY, folder_ / "horavox");
-        std::ofstream(folder_ / "asound.conf")
-            << "pcm.null { type null }\n"
-               "pcm.!default { type file slave.pcm \"null\" file \"|cat >> "
-            << (folder_ / "sound.raw").string() << "\" format raw }\n";
-    }
-    ~Clock()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-
-    pid_t start()
-    {
-        const std::string program = (folder_ / "horavox").string();
-        setenv("ALSA_CONFIG_PATH", (folder_ / "asound.conf").c_str(), 1);
-        const pid_t pid = Spawn({program});
-        EXPECT_NE(pid, 0);
-        if (pid_ <= 0)
-            pid_ = pid;
-        return pid;
-    }
-
-    int waitExit() { return WaitExit(pid_); }
+    using CopiedProgram::CopiedProgram;
 
     // The visible top-level window titled exactly "Horavox" of the first start.
     std::string window() const
@@ -75,19 +45,6 @@ public:
         });
         return id;
     }
-
-    pid_t pid() const { return pid_; }
-    fs::path folder() const { return folder_; }
-    std::uintmax_t soundBytes() const
-    {
-        std::error_code error;
-        const auto size = fs::file_size(folder_ / "sound.raw", error);
-        return error ? 0 : size;
-    }
-
-private:
-    fs::path folder_;
-    pid_t pid_ = 0;
 };
 
 fs::path IniPath()
