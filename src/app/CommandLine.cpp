@@ -23,32 +23,33 @@ constexpr const char* Usage = "Usage: horavox [options]\n"
                               "  -v, --version       Show the version and exit.\n"
                               "  --autostart=on|off  Start the clock at every login, or no longer, and exit.\n";
 
-std::string Escaped(const std::string& program)
+std::string Quoted(const std::string& program)
 {
     // Exec quoting of the desktop entry specification: the whole path in
     // double quotes with ", `, $ and \ escaped, then \ escaped once more as in
-    // every string value; % would start a field code.
+    // every string value.
     std::string quoted = "\"";
     for (const char c : program) {
         if (c == '"' || c == '`' || c == '$')
             quoted += std::string("\\\\") + c;
         else if (c == '\\')
             quoted += "\\\\\\\\";
-        else if (c == '%')
-            quoted += "%%";
         else
             quoted += c;
     }
     return quoted + '"';
 }
 
-bool HasControlCharacters(const std::string& text)
+// A desktop entry value is one line of UTF-8 text. A % would be written %%,
+// which GLib's launchers do not take back when they look for the program, so
+// GNOME would drop the entry.
+bool FitsAnEntry(const std::string& program)
 {
-    for (const unsigned char c : text) {
-        if (c < 0x20 || c == 0x7f)
-            return true;
+    for (const unsigned char c : program) {
+        if (c < 0x20 || c == 0x7f || c == '%')
+            return false;
     }
-    return false;
+    return !program.empty() && QString::fromStdString(program).toStdString() == program;
 }
 
 int SetAutostart(bool on, std::ostream& err)
@@ -65,14 +66,14 @@ int SetAutostart(bool on, std::ostream& err)
         return 0;
     }
     const std::string program = platform::ProgramFilePath();
-    // A desktop entry value is one line of text.
-    if (program.empty() || HasControlCharacters(program)) {
+    const std::optional<std::string> entry = AutostartEntry(program);
+    if (!entry) {
         err << "horavox: cannot name this program in an autostart entry: \"" << program << "\"\n";
         return 1;
     }
     try {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        platform::WriteFileAtomically(path, AutostartEntry(program));
+        platform::WriteFileAtomically(path, *entry);
     } catch (const std::exception& error) {
         err << "horavox: " << error.what() << '\n';
         return 1;
@@ -99,13 +100,15 @@ std::string AutostartPath()
     return platform::WindowsDirectory() + "autostart/org.horavox.Horavox.desktop";
 }
 
-std::string AutostartEntry(const std::string& program)
+std::optional<std::string> AutostartEntry(const std::string& program)
 {
+    if (!FitsAnEntry(program))
+        return std::nullopt;
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Name=Horavox\n"
            "Comment=Starts the talking clock at login, so its alarms fire\n"
-           "Exec=" + Escaped(program) + "\n"
+           "Exec=" + Quoted(program) + "\n"
            "Icon=org.horavox.Horavox\n"
            "Terminal=false\n";
 }

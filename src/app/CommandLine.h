@@ -13,9 +13,10 @@
 std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
                                      std::ostream& err);
 
-// The XDG autostart entry that starts the clock at every login, and where it lives.
+// The XDG autostart entry that starts the clock at every login, and where it
+// lives; no entry for a program path that an entry cannot name.
 std::string AutostartPath();
-std::string AutostartEntry(const std::string& program);
+std::optional<std::string> AutostartEntry(const std::string& program);
 
 // Where DISPLAY and WAYLAND_DISPLAY are both set (XWayland), the X11 platform,
 // so the title-bar display reaches X11 windows; with Wayland only, the Wayland

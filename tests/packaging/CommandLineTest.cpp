@@ -76,7 +76,7 @@ TEST_F(CommandLine, AutostartWritesAndRemovesTheEntry)
     EXPECT_EQ(AutostartPath(), entry.string());
 
     EXPECT_EQ(answer({"--autostart=on"}), 0) << err.str();
-    EXPECT_EQ(platform::ReadWholeFile(entry.string()), AutostartEntry(platform::ProgramFilePath()));
+    EXPECT_EQ(platform::ReadWholeFile(entry.string()), AutostartEntry(platform::ProgramFilePath()).value());
     EXPECT_EQ(answer({"--autostart", "on"}), 0) << "a second time";
 
     EXPECT_EQ(answer({"--autostart=off"}), 0) << err.str();
@@ -98,19 +98,27 @@ TEST(AutostartEntry, QuotesTheProgramAsTheDesktopEntryRulesSay)
 {
     const struct {
         std::string program;
-        std::string exec;
+        std::string exec; // empty: no entry
     } cases[] = {
         {"/usr/bin/horavox", R"(Exec="/usr/bin/horavox")"},
         {"/home/ann/my clocks/horavox", R"(Exec="/home/ann/my clocks/horavox")"},
         {"/tmp/$HOME/`id`/horavox", R"(Exec="/tmp/\\$HOME/\\`id\\`/horavox")"},
         {"/tmp/a\"b/horavox", R"(Exec="/tmp/a\\"b/horavox")"},
         {"/tmp/back\\slash/horavox", R"(Exec="/tmp/back\\\\slash/horavox")"},
-        {"/tmp/100%/horavox", R"(Exec="/tmp/100%%/horavox")"},
+        {"/tmp/100%/horavox", ""},
+        {"/tmp/two\nlines/horavox", ""},
+        {"/tmp/latin1-\xe9/horavox", ""},
+        {"", ""},
     };
     for (const auto& c : cases) {
-        const std::string entry = AutostartEntry(c.program);
-        EXPECT_NE(entry.find("\n" + c.exec + "\n"), std::string::npos) << entry;
-        EXPECT_TRUE(entry.starts_with("[Desktop Entry]\nType=Application\nName=Horavox\n")) << entry;
+        const std::optional<std::string> entry = AutostartEntry(c.program);
+        if (c.exec.empty()) {
+            EXPECT_FALSE(entry) << c.program;
+            continue;
+        }
+        ASSERT_TRUE(entry) << c.program;
+        EXPECT_NE(entry->find("\n" + c.exec + "\n"), std::string::npos) << *entry;
+        EXPECT_TRUE(entry->starts_with("[Desktop Entry]\nType=Application\nName=Horavox\n")) << *entry;
     }
 }
 
