@@ -102,7 +102,11 @@ protected:
         unsetenv("SESSION_MANAGER");
         unsetenv("WAYLAND_DISPLAY");
     }
-    void TearDown() override { setenv("DISPLAY", display_.c_str(), 1); }
+    void TearDown() override
+    {
+        setenv("DISPLAY", display_.c_str(), 1);
+        unsetenv("LSAN_OPTIONS");
+    }
 
     std::string display_;
 };
@@ -271,6 +275,8 @@ TEST_F(Desktop, WaylandWithoutX11RunsWithoutTheTitleBarAndCloses)
     Weston weston;
     setenv("WAYLAND_DISPLAY", weston.socket().c_str(), 1);
     unsetenv("DISPLAY");
+    // Qt's Wayland plugin leaks at exit; a sanitizer build would report it.
+    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
     Program clock("wayland");
     clock.start();
     // Several ticks, with the title-bar display on by default.

@@ -5,6 +5,7 @@
 // shutdown, as at a logout), then "cancel" or "die". Ends at end of input.
 #include <X11/SM/SMlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -170,7 +171,7 @@ int main(int argc, char* argv[])
     // Accepted connections, the client's among them once it has set up XSMP.
     std::vector<IceConn> connections;
     std::string input;
-    for (;;) {
+    for (bool more = true; more;) {
         std::vector<pollfd> fds{{STDIN_FILENO, POLLIN, 0}};
         for (int i = 0; i < count; ++i)
             fds.push_back({IceGetListenConnectionNumber(listeners[i]), POLLIN, 0});
@@ -181,9 +182,8 @@ int main(int argc, char* argv[])
         if (fds[0].revents) {
             char buffer[256];
             const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-            if (n <= 0)
-                return 0;
-            input.append(buffer, n);
+            more = n > 0;
+            input.append(buffer, std::max<ssize_t>(n, 0));
             for (std::size_t end; (end = input.find('\n')) != std::string::npos; input.erase(0, end + 1))
                 Command(input.substr(0, end));
         }
@@ -214,4 +214,10 @@ int main(int argc, char* argv[])
                 connections.push_back(conn);
         }
     }
+    if (client)
+        SmsCleanUp(client);
+    for (IceConn conn : connections)
+        IceCloseConnection(conn);
+    IceFreeListenObjs(count, listeners);
+    return 0;
 }
