@@ -81,6 +81,14 @@ int SetAutostart(bool on, std::ostream& err)
     return 0;
 }
 
+bool platformChosen = false;
+
+void ChoosePlatform(const char* name)
+{
+    setenv("QT_QPA_PLATFORM", name, 1);
+    platformChosen = true;
+}
+
 bool IsSet(const char* name)
 {
     const char* value = std::getenv(name);
@@ -160,7 +168,7 @@ std::optional<int> ChooseWindowSystem(std::ostream& err)
     const bool x11 = IsSet("DISPLAY");
     const bool wayland = IsSet("WAYLAND_DISPLAY");
     if (x11 && wayland) {
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        ChoosePlatform("xcb");
         err << "horavox: running through XWayland; the title-bar display cannot write the titles of "
                "native Wayland windows\n";
     } else if (wayland) {
@@ -168,10 +176,17 @@ std::optional<int> ChooseWindowSystem(std::ostream& err)
             err << "horavox: no X display, and Qt's Wayland support is not installed (package qt6-wayland)\n";
             return 1;
         }
-        setenv("QT_QPA_PLATFORM", "wayland", 1);
+        ChoosePlatform("wayland");
     } else if (!x11) {
         err << "horavox: no display: neither DISPLAY nor WAYLAND_DISPLAY is set\n";
         return 1;
     }
     return std::nullopt;
+}
+
+void ForgetWindowSystemChoice()
+{
+    if (platformChosen)
+        unsetenv("QT_QPA_PLATFORM");
+    platformChosen = false;
 }

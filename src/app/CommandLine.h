@@ -23,3 +23,6 @@ std::optional<std::string> AutostartEntry(const std::string& program);
 // platform. A platform chosen in QT_QPA_PLATFORM is kept. Returns an exit code
 // when no window system can be reached.
 std::optional<int> ChooseWindowSystem(std::ostream& err);
+// Once the application object has taken the choice: the programs that alarms
+// start get the environment the clock was given.
+void ForgetWindowSystemChoice();

@@ -35,6 +35,7 @@ int main(int argc, char* argv[])
     if (const auto failed = ChooseWindowSystem(std::cerr))
         return *failed;
     QApplication app(argc, argv);
+    ForgetWindowSystemChoice();
     QApplication::setApplicationName("horavox");
     // Docks and window managers match the windows to the menu entry.
     QGuiApplication::setDesktopFileName("org.horavox.Horavox");

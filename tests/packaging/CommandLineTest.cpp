@@ -153,8 +153,13 @@ TEST(WindowSystem, XWaylandForTheTitleBarAndWaylandOnlyWithoutX11)
         std::ostringstream err;
         const std::string shown = std::string(c.display ? c.display : "-") + " " + (c.wayland ? c.wayland : "-");
         EXPECT_EQ(ChooseWindowSystem(err), c.exitCode) << shown;
-        const char* platform = std::getenv("QT_QPA_PLATFORM");
-        EXPECT_EQ(platform ? std::string(platform) : "", c.platform ? std::string(c.platform) : "") << shown;
+        const auto platform = [] {
+            const char* value = std::getenv("QT_QPA_PLATFORM");
+            return value ? std::string(value) : "";
+        };
+        EXPECT_EQ(platform(), c.platform ? c.platform : "") << shown;
+        ForgetWindowSystemChoice();
+        EXPECT_EQ(platform(), c.preset ? c.preset : "") << shown << ": what was given stays";
         if (c.note.empty())
             EXPECT_EQ(err.str(), "") << shown;
         else
