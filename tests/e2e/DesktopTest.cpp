@@ -13,9 +13,11 @@
 #include <fstream>
 #include <string>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -161,21 +163,27 @@ public:
         pid_ = Spawn({"/bin/sh", "-c",
                       "exec '" HORAVOX_SESSION_MANAGER "' '" + (folder_ / "address").string() + "' <'"
                           + (folder_ / "commands").string() + "' >'" + (folder_ / "events").string() + "'"});
-        commands_.open(folder_ / "commands");
+        // Read and write, so opening waits for no reader; the manager sees the
+        // end of its input once this closes.
+        commands_ = open((folder_ / "commands").c_str(), O_RDWR | O_CLOEXEC);
         EXPECT_TRUE(WaitFor([&] { return fs::exists(folder_ / "address"); }, 5s));
         setenv("SESSION_MANAGER", ReadFile(folder_ / "address").c_str(), 1);
     }
     ~SessionManager()
     {
         unsetenv("SESSION_MANAGER");
-        commands_.close();
+        close(commands_);
         if (WaitExit(pid_, 3s) < 0) {
             kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);
         }
     }
 
-    void send(const std::string& command) { commands_ << command << std::endl; }
+    void send(const std::string& command)
+    {
+        const std::string line = command + "\n";
+        EXPECT_EQ(write(commands_, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    }
     bool saw(const std::string& event, std::chrono::milliseconds limit = 10s) const
     {
         return WaitFor([&] { return events().find(event + "\n") != std::string::npos; }, limit);
@@ -185,7 +193,7 @@ public:
 private:
     fs::path folder_;
     pid_t pid_ = 0;
-    std::ofstream commands_;
+    int commands_ = -1;
 };
 
 TEST_F(Desktop, ALogoutSavesAndACancelledOneLeavesTheClockRunning)
