@@ -292,7 +292,8 @@ TEST_F(Desktop, WaylandWithoutX11RunsWithoutTheTitleBarAndCloses)
     kill(clock.pid(), SIGTERM);
     EXPECT_EQ(clock.waitExit(), 0);
     EXPECT_TRUE(clock.savedAlarms());
-    EXPECT_EQ(clock.output(), "");
+    // Qt may say what it likes; the clock has nothing to complain of.
+    EXPECT_EQ(clock.output().find("horavox:"), std::string::npos) << clock.output();
 }
 
 TEST_F(Desktop, XWaylandUsesX11AndSaysOnceWhatItCannotReach)
@@ -304,8 +305,12 @@ TEST_F(Desktop, XWaylandUsesX11AndSaysOnceWhatItCannotReach)
     ASSERT_TRUE(clock.shown()) << "no X11 window: " << clock.output();
     kill(clock.pid(), SIGTERM);
     EXPECT_EQ(clock.waitExit(), 0);
-    EXPECT_EQ(clock.output(), "horavox: running through XWayland; the title-bar display cannot write the titles "
-                              "of native Wayland windows\n");
+    const std::string output = clock.output();
+    const std::string note = "horavox: running through XWayland; the title-bar display cannot write the titles "
+                             "of native Wayland windows\n";
+    const std::size_t first = output.find(note);
+    EXPECT_NE(first, std::string::npos) << output;
+    EXPECT_EQ(output.find(note, first + 1), std::string::npos) << "said more than once: " << output;
 }
 
 } // namespace
