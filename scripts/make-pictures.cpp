@@ -428,14 +428,29 @@ void Preview(const QString& folder, const QString& path)
     sheet.save(path);
 }
 
+// The program icon in the sizes of the hicolor theme, drawn at each size
+// rather than scaled, so the small ones stay sharp.
+bool SaveThemeIcons(const QString& folder)
+{
+    bool ok = true;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString sizeFolder = QString("%1/%2x%2/apps").arg(folder).arg(size);
+        ok &= QDir().mkpath(sizeFolder);
+        ok &= Save(sizeFolder, "org.horavox.Horavox.png", {32, 32}, size / 32.0, Icon);
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == "--icons")
+        return SaveThemeIcons(args[2]) ? 0 : 1;
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: make-pictures FOLDER [PREVIEW.png]\n");
+        std::fprintf(stderr, "usage: make-pictures FOLDER [PREVIEW.png] | --icons FOLDER\n");
         return 2;
     }
     const QString folder = args[1];

@@ -26,6 +26,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 
 using platform::BevelPanel;
 using platform::Handler;
@@ -198,21 +199,41 @@ void TMain::FormCloseQuery()
         return;
     closed_ = true;
     platform::MessageBeep(0);
+    SaveFiles();
+    // No window keeps a stale time in its title after the clock has gone.
+    RestoreTitleBar();
+}
+
+void TMain::SaveFiles()
+{
     // Settings that were never loaded are all zero: writing them would wipe
     // the user's file.
     if (FirstActivationDone)
         SaveSettings(*this);
     SaveAlarms();
-    // No window keeps a stale time in its title after the clock has gone.
-    RestoreTitleBar();
 }
 
-void TMain::CloseQuietly()
+namespace {
+
+// Nobody is there to answer a dialog at a signal or a logout.
+void OnStandardError(const std::function<void()>& work)
 {
     platform::ErrorBox* const shown = platform::services().errors;
     platform::services().errors = &platform::StandardErrorBox();
-    close();
+    work();
     platform::services().errors = shown;
+}
+
+} // namespace
+
+void TMain::CloseQuietly()
+{
+    OnStandardError([this] { close(); });
+}
+
+void TMain::CommitDataQuietly()
+{
+    OnStandardError([this] { platform::RunHandler([this] { SaveFiles(); }); });
 }
 
 void TMain::SpeedButton1Click()

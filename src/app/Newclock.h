@@ -71,6 +71,9 @@ public:
     // of the session reports failures on standard error only, as nobody is
     // there to answer a dialog.
     void CloseQuietly();
+    // What a close saves, saved without closing, with failures on standard
+    // error: the session manager's commit at a logout that may be cancelled.
+    void CommitDataQuietly();
 
     platform::BevelPanel* face() const;
     QWidget* speedBar() const;
@@ -88,6 +91,7 @@ private:
     void SetSpeedBarVisible(bool visible);
     void ApplyStayOnTop();
     void ScheduleTick();
+    void SaveFiles();
 
     // What the tick hands out.
     void UpdateTitleBar() override;

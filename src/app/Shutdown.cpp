@@ -1,7 +1,9 @@
 #include "app/Shutdown.h"
 
 #include "app/Newclock.h"
+#include "platform/Services.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -22,6 +24,22 @@ void OnSignal(int)
     // Only async-signal-safe work here; the event loop does the rest.
     [[maybe_unused]] const ssize_t ignored = ::write(signalPipe[1], &byte, 1);
 }
+
+// The end of the session quits the application, which then closes the main
+// window with nobody there to answer a dialog; a quit from the clock itself
+// comes after its close, so nothing is left to report there.
+class QuitReportsOnStandardError : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == qApp && event->type() == QEvent::Quit)
+            platform::services().errors = &platform::StandardErrorBox();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -45,6 +63,12 @@ void CloseOnShutdown(TMain& main)
     for (const int signal : {SIGTERM, SIGHUP, SIGINT})
         sigaction(signal, &action, nullptr);
 
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &main,
-                     [&main](QSessionManager&) { main.CloseQuietly(); });
+    // A logout saves but closes nothing, as it may still be cancelled; the
+    // session's real end quits the application, which closes the window the
+    // normal way. Autostart, not a restored session, starts the clock again.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &main, [&main](QSessionManager& manager) {
+        manager.setRestartHint(QSessionManager::RestartNever);
+        main.CommitDataQuietly();
+    });
+    qApp->installEventFilter(new QuitReportsOnStandardError(&main));
 }

@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/HelpTopics.h"
 #include "app/Newclock.h"
 #include "clock/SingleInstance.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+
+#include <iostream>
 
 namespace {
 
@@ -27,8 +30,15 @@ public:
 
 int main(int argc, char* argv[])
 {
+    if (const auto answered = AnswerCommandLine({argv, argv + argc}, std::cout, std::cerr))
+        return *answered;
+    if (const auto failed = ChooseWindowSystem(std::cerr))
+        return *failed;
     QApplication app(argc, argv);
+    ForgetWindowSystemChoice();
     QApplication::setApplicationName("horavox");
+    // Docks and window managers match the windows to the menu entry.
+    QGuiApplication::setDesktopFileName("org.horavox.Horavox");
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(":/pictures/horavox.png"));
     platform::UseSystemDateSeparator();

@@ -112,14 +112,28 @@ void SetProgramFileFolder(const std::string& folder)
     programFolderOverride = folder;
 }
 
+bool OwnFolderHoldsFiles(const std::string& folder)
+{
+    for (const std::string_view system : {"/usr", "/opt"}) {
+        if (folder.starts_with(system) && (folder.size() == system.size() || folder[system.size()] == '/'))
+            return false;
+    }
+    return !folder.empty() && ::access(folder.c_str(), W_OK) == 0;
+}
+
+std::string ProgramFilePath()
+{
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string{} : exe.string();
+}
+
 std::string ProgramFileFolder()
 {
     if (!programFolderOverride.empty())
         return WithSeparator(ToQ(programFolderOverride));
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::string own = error ? std::string{} : exe.parent_path().string();
-    if (!own.empty() && ::access(own.c_str(), W_OK) == 0)
+    const std::string own = std::filesystem::path(ProgramFilePath()).parent_path().string();
+    if (OwnFolderHoldsFiles(own))
         return WithSeparator(ToQ(own));
     return MadeFolder(EnvFolder("XDG_DATA_HOME", ".local/share") + "/horavox");
 }

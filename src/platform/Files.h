@@ -26,10 +26,16 @@ std::vector<std::string> SplitLines(std::string_view text, std::string* ending =
 // trailing separator; created when missing.
 std::string WindowsDirectory();
 
-// The folder of the running program file when the user may write to it,
-// otherwise $XDG_DATA_HOME/horavox/ (else ~/.local/share/horavox/), created on
-// demand; always with a trailing separator.
+// The full path of the running program file; empty when it cannot be told.
+std::string ProgramFilePath();
+// The folder of the running program file when it may hold the program's files
+// (OwnFolderHoldsFiles), otherwise $XDG_DATA_HOME/horavox/ (else
+// ~/.local/share/horavox/), created on demand; always with a trailing separator.
 std::string ProgramFileFolder();
+// A build tree or a copied program keeps its files beside it: the user may
+// write to the folder and it is no system folder (under /usr or /opt), which
+// root could write to as well.
+bool OwnFolderHoldsFiles(const std::string& folder);
 // Makes ProgramFileFolder() answer folder instead (tests run from a build tree).
 void SetProgramFileFolder(const std::string& folder);
 

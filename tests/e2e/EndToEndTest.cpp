@@ -1,109 +1,36 @@
 // The real program on a real X server (scripts/with-x11) with a temporary home,
 // driven from outside with xdotool as a person would.
+#include "CopiedProgram.h"
+#include "support/Processes.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing_support::ReadFile;
+using testing_support::Shell;
+using testing_support::WaitExit;
+using testing_support::WaitFor;
 
 namespace {
 
-std::string Shell(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe))
-            out += buffer;
-        pclose(pipe);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' '))
-        out.pop_back();
-    return out;
-}
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-template <class Predicate>
-bool WaitFor(Predicate done, std::chrono::milliseconds limit = 10s)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (done())
-            return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return done();
-}
-
-// A copy of the program in a program folder of its own, its sound captured
-// through an ALSA file device.
-class Clock {
+class Clock : public CopiedProgram {
 public:
-    explicit Clock(const std::string& name)
-        : folder_(testing_support::NewFolder(name))
-    {
-        fs::copy_file(HORAVOX_BINARY, folder_ / "horavox");
-        std::ofstream(folder_ / "asound.conf")
-            << "pcm.null { type null }\n"
-               "pcm.!default { type file slave.pcm \"null\" file \"|cat >> "
-            << (folder_ / "sound.raw").string() << "\" format raw }\n";
-    }
-    ~Clock()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-
-    pid_t start()
-    {
-        const std::string program = (folder_ / "horavox").string();
-        setenv("ALSA_CONFIG_PATH", (folder_ / "asound.conf").c_str(), 1);
-        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-        pid_t pid = 0;
-        EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
-        if (pid_ <= 0)
-            pid_ = pid;
-        return pid;
-    }
-
-    // The exit code, or -1 when the process did not end in time.
-    static int waitExit(pid_t& pid, std::chrono::milliseconds limit = 15s)
-    {
-        int status = 0;
-        const bool ended = WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, limit);
-        if (!ended)
-            return -1;
-        pid = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    int waitExit() { return waitExit(pid_); }
+    using CopiedProgram::CopiedProgram;
 
     // The visible top-level window titled exactly "Horavox" of the first start.
     std::string window() const
@@ -120,19 +47,6 @@ public:
         });
         return id;
     }
-
-    pid_t pid() const { return pid_; }
-    fs::path folder() const { return folder_; }
-    std::uintmax_t soundBytes() const
-    {
-        std::error_code error;
-        const auto size = fs::file_size(folder_ / "sound.raw", error);
-        return error ? 0 : size;
-    }
-
-private:
-    fs::path folder_;
-    pid_t pid_ = 0;
 };
 
 fs::path IniPath()
@@ -223,7 +137,7 @@ TEST_F(EndToEnd, ASecondStartExitsWithZeroAndRaisesTheFirst)
     ASSERT_TRUE(WaitFor([&] { return Shell("xdotool getactivewindow getwindowname") == "cover"; }));
 
     pid_t second = clock.start();
-    EXPECT_EQ(Clock::waitExit(second, 10s), 0);
+    EXPECT_EQ(WaitExit(second, 10s), 0);
     EXPECT_TRUE(WaitFor([&] { return Shell("xdotool getactivewindow") == window; }, 3s))
         << "active: " << Shell("xdotool getactivewindow getwindowname") << " " << Shell("xdotool getactivewindow")
         << ", clock: " << window;
@@ -245,10 +159,8 @@ protected:
     void SetUp() override
     {
         EndToEnd::SetUp();
-        char launcher[] = "/usr/libexec/at-spi-bus-launcher";
-        char immediately[] = "--launch-immediately";
-        char* argv[] = {launcher, immediately, nullptr};
-        ASSERT_EQ(posix_spawn(&bus_, launcher, nullptr, nullptr, argv, environ), 0);
+        bus_ = testing_support::Spawn({"/usr/libexec/at-spi-bus-launcher", "--launch-immediately"});
+        ASSERT_NE(bus_, 0);
         setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
     }
     void TearDown() override

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// What is settled before the application object exists, so none of it opens a
+// window or reaches a running clock.
+
+// Answers --help, --version, --autostart=on|off and bad arguments with the
+// exit code; nothing when the clock is to start.
+std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
+                                     std::ostream& err);
+
+// The XDG autostart entry that starts the clock at every login, and where it
+// lives; no entry for a program path that an entry cannot name.
+std::string AutostartPath();
+std::optional<std::string> AutostartEntry(const std::string& program);
+
+// Where DISPLAY and WAYLAND_DISPLAY are both set (XWayland), the X11 platform,
+// so the title-bar display reaches X11 windows; with Wayland only, the Wayland
+// platform. A platform chosen in QT_QPA_PLATFORM is kept. Returns an exit code
+// when no window system can be reached.
+std::optional<int> ChooseWindowSystem(std::ostream& err);
+// Once the application object has taken the choice: the programs that alarms
+// start get the environment the clock was given.
+void ForgetWindowSystemChoice();

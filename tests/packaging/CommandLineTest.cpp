@@ -1,0 +1,170 @@
+#include "app/CommandLine.h"
+#include "platform/Files.h"
+#include "support/ProcessState.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CommandLine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing_support::ResetProcessState();
+        setenv("XDG_CONFIG_HOME", testing_support::NewFolder("config").c_str(), 1);
+    }
+
+    std::optional<int> answer(std::vector<std::string> arguments)
+    {
+        arguments.insert(arguments.begin(), "horavox");
+        out.str({});
+        err.str({});
+        return AnswerCommandLine(arguments, out, err);
+    }
+
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(CommandLine, AnswersWithoutStartingOrStartsTheClock)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        std::optional<int> exitCode;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {{}, std::nullopt, "", ""},
+        {{"--version"}, 0, "Horavox 2.1\n", ""},
+        {{"-v"}, 0, "Horavox 2.1\n", ""},
+        {{"--help"}, 0, "Usage: horavox [options]\n", ""},
+        {{"-h"}, 0, "--autostart=on|off", ""},
+        {{"--bogus"}, 2, "", "horavox: Unknown option 'bogus'.\nUsage: horavox"},
+        {{"-x"}, 2, "", "Unknown option 'x'."},
+        {{"now"}, 2, "", "horavox: Unexpected argument 'now'.\nUsage: horavox"},
+        {{"--autostart"}, 2, "", "Missing value after '--autostart'."},
+        {{"--autostart=yes"}, 2, "", "--autostart takes on or off, not 'yes'."},
+        {{"--autostart", "On"}, 2, "", "not 'On'"},
+        // Qt's own options are not taken: the clock has no use for them.
+        {{"-platform", "offscreen"}, 2, "", "Unknown option"},
+    };
+    for (const auto& c : cases) {
+        const std::string shown = c.arguments.empty() ? "(none)" : c.arguments[0];
+        EXPECT_EQ(answer(c.arguments), c.exitCode) << shown;
+        if (c.out.empty())
+            EXPECT_EQ(out.str(), "") << shown;
+        else
+            EXPECT_NE(out.str().find(c.out), std::string::npos) << shown << ": " << out.str();
+        if (c.err.empty())
+            EXPECT_EQ(err.str(), "") << shown;
+        else
+            EXPECT_NE(err.str().find(c.err), std::string::npos) << shown << ": " << err.str();
+    }
+}
+
+TEST_F(CommandLine, AutostartWritesAndRemovesTheEntry)
+{
+    const fs::path entry = fs::path(std::getenv("XDG_CONFIG_HOME")) / "autostart" / "org.horavox.Horavox.desktop";
+    EXPECT_EQ(AutostartPath(), entry.string());
+
+    EXPECT_EQ(answer({"--autostart=on"}), 0) << err.str();
+    EXPECT_EQ(platform::ReadWholeFile(entry.string()), AutostartEntry(platform::ProgramFilePath()).value());
+    EXPECT_EQ(answer({"--autostart", "on"}), 0) << "a second time";
+
+    EXPECT_EQ(answer({"--autostart=off"}), 0) << err.str();
+    EXPECT_FALSE(fs::exists(entry));
+    EXPECT_EQ(answer({"--autostart=off"}), 0) << "nothing to remove is no failure";
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(CommandLine, AutostartReportsAFolderThatCannotBeMade)
+{
+    const fs::path config = std::getenv("XDG_CONFIG_HOME");
+    std::ofstream(config / "autostart") << "a file where the folder belongs";
+    EXPECT_EQ(answer({"--autostart=on"}), 1);
+    EXPECT_NE(err.str().find("horavox: "), std::string::npos);
+    EXPECT_EQ(answer({"--autostart=off"}), 0) << "no entry there to remove";
+}
+
+TEST(AutostartEntry, QuotesTheProgramAsTheDesktopEntryRulesSay)
+{
+    const struct {
+        std::string program;
+        std::string exec; // empty: no entry
+    } cases[] = {
+        {"/usr/bin/horavox", R"(Exec="/usr/bin/horavox")"},
+        {"/home/ann/my clocks/horavox", R"(Exec="/home/ann/my clocks/horavox")"},
+        {"/tmp/$HOME/`id`/horavox", R"(Exec="/tmp/\\$HOME/\\`id\\`/horavox")"},
+        {"/tmp/a\"b/horavox", R"(Exec="/tmp/a\\"b/horavox")"},
+        {"/tmp/back\\slash/horavox", R"(Exec="/tmp/back\\\\slash/horavox")"},
+        {"/tmp/100%/horavox", ""},
+        {"/tmp/two\nlines/horavox", ""},
+        {"/tmp/latin1-\xe9/horavox", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::string> entry = AutostartEntry(c.program);
+        if (c.exec.empty()) {
+            EXPECT_FALSE(entry) << c.program;
+            continue;
+        }
+        ASSERT_TRUE(entry) << c.program;
+        EXPECT_NE(entry->find("\n" + c.exec + "\n"), std::string::npos) << *entry;
+        EXPECT_TRUE(entry->starts_with("[Desktop Entry]\nType=Application\nName=Horavox\n")) << *entry;
+    }
+}
+
+TEST(WindowSystem, XWaylandForTheTitleBarAndWaylandOnlyWithoutX11)
+{
+    const struct {
+        const char* display;
+        const char* wayland;
+        const char* preset;
+        std::optional<int> exitCode;
+        const char* platform;
+        std::string note;
+    } cases[] = {
+        {":1", nullptr, nullptr, std::nullopt, nullptr, ""},
+        {":1", "wayland-0", nullptr, std::nullopt, "xcb", "cannot write the titles of native Wayland windows"},
+        {nullptr, "wayland-0", nullptr, std::nullopt, "wayland", ""},
+        {"", "wayland-0", nullptr, std::nullopt, "wayland", ""},
+        {nullptr, nullptr, nullptr, 1, nullptr, "no display"},
+        {":1", "wayland-0", "wayland", std::nullopt, "wayland", ""},
+        {nullptr, nullptr, "offscreen", std::nullopt, "offscreen", ""},
+    };
+    const auto set = [](const char* name, const char* value) {
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    };
+    for (const auto& c : cases) {
+        set("DISPLAY", c.display);
+        set("WAYLAND_DISPLAY", c.wayland);
+        set("QT_QPA_PLATFORM", c.preset);
+        std::ostringstream err;
+        const std::string shown = std::string(c.display ? c.display : "-") + " " + (c.wayland ? c.wayland : "-");
+        EXPECT_EQ(ChooseWindowSystem(err), c.exitCode) << shown;
+        const auto platform = [] {
+            const char* value = std::getenv("QT_QPA_PLATFORM");
+            return value ? std::string(value) : "";
+        };
+        EXPECT_EQ(platform(), c.platform ? c.platform : "") << shown;
+        ForgetWindowSystemChoice();
+        EXPECT_EQ(platform(), c.preset ? c.preset : "") << shown << ": what was given stays";
+        if (c.note.empty())
+            EXPECT_EQ(err.str(), "") << shown;
+        else
+            EXPECT_NE(err.str().find(c.note), std::string::npos) << shown << ": " << err.str();
+    }
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+// The Debian package as cpack builds it from this build tree: what it holds,
+// what it needs, and the program taken out of it (dpkg-deb -x, nothing
+// installed on the machine) running on a private X server.
+#include "Version.h"
+#include "support/Processes.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <signal.h>
+
+namespace fs = std::filesystem;
+using testing_support::ReadFile;
+using testing_support::Shell;
+using testing_support::WaitFor;
+
+namespace {
+
+const std::string Icons = "./usr/share/icons/hicolor/";
+
+// The output of a shell command with its standard error, then "rc=" and its status.
+std::string Checked(const std::string& command)
+{
+    return Shell(command + " 2>&1; echo rc=$?");
+}
+
+class Package : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder = testing_support::NewFolder("package");
+        Checked("cpack -G DEB -B '" + folder + "' --config '" HORAVOX_BUILD_DIR "/CPackConfig.cmake'");
+        for (const auto& file : fs::directory_iterator(folder)) {
+            if (file.path().extension() == ".deb")
+                deb = file.path().string();
+        }
+        Checked("dpkg-deb -x '" + deb + "' '" + folder + "root'");
+    }
+
+    static fs::path extracted(const std::string& path) { return fs::path(folder) / "root" / path; }
+    std::string field(const std::string& name) const { return Shell("dpkg-deb -f '" + deb + "' " + name); }
+
+    static std::string folder;
+    static std::string deb;
+};
+std::string Package::folder;
+std::string Package::deb;
+
+TEST_F(Package, IsNamedForItsVersionAndArchitecture)
+{
+    ASSERT_FALSE(deb.empty()) << "cpack made no package in " << folder;
+    const std::string name = fs::path(deb).filename().string();
+    EXPECT_TRUE(name.starts_with("horavox_" HORAVOX_VERSION)) << name;
+    EXPECT_TRUE(name.ends_with("_amd64.deb")) << name;
+    EXPECT_EQ(field("Version"), HORAVOX_VERSION);
+}
+
+TEST_F(Package, HoldsTheProgramItsMenuEntryIconsMetadataAndManual)
+{
+    const std::string list = Shell("dpkg-deb -c '" + deb + "' | awk '{print $6}'") + "\n";
+    std::vector<std::string> expected = {
+        "./usr/bin/horavox",
+        "./usr/share/applications/org.horavox.Horavox.desktop",
+        "./usr/share/metainfo/org.horavox.Horavox.metainfo.xml",
+        "./usr/share/man/man1/horavox.1.gz",
+    };
+    for (const char* size : {"16", "24", "32", "48", "64", "128", "256"})
+        expected.push_back(Icons + size + "x" + size + "/apps/org.horavox.Horavox.png");
+    for (const std::string& path : expected)
+        EXPECT_NE(list.find(path + "\n"), std::string::npos) << path << " missing from\n" << list;
+    for (const char* size : {"16", "48", "256"}) {
+        const std::string info = Shell("file '" + extracted(Icons + size + "x" + size + "/apps/org.horavox.Horavox.png").string() + "'");
+        EXPECT_NE(info.find(std::string("PNG image data, ") + size + " x " + size), std::string::npos) << info;
+    }
+}
+
+TEST_F(Package, DependsOnItsLibrariesTheSoundThemeAndTheFonts)
+{
+    const std::string depends = field("Depends");
+    for (const char* package : {"sound-theme-freedesktop", "fonts-liberation2", "libqt6widgets6", "libasound2",
+                                "libsndfile1", "libxcb-ewmh2", "libxcb-res0"})
+        EXPECT_NE(depends.find(package), std::string::npos) << package << " not in " << depends;
+    EXPECT_EQ(field("Recommends"), "qt6-wayland");
+}
+
+TEST_F(Package, DesktopEntryMetadataAndManualAreValid)
+{
+    const fs::path entry = extracted("usr/share/applications/org.horavox.Horavox.desktop");
+    EXPECT_EQ(Checked("desktop-file-validate '" + entry.string() + "'"), "rc=0");
+    const std::string text = ReadFile(entry);
+    for (const char* line : {"Name=Horavox\n", "Categories=Utility;Clock;\n", "Icon=org.horavox.Horavox\n",
+                             "Exec=horavox\n", "Comment="})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+
+    const fs::path metainfo = extracted("usr/share/metainfo/org.horavox.Horavox.metainfo.xml");
+    EXPECT_NE(Checked("appstreamcli validate --no-net '" + metainfo.string() + "'").find("rc=0"), std::string::npos)
+        << Checked("appstreamcli validate --no-net '" + metainfo.string() + "'");
+    const std::string xml = ReadFile(metainfo);
+    for (const char* part : {"<release version=\"" HORAVOX_VERSION "\"", "<screenshot type=\"default\">",
+                             "<description>", "<launchable type=\"desktop-id\">org.horavox.Horavox.desktop<"})
+        EXPECT_NE(xml.find(part), std::string::npos) << part;
+
+    const std::string manual = extracted("usr/share/man/man1/horavox.1.gz").string();
+    EXPECT_EQ(Checked("MANWIDTH=80 man --warnings -l '" + manual + "' >/dev/null"), "rc=0");
+    const std::string page = Shell("MANWIDTH=80 man -l '" + manual + "' | col -b");
+    for (const char* part : {"--autostart=on|off", "FILES", "SIGNALS", "ENVIRONMENT", "SIGTERM", "XDG_DATA_HOME"})
+        EXPECT_NE(page.find(part), std::string::npos) << part;
+}
+
+TEST_F(Package, TheExtractedProgramRunsInATemporaryHomeAndClosesCleanly)
+{
+    ASSERT_FALSE(Shell("xdotool getdisplaygeometry").empty()) << "needs an X display (scripts/with-x11)";
+    const fs::path home = testing_support::TemporaryHome();
+    fs::create_directories(home / "config");
+    std::ofstream(home / "config" / "Horavox.ini") << "[Voice]\nPlay Voice=False\n[Position]\nWidth=321\n";
+    std::ofstream(fs::path(folder) / "asound.conf") << "pcm.!default { type null }\n";
+    setenv("ALSA_CONFIG_PATH", (fs::path(folder) / "asound.conf").c_str(), 1);
+
+    const fs::path program = extracted("usr/bin/horavox");
+    pid_t pid = testing_support::Spawn({program.string()});
+    ASSERT_NE(pid, 0);
+    std::string window;
+    EXPECT_TRUE(WaitFor([&] {
+        window = Shell("xdotool search --onlyvisible --pid " + std::to_string(pid) + " --name Horavox | head -n1");
+        return !window.empty();
+    }));
+    // Window managers and docks match the window to the menu entry by its class.
+    const std::string entry = ReadFile(extracted("usr/share/applications/org.horavox.Horavox.desktop"));
+    EXPECT_NE(entry.find("StartupWMClass=horavox\n"), std::string::npos);
+    EXPECT_EQ(Shell("xprop -id " + window + " WM_CLASS"), "WM_CLASS(STRING) = \"horavox\", \"horavox\"");
+
+    kill(pid, SIGTERM);
+    EXPECT_EQ(testing_support::WaitExit(pid), 0);
+    if (pid > 0)
+        kill(pid, SIGKILL);
+    EXPECT_NE(ReadFile(home / "config" / "Horavox.ini").find("Width=321\n"), std::string::npos);
+    // A program copied out of the package keeps its alarms beside it.
+    EXPECT_EQ(fs::file_size(program.parent_path() / "Alarm.REc"), 50u * 261u);
+}
+
+} // namespace

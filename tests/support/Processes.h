@@ -1,0 +1,41 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace testing_support {
+
+// Runs a shell command and gives its standard output without trailing blanks
+// and newlines; standard error is dropped.
+std::string Shell(const std::string& command);
+
+std::string ReadFile(const std::filesystem::path& path);
+
+// Asks done() every 50 ms until it holds or the time is up; its last answer.
+template <class Predicate>
+bool WaitFor(Predicate done, std::chrono::milliseconds limit = std::chrono::seconds(10))
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return done();
+}
+
+// Starts a program with these arguments (argv[0] first) in this process's
+// environment, its standard output and error into output when given; 0 when
+// it could not be started.
+pid_t Spawn(const std::vector<std::string>& argv, const std::string& output = {});
+
+// The exit code, 128 + the signal for a killed process, or -1 when it did not
+// end in time; pid becomes 0 once it has ended.
+int WaitExit(pid_t& pid, std::chrono::milliseconds limit = std::chrono::seconds(15));
+
+} // namespace testing_support
