@@ -133,7 +133,7 @@ TEST_F(EndToEnd, ASecondStartExitsWithZeroAndRaisesTheFirst)
     const std::string window = clock.window();
     ASSERT_FALSE(window.empty());
 
-    Shell("xterm -T cover -e sleep 30 >/dev/null 2>&1 &");
+    const std::string cover = Shell("xterm -T cover -e sleep 30 >/dev/null 2>&1 & echo $!");
     ASSERT_TRUE(WaitFor([&] { return Shell("xdotool getactivewindow getwindowname") == "cover"; }));
 
     pid_t second = clock.start();
@@ -141,7 +141,7 @@ TEST_F(EndToEnd, ASecondStartExitsWithZeroAndRaisesTheFirst)
     EXPECT_TRUE(WaitFor([&] { return Shell("xdotool getactivewindow") == window; }, 3s))
         << "active: " << Shell("xdotool getactivewindow getwindowname") << " " << Shell("xdotool getactivewindow")
         << ", clock: " << window;
-    Shell("pkill -f 'xterm -T cover'");
+    kill(std::stoi(cover), SIGTERM);
 }
 
 TEST_F(EndToEnd, TheFirstTickSpeaksTheTimeThroughTheSoundDevice)
