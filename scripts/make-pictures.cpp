@@ -1,5 +1,6 @@
-// Draws Horavox's pictures: the six speed-button pictures, the program icon
-// and the splash picture, as PNG files at one and two times their size.
+// Draws Horavox's pictures: the six speed-button pictures, the alarm editor's
+// sound-file button, the program icon and the splash picture, as PNG files at
+// one and two times their size.
 // Built and run by scripts/make-pictures; the PNGs are committed, so a build
 // needs neither this program nor any drawing tool.
 
@@ -207,6 +208,25 @@ void Exit(QPainter& p)
     p.drawPolygon(arrow);
 }
 
+// The alarm editor's sound-file button: a loudspeaker sending out waves.
+void WaveFile(QPainter& p)
+{
+    QLinearGradient steel(0, 5, 0, 15);
+    steel.setColorAt(0, QColor("#5d8fc4"));
+    steel.setColorAt(1, QColor("#21476f"));
+    QPolygonF cone;
+    cone << QPointF(2.0, 7.2) << QPointF(5.4, 7.2) << QPointF(10.2, 2.8) << QPointF(10.2, 17.2)
+         << QPointF(5.4, 12.8) << QPointF(2.0, 12.8);
+    p.setPen(QPen(QColor("#1a3452"), 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(steel);
+    p.drawPolygon(cone);
+    p.setBrush(Qt::NoBrush);
+    for (const double radius : {3.2, 6.0}) {
+        p.setPen(QPen(radius < 4 ? PurpleLight : Purple, 1.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(10.6 - radius, 10 - radius, 2 * radius, 2 * radius), -50 * 16, 100 * 16);
+    }
+}
+
 // The program icon: a clock that speaks, in a 32 x 32 square.
 void Icon(QPainter& p)
 {
@@ -315,8 +335,8 @@ bool Save(const QString& folder, const QString& name, QSize size, double scale, 
 // A sheet of every picture, enlarged without smoothing, to look at.
 void Preview(const QString& folder, const QString& path)
 {
-    const QStringList names{"preferences", "alarms", "timers", "about", "help", "exit"};
-    QImage sheet(6 * 180 + 20, 420, QImage::Format_ARGB32_Premultiplied);
+    const QStringList names{"preferences", "alarms", "timers", "about", "help", "exit", "wavefile"};
+    QImage sheet(7 * 180 + 20, 420, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor("#e8e8e8"));
     QPainter p(&sheet);
     for (int i = 0; i < names.size(); ++i) {
@@ -357,6 +377,7 @@ int main(int argc, char* argv[])
         {"about", {20, 20}, About},
         {"help", {20, 20}, Help},
         {"exit", {20, 20}, Exit},
+        {"wavefile", {20, 20}, WaveFile},
         {"splash", {122, 171}, Splash},
     };
     bool ok = true;

@@ -371,6 +371,9 @@ void DateFields::CtrlClick(Direction direction, const FieldBox* focusControl)
 void DateFields::ShowToday()
 {
     const platform::DateParts today = platform::DecodeDate(platform::Date());
+    // The year's and the month's change check the date with the day shown
+    // before, which may be a typed text that is no number.
+    day_.setText("1");
     year_.setText(YearDigits(today.year));
     SetValue(month_, today.month);
     Pad(month_);

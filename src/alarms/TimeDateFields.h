@@ -99,7 +99,8 @@ public:
     void YearChange();
     void YearKeyDown(int& key);
     void CtrlClick(Direction direction, const FieldBox* focusControl);
-    // Today's date in the boxes, year first, then month and day, padded.
+    // Today's date in the boxes, year first, then month and day, padded,
+    // whatever the boxes held.
     void ShowToday();
 
     FieldBox& month() const { return month_; }

@@ -1,6 +1,7 @@
 #include "app/Newclock.h"
 
 #include "alarms/AlarmTable.h"
+#include "alarms/Alarmst.h"
 #include "alarms/NextOccurrence.h"
 #include "clock/ClockReading.h"
 #include "app/Placeholders.h"

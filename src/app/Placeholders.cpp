@@ -42,11 +42,6 @@ void ShowOptionsDialog(QWidget* owner)
     ShowModal(owner, "Preferences");
 }
 
-void ShowAlarmEditor(QWidget* owner)
-{
-    ShowModal(owner, "Alarms");
-}
-
 void ShowCountUpTimer()
 {
     ShowModeless("Count up");

@@ -6,6 +6,5 @@ class QWidget;
 // own window these show a small stand-in, modal like the real one where the
 // real one is modal.
 void ShowOptionsDialog(QWidget* owner);
-void ShowAlarmEditor(QWidget* owner);
 void ShowCountUpTimer();
 void ShowCountDownTimer();

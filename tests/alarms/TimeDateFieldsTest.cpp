@@ -413,6 +413,10 @@ TEST_F(Fields, TodayShowsTodaysDateAndWeekday)
     date.ShowToday();
     EXPECT_EQ(shownDate(), "04/03/01");
     EXPECT_EQ(dayName.caption, "Tuesday");
+    // Nor does a typed day that is no number stop it.
+    showDate("01/xx/96");
+    date.ShowToday();
+    EXPECT_EQ(shownDate(), "04/03/01");
 }
 
 TEST_F(Fields, TheDateTextUsesSlashesWhateverTheSeparator)
