@@ -46,7 +46,14 @@ void BitBtn::setKind(Kind kind)
     kind_ = kind;
     setDefault(kind == OK);
     const int size = 18;
-    setIcon(kind == Custom ? QIcon() : QIcon(glyph(kind, size)));
+    QIcon icon;
+    if (kind != Custom) {
+        icon.addPixmap(glyph(kind, size));
+        QPixmap sharp = glyph(kind, 2 * size);
+        sharp.setDevicePixelRatio(2);
+        icon.addPixmap(sharp);
+    }
+    setIcon(icon);
     setIconSize(QSize(size, size));
     UpdateAccessibleName(*this);
 }

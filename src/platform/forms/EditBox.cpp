@@ -72,9 +72,10 @@ void EditBox::paintEvent(QPaintEvent* event)
     QLineEdit::paintEvent(event);
     if (!flat_ || !hasFrame())
         return;
-    // Paints the style's frame over: the box's own colour and one dark line.
+    // Paints the style's frame and the shadow inside it over: the box's own
+    // colour and one dark line.
     QPainter painter(this);
-    const int width = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const int width = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) + 1;
     const QRect outer = rect();
     const QRect inner = outer.adjusted(width, width, -width, -width);
     const QColor base = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base);

@@ -2,6 +2,8 @@
 
 #include "platform/Services.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -10,9 +12,37 @@
 
 namespace platform {
 
+namespace {
+
+// Without an escape button neither Escape nor the close box answers, as the
+// user has to choose.
+class Box : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Cancel) && !escapeButton())
+            return;
+        QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (!escapeButton()) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+};
+
+} // namespace
+
 int MessageBox(QWidget* parent, const QString& text, const QString& title, unsigned flags)
 {
-    QMessageBox box(parent);
+    Box box(parent);
     box.setWindowTitle(title);
     box.setText(text);
     switch (flags & 0xF0) {
@@ -37,6 +67,7 @@ int MessageBox(QWidget* parent, const QString& text, const QString& title, unsig
     if (!escape && buttons.size() == 1)
         escape = box.button(QMessageBox::Ok);
     box.setEscapeButton(escape);
+    box.setWindowFlag(Qt::WindowCloseButtonHint, escape != nullptr);
     if (flags & 0xF0)
         MessageBeep(flags & 0xF0);
     box.exec();
@@ -45,7 +76,8 @@ int MessageBox(QWidget* parent, const QString& text, const QString& title, unsig
         if (button == pressed)
             return id;
     }
-    return escape ? buttons.back().second : buttons.front().second;
+    // Gone without an answer (its parent closed): the most cautious one.
+    return buttons.back().second;
 }
 
 } // namespace platform

@@ -99,6 +99,15 @@ QString OpenFileDialog::execute()
         lines << QStringLiteral("%1 (%2)").arg(entry.description, globs.join(u' '));
         executableEntry.push_back(executable);
     }
+    // Qt names an entry by its line, or by its description alone where the
+    // details are hidden.
+    const auto entryOf = [&](const QString& name) {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (name == lines[i] || name == entries_[i].description)
+                return static_cast<int>(i);
+        }
+        return -1;
+    };
     auto* proxy = new ExecutablesOnly(&dialog);
     if (!lines.isEmpty()) {
         dialog.setNameFilters(lines);
@@ -108,8 +117,8 @@ QString OpenFileDialog::execute()
         if (std::find(executableEntry.begin(), executableEntry.end(), true) != executableEntry.end()) {
             dialog.setProxyModel(proxy);
             proxy->setActive(executableEntry[first]);
-            QObject::connect(&dialog, &QFileDialog::filterSelected, proxy, [&](const QString& line) {
-                const auto index = lines.indexOf(line);
+            QObject::connect(&dialog, &QFileDialog::filterSelected, proxy, [&](const QString& name) {
+                const int index = entryOf(name);
                 proxy->setActive(index >= 0 && executableEntry[index]);
             });
         }
@@ -117,8 +126,8 @@ QString OpenFileDialog::execute()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString path = QFileInfo(dialog.selectedFiles().front()).absoluteFilePath();
-    if (const auto index = lines.indexOf(dialog.selectedNameFilter()); index >= 0)
-        filterIndex_ = static_cast<int>(index) + 1;
+    if (const int index = entryOf(dialog.selectedNameFilter()); index >= 0)
+        filterIndex_ = index + 1;
     if (changesFolder_)
         QDir::setCurrent(QFileInfo(path).absolutePath());
     return path;

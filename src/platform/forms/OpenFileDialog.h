@@ -12,10 +12,10 @@ namespace platform {
 
 // The file-open dialog. Its filter alternates descriptions and patterns,
 // "Wave files|*.wav|All files|*.*", several patterns in one entry separated by
-// ";", blanks around each part ignored. Linux file names have no types, so a
-// caller may say what a pattern means here: widenPattern("*.wav",
-// {"*.wav", "*.WAV"}), or listExecutables("*.exe") for the files with the
-// executable bit. The dialog starts in initialFolder (else the current
+// ";", blanks around each part ignored; patterns match without case. Linux
+// file names have no types, so a caller may say what a pattern means here:
+// widenPattern("*.bat", {"*.bat", "*.sh"}), or listExecutables("*.exe") for
+// the files with the executable bit. The dialog starts in initialFolder (else the current
 // folder) and, like the platform's, leaves the current folder where the
 // chosen file is unless setChangesFolder(false).
 //   OpenFileDialog dialog(this, "Wave files|*.wav");

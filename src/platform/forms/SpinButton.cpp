@@ -51,11 +51,12 @@ void DrawHalf(QPainter& painter, QRect rect, bool up, bool pressed, const QPalet
 
 SpinButton::SpinButton(QWidget* parent)
     : QWidget(parent)
+    , repeatTimer_(this)
 {
     KeepAccessibleName(*this);
+    repeatTimer_.setTimerType(Qt::PreciseTimer);
     // The spin button takes the focus only when its FocusControl cannot.
     setFocusPolicy(Qt::NoFocus);
-    repeatTimer_.setSingleShot(false);
     connect(&repeatTimer_, &QTimer::timeout, this, &SpinButton::repeat);
 }
 
@@ -96,7 +97,8 @@ void SpinButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const bool enabled = isEnabled();
     DrawHalf(painter, partRect(Part::Up), true, pressed_ == Part::Up && pointerOnPressed_, palette(), enabled);
-    DrawHalf(painter, partRect(Part::Down), false, pressed_ == Part::Down && pointerOnPressed_, palette(), enabled);
+    // The halves share the black line between them.
+    DrawHalf(painter, partRect(Part::Down).adjusted(0, -1, 0, 0), false, pressed_ == Part::Down && pointerOnPressed_, palette(), enabled);
 }
 
 void SpinButton::mousePressEvent(QMouseEvent* event)

@@ -1,0 +1,110 @@
+#include "FormTest.h"
+
+#include "platform/forms/Accessibility.h"
+#include "platform/forms/BitBtn.h"
+#include "platform/forms/SpeedButton.h"
+#include "platform/forms/SpinEdit.h"
+
+#include "ui_ControlsForm.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using forms_test::FormTest;
+
+class AccessibilityTest : public FormTest {};
+
+TEST_F(AccessibilityTest, ACaptionWithoutTheAmpersandElseTheHint)
+{
+    struct Case {
+        QWidget* control;
+        QString caption;
+        QString hint;
+        QString name;
+    };
+    const Case cases[] = {
+        {new QPushButton(&window), "&Browse", "", "Browse"},
+        {new QPushButton(&window), "Save && &close", "", "Save & close"},
+        {new QCheckBox(&window), "Sto&p", "Stop time", "Stop"},
+        {new QGroupBox(&window), "&Date", "", "Date"},
+        {new platform::EditBox(&window), "", "Start time", "Start time"},
+        {new platform::SpeedButton(&window), "", "Start timer", "Start timer"},
+        {new QPushButton(&window), "", "", ""},
+    };
+    for (const Case& c : cases) {
+        if (auto* button = qobject_cast<QAbstractButton*>(c.control))
+            button->setText(c.caption);
+        if (auto* group = qobject_cast<QGroupBox*>(c.control))
+            group->setTitle(c.caption);
+        c.control->setToolTip(c.hint);
+        EXPECT_EQ(platform::AccessibleNameOf(*c.control), c.name) << c.caption.toStdString();
+    }
+}
+
+TEST_F(AccessibilityTest, NameForAccessibilityNamesEveryControlOfAForm)
+{
+    QDialog dialog;
+    Ui::ControlsForm ui;
+    ui.setupUi(&dialog);
+    platform::NameForAccessibility(dialog);
+    struct Case {
+        QWidget* control;
+        QString name;
+    };
+    const Case cases[] = {
+        {ui.TimeGroup, "Start time"},
+        {ui.STimeHour, "Start time"},
+        {ui.STimeCtrl, "Start time"},
+        {ui.EveryMin, "Minutes between alarms"},
+        {ui.RecursWhich, "Which week"},
+        {ui.CTimeActive, "Stop"},
+        {ui.KindOnce, "Once"},
+        {ui.MoneyBtn, "Use dollar amount"},
+        {ui.AlarmListBox, "Alarms"},
+        {ui.BitBtn1, "OK"},
+        {ui.BitBtn2, "Cancel"},
+        {ui.BitBtn3, "Help"},
+        {ui.Button1, "Save & close"},
+        {ui.NamedByHand, "Set today's date"},
+        {ui.AlarmWav, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.control->accessibleName(), c.name) << c.control->objectName().toStdString();
+}
+
+TEST_F(AccessibilityTest, TheNameFollowsAHintThatChangesButNotOneSetByHand)
+{
+    auto* run = new platform::SpeedButton(&window);
+    auto* face = new platform::EditBox(&window);
+    run->setToolTip("Start timer");
+    face->setAccessibleName("10:30");
+    face->setToolTip("Hide Speedbar");
+    platform::NameForAccessibility(window);
+    EXPECT_EQ(run->accessibleName(), "Start timer");
+    run->setToolTip("Pause timer");
+    EXPECT_EQ(run->accessibleName(), "Pause timer");
+    face->setToolTip("Show Speedbar");
+    EXPECT_EQ(face->accessibleName(), "10:30");
+}
+
+TEST_F(AccessibilityTest, ControlsTakeTheirPropertiesFromAUiFile)
+{
+    QDialog dialog;
+    Ui::ControlsForm ui;
+    ui.setupUi(&dialog);
+    EXPECT_EQ(ui.BitBtn1->kind(), platform::BitBtn::OK);
+    EXPECT_TRUE(ui.BitBtn1->isDefault());
+    EXPECT_EQ(ui.BitBtn3->text(), "&Help");
+    EXPECT_EQ(ui.EveryMin->maxValue(), 59);
+    EXPECT_EQ(ui.EveryMin->text(), "5");
+    EXPECT_EQ(ui.RunPauseBtn->groupIndex(), 2);
+    EXPECT_TRUE(ui.RunPauseBtn->isCheckable());
+    EXPECT_TRUE(ui.FlatBox->isFlat());
+    EXPECT_EQ(ui.RecursWhich->itemHeight(), 16);
+    EXPECT_EQ(ui.AlarmListBox->itemHeight(), 15);
+}
+
+} // namespace
