@@ -237,3 +237,39 @@ TEST_F(EndToEnd, TheFirstTickSpeaksTheTimeThroughTheSoundDevice)
     ASSERT_FALSE(clock.window().empty());
     EXPECT_TRUE(WaitFor([&] { return clock.soundBytes() > 0; }, 5s)) << "nothing was spoken";
 }
+
+TEST_F(EndToEnd, AnAlarmSavedInTheEditorReachesTheAlarmFileAtTheClose)
+{
+    WriteIni("[Voice]\nPlay Voice=False\n");
+    Clock clock("alarm-editor");
+    clock.start();
+    const std::string window = clock.window();
+    ASSERT_FALSE(window.empty());
+    // The Alarms button is the second speed button, 25 x 25 at 28,1.
+    Shell("xdotool mousemove --window " + window + " 40 13 click 1");
+    std::string editor;
+    ASSERT_TRUE(WaitFor([&] {
+        editor = Shell("xdotool search --onlyvisible --pid " + std::to_string(clock.pid()) + " --name '^Alarm Setup'");
+        return !editor.empty();
+    })) << "the editor did not open";
+    editor = editor.substr(0, editor.find('\n'));
+    Shell("xdotool windowactivate --sync " + editor);
+    // The alarm text has the focus; Alt+S saves, Enter is OK.
+    Shell("xdotool type --delay 20 'Water the plants'");
+    Shell("xdotool key alt+s");
+    Shell("sleep 0.5; xdotool key Return");
+    ASSERT_TRUE(WaitFor([&] { return Shell("xdotool search --onlyvisible --name '^Alarm Setup'").empty(); }))
+        << "the editor did not close";
+
+    Shell("xdotool mousemove --window " + window + " 144 13 click 1");
+    EXPECT_EQ(clock.waitExit(), 0);
+    const std::string alarms = ReadFile(clock.folder() / "Alarm.REc");
+    ASSERT_EQ(alarms.size(), 50u * 261u);
+    const std::string text = "Water the plants";
+    EXPECT_EQ(static_cast<unsigned char>(alarms[0]), text.size());
+    EXPECT_EQ(alarms.substr(1, text.size()), text);
+    EXPECT_EQ(alarms.substr(102, 4), "NONE");
+    EXPECT_EQ(alarms[221], 1) << "kind Once";
+    EXPECT_EQ(alarms[257], 1) << "active";
+    EXPECT_EQ(alarms[261 + 221], 0) << "one alarm only";
+}
