@@ -13,6 +13,7 @@
 #include "support/ProcessState.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -520,6 +521,7 @@ TEST_F(Editor, ArrowKeysInTheBoxesCarryAndTodayResetsTheDate)
 
 TEST_F(Editor, AScreenReaderFindsEveryControlByName)
 {
+    store({Daily(6, 0, "first"), Daily(7, 0, "second")});
     open();
     const std::pair<const char*, const char*> named[] = {
         {"STimeHour", "Start hour"}, {"STimeMin", "Start minute"}, {"STimeAP", "Start AM/PM"},
@@ -535,6 +537,19 @@ TEST_F(Editor, AScreenReaderFindsEveryControlByName)
         if (control->focusPolicy() != Qt::NoFocus && !qobject_cast<QLabel*>(control) && control->isVisibleTo(dialog)) {
             EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
         }
+    }
+    // The date group's hints are not shown.
+    EXPECT_EQ(find<QWidget>("STimeHour")->toolTip(), "Start time");
+    for (const char* name : {"AMonth", "ADay", "AYear", "ADateCtrl", "TodayBtn"})
+        EXPECT_TRUE(find<QWidget>(name)->toolTip().isEmpty()) << name;
+    // The list's lines are its items; the labels read as their captions.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(find<QWidget>("AlarmListBox"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->childCount(), 2);
+    EXPECT_EQ(list->child(1)->text(QAccessible::Name).toStdString(), AlarmListLine(AlarmTable[2]));
+    for (const char* label : {"AlarmWav", "ADayName", "NextLbl"}) {
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(find<QWidget>(label));
+        EXPECT_EQ(shown->text(QAccessible::Name).toStdString(), text(label)) << label;
     }
 }
 
