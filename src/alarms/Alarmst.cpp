@@ -312,9 +312,9 @@ void TAlarmSet::StoreEditedAlarm()
 
 void TAlarmSet::FormActivate()
 {
-    // Filled once: coming back from a message box, a file dialog or another
-    // window must not reset a new alarm the user is typing.
-    if (filled_ || ui->AlarmListBox->count() > 0)
+    // Filled at the first activation only: coming back from a message box, a
+    // file dialog or another window must not reset a new alarm being typed.
+    if (filled_)
         return;
     filled_ = true;
     for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
@@ -614,66 +614,209 @@ void TAlarmSet::EveryDayChange()
 
 // The time and date groups: the rules are the fields', the focus controls the dialog's.
 
-void TAlarmSet::STimeHourChange() { start_.HourChange(); }
+void TAlarmSet::STimeHourChange()
+{
+    start_.HourChange();
+}
+
 void TAlarmSet::STimeHourEnter()
 {
     start_.HourEnter();
     ui->STimeCtrl->setFocusControl(ui->STimeHour);
 }
-void TAlarmSet::STimeHourExit() { start_.HourExit(); }
-void TAlarmSet::STimeHourKeyDown(int& key) { start_.HourKeyDown(key); }
-void TAlarmSet::STimeMinChange() { start_.MinuteChange(); }
-void TAlarmSet::STimeMinEnter() { ui->STimeCtrl->setFocusControl(ui->STimeMin); }
-void TAlarmSet::STimeMinExit() { start_.MinuteExit(); }
-void TAlarmSet::STimeMinKeyDown(int& key) { start_.MinuteKeyDown(key); }
-void TAlarmSet::STimeAPChange() { start_.APChange(); }
-void TAlarmSet::STimeAPEnter() { ui->STimeCtrl->setFocusControl(ui->STimeAP); }
-void TAlarmSet::STimeAPExit() { start_.APExit(); }
-void TAlarmSet::STimeAPKeyDown(int& key) { start_.APKeyDown(key); }
-void TAlarmSet::STimeCtrlUpClick() { start_.CtrlClick(Direction::Upward, FieldOf(ui->STimeCtrl->focusControl())); }
+
+void TAlarmSet::STimeHourExit()
+{
+    start_.HourExit();
+}
+
+void TAlarmSet::STimeHourKeyDown(int& key)
+{
+    start_.HourKeyDown(key);
+}
+
+void TAlarmSet::STimeMinChange()
+{
+    start_.MinuteChange();
+}
+
+void TAlarmSet::STimeMinEnter()
+{
+    ui->STimeCtrl->setFocusControl(ui->STimeMin);
+}
+
+void TAlarmSet::STimeMinExit()
+{
+    start_.MinuteExit();
+}
+
+void TAlarmSet::STimeMinKeyDown(int& key)
+{
+    start_.MinuteKeyDown(key);
+}
+
+void TAlarmSet::STimeAPChange()
+{
+    start_.APChange();
+}
+
+void TAlarmSet::STimeAPEnter()
+{
+    ui->STimeCtrl->setFocusControl(ui->STimeAP);
+}
+
+void TAlarmSet::STimeAPExit()
+{
+    start_.APExit();
+}
+
+void TAlarmSet::STimeAPKeyDown(int& key)
+{
+    start_.APKeyDown(key);
+}
+
+void TAlarmSet::STimeCtrlUpClick()
+{
+    start_.CtrlClick(Direction::Upward, FieldOf(ui->STimeCtrl->focusControl()));
+}
+
 void TAlarmSet::STimeCtrlDownClick()
 {
     start_.CtrlClick(Direction::Downward, FieldOf(ui->STimeCtrl->focusControl()));
 }
 
-void TAlarmSet::CTimeHourChange() { stop_.HourChange(); }
+void TAlarmSet::CTimeHourChange()
+{
+    stop_.HourChange();
+}
+
 void TAlarmSet::CTimeHourEnter()
 {
     stop_.HourEnter();
     ui->CTimeCtrl->setFocusControl(ui->CTimeHour);
 }
-void TAlarmSet::CTimeHourExit() { stop_.HourExit(); }
-void TAlarmSet::CTimeHourKeyDown(int& key) { stop_.HourKeyDown(key); }
-void TAlarmSet::CtimeMinChange() { stop_.MinuteChange(); }
-void TAlarmSet::CtimeMinEnter() { ui->CTimeCtrl->setFocusControl(ui->CtimeMin); }
-void TAlarmSet::CtimeMinExit() { stop_.MinuteExit(); }
-void TAlarmSet::CtimeMinKeyDown(int& key) { stop_.MinuteKeyDown(key); }
-void TAlarmSet::CTimeAPChange() { stop_.APChange(); }
-void TAlarmSet::CTimeAPEnter() { ui->CTimeCtrl->setFocusControl(ui->CTimeAP); }
-void TAlarmSet::CTimeAPExit() { stop_.APExit(); }
-void TAlarmSet::CTimeAPKeyDown(int& key) { stop_.APKeyDown(key); }
-void TAlarmSet::CTimeCtrlUpClick() { stop_.CtrlClick(Direction::Upward, FieldOf(ui->CTimeCtrl->focusControl())); }
+
+void TAlarmSet::CTimeHourExit()
+{
+    stop_.HourExit();
+}
+
+void TAlarmSet::CTimeHourKeyDown(int& key)
+{
+    stop_.HourKeyDown(key);
+}
+
+void TAlarmSet::CtimeMinChange()
+{
+    stop_.MinuteChange();
+}
+
+void TAlarmSet::CtimeMinEnter()
+{
+    ui->CTimeCtrl->setFocusControl(ui->CtimeMin);
+}
+
+void TAlarmSet::CtimeMinExit()
+{
+    stop_.MinuteExit();
+}
+
+void TAlarmSet::CtimeMinKeyDown(int& key)
+{
+    stop_.MinuteKeyDown(key);
+}
+
+void TAlarmSet::CTimeAPChange()
+{
+    stop_.APChange();
+}
+
+void TAlarmSet::CTimeAPEnter()
+{
+    ui->CTimeCtrl->setFocusControl(ui->CTimeAP);
+}
+
+void TAlarmSet::CTimeAPExit()
+{
+    stop_.APExit();
+}
+
+void TAlarmSet::CTimeAPKeyDown(int& key)
+{
+    stop_.APKeyDown(key);
+}
+
+void TAlarmSet::CTimeCtrlUpClick()
+{
+    stop_.CtrlClick(Direction::Upward, FieldOf(ui->CTimeCtrl->focusControl()));
+}
+
 void TAlarmSet::CTimeCtrlDownClick()
 {
     stop_.CtrlClick(Direction::Downward, FieldOf(ui->CTimeCtrl->focusControl()));
 }
 
-void TAlarmSet::AMonthChange() { date_.MonthChange(); }
+void TAlarmSet::AMonthChange()
+{
+    date_.MonthChange();
+}
+
 void TAlarmSet::AMonthEnter()
 {
     date_.MonthEnter();
     ui->ADateCtrl->setFocusControl(ui->AMonth);
 }
-void TAlarmSet::AMonthExit() { date_.MonthExit(); }
-void TAlarmSet::AMonthKeyDown(int& key) { date_.MonthKeyDown(key); }
-void TAlarmSet::ADayChange() { date_.DayChange(); }
-void TAlarmSet::ADayEnter() { ui->ADateCtrl->setFocusControl(ui->ADay); }
-void TAlarmSet::ADayExit() { date_.DayExit(); }
-void TAlarmSet::ADayKeyDown(int& key) { date_.DayKeyDown(key); }
-void TAlarmSet::AYearChange() { date_.YearChange(); }
-void TAlarmSet::AYearEnter() { ui->ADateCtrl->setFocusControl(ui->AYear); }
-void TAlarmSet::AYearKeyDown(int& key) { date_.YearKeyDown(key); }
-void TAlarmSet::ADateCtrlUpClick() { date_.CtrlClick(Direction::Upward, FieldOf(ui->ADateCtrl->focusControl())); }
+
+void TAlarmSet::AMonthExit()
+{
+    date_.MonthExit();
+}
+
+void TAlarmSet::AMonthKeyDown(int& key)
+{
+    date_.MonthKeyDown(key);
+}
+
+void TAlarmSet::ADayChange()
+{
+    date_.DayChange();
+}
+
+void TAlarmSet::ADayEnter()
+{
+    ui->ADateCtrl->setFocusControl(ui->ADay);
+}
+
+void TAlarmSet::ADayExit()
+{
+    date_.DayExit();
+}
+
+void TAlarmSet::ADayKeyDown(int& key)
+{
+    date_.DayKeyDown(key);
+}
+
+void TAlarmSet::AYearChange()
+{
+    date_.YearChange();
+}
+
+void TAlarmSet::AYearEnter()
+{
+    ui->ADateCtrl->setFocusControl(ui->AYear);
+}
+
+void TAlarmSet::AYearKeyDown(int& key)
+{
+    date_.YearKeyDown(key);
+}
+
+void TAlarmSet::ADateCtrlUpClick()
+{
+    date_.CtrlClick(Direction::Upward, FieldOf(ui->ADateCtrl->focusControl()));
+}
+
 void TAlarmSet::ADateCtrlDownClick()
 {
     date_.CtrlClick(Direction::Downward, FieldOf(ui->ADateCtrl->focusControl()));

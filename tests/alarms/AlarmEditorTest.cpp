@@ -1,5 +1,7 @@
 // The alarm editor as the user drives it, offscreen, with the fake clock at
 // Wednesday 15 November 1995, 10:30:20.
+#include "AlarmTesting.h"
+
 #include "alarms/AlarmEditing.h"
 #include "alarms/AlarmListLine.h"
 #include "alarms/AlarmTable.h"
@@ -35,31 +37,8 @@
 
 namespace {
 
-using platform::TDateTime;
-
-TDateTime At(int hour, int minute)
-{
-    return platform::EncodeTime(hour, minute, 0, 0);
-}
-
-TAlarmRecord Daily(int hour, int minute, const char* text)
-{
-    TAlarmRecord r;
-    r.Kind = KindDaily;
-    r.AlarmText = text;
-    r.AlarmWav = "NONE";
-    r.STime = At(hour, minute);
-    r.CTime = At(12, 0);
-    r.AlarmDate = platform::EncodeDate(1995, 11, 15);
-    r.RecursWhich = 1;
-    r.RecursDay = 4;
-    r.EveryMin = 1;
-    r.EveryInterval = 2;
-    r.EveryDay = 4;
-    r.Active = true;
-    r.NextAt = platform::EncodeDate(1995, 11, 16) + r.STime;
-    return r;
-}
+using alarm_testing::Clock;
+using alarm_testing::Daily;
 
 struct Ignored : AlarmList {
     void RemoveLine(int) override {}
@@ -217,7 +196,7 @@ TEST_F(Editor, WithAlarmsItSelectsTheFirstLineAndShowsSlotOne)
     once.Kind = KindOnce;
     once.AlarmDate = platform::EncodeDate(1995, 12, 1);
     once.AlarmWav = "/home/me/sounds/bell.oga";
-    once.CTime = At(0, 5);
+    once.CTime = Clock(0, 5);
     once.NextAt = once.AlarmDate + once.STime;
     store({once, Daily(7, 0, "Wake up")});
     open();
@@ -262,7 +241,7 @@ TEST_F(Editor, SavingANewAlarmWithoutASoundFileStoresNone)
     EXPECT_EQ(AlarmTable[1].AlarmText.str(), "Lunch");
     EXPECT_EQ(AlarmTable[1].AlarmWav.str(), "NONE");
     EXPECT_EQ(AlarmTable[1].Kind, KindDaily);
-    EXPECT_EQ(AlarmTable[1].NextAt, platform::EncodeDate(1995, 11, 15) + At(12, 0));
+    EXPECT_EQ(AlarmTable[1].NextAt, platform::EncodeDate(1995, 11, 15) + Clock(12, 0));
     EXPECT_EQ(text("AlarmWav"), "NONE");
     EXPECT_EQ(lines(), linesOfTable());
     EXPECT_EQ(selectedLine(), 0);
