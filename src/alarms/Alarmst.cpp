@@ -13,7 +13,9 @@
 
 #include "ui_Alarmst.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QTimer>
 
 using platform::Handler;
 
@@ -149,6 +151,7 @@ TAlarmSet::TAlarmSet(QWidget* parent)
     ui->ADateCtrl->setFocusControl(ui->AMonth);
     platform::NameForAccessibility(*this);
     Connect();
+    qApp->installEventFilter(this);
     CentreOnScreen(*this);
     ui->AlarmText->setFocus();
 }
@@ -236,15 +239,25 @@ void TAlarmSet::changeEvent(QEvent* event)
         platform::RunHandler([this] { FormActivate(); });
 }
 
-// OK, Escape and the window's close all ask first; a failure while storing
-// keeps the dialog open. Once the owner has closed (a signal, the end of the
-// session) the program is ending with the alarm file written, and nobody is
-// there to answer.
+// The program ends when the main window closes (a signal, the end of the
+// session, an alarm that leaves for a program): the alarm file is written by
+// then, and nobody may be there to answer.
+bool TAlarmSet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == qApp && event->type() == QEvent::Quit) {
+        quitting_ = true;
+        // A quit that a window refused leaves the dialog as it was.
+        QTimer::singleShot(0, this, [this] { quitting_ = false; });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// OK, Escape and the window's close all ask first, unless the program is
+// ending; a failure while storing keeps the dialog open.
 void TAlarmSet::done(int result)
 {
-    const bool ending = parentWidget() && !parentWidget()->isVisible();
-    bool canClose = ending;
-    if (!ending) {
+    bool canClose = quitting_;
+    if (!quitting_) {
         platform::RunHandler([&] {
             bool answer = true;
             FormCloseQuery(answer);

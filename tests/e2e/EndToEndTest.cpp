@@ -238,6 +238,27 @@ TEST_F(EndToEnd, TheFirstTickSpeaksTheTimeThroughTheSoundDevice)
     EXPECT_TRUE(WaitFor([&] { return clock.soundBytes() > 0; }, 5s)) << "nothing was spoken";
 }
 
+namespace {
+
+// Opens the alarm editor from the Alarms button, the second speed button
+// (25 x 25 at 28,1), and makes it the active window; its id, empty when it
+// did not open.
+std::string OpenAlarmEditor(const Clock& clock, const std::string& window)
+{
+    Shell("xdotool mousemove --window " + window + " 40 13 click 1");
+    std::string editor;
+    WaitFor([&] {
+        editor = Shell("xdotool search --all --onlyvisible --pid " + std::to_string(clock.pid()) + " --name '^Alarm Setup'");
+        return !editor.empty();
+    });
+    editor = editor.substr(0, editor.find('\n'));
+    if (!editor.empty())
+        Shell("xdotool windowactivate --sync " + editor);
+    return editor;
+}
+
+} // namespace
+
 TEST_F(EndToEnd, AnAlarmSavedInTheEditorReachesTheAlarmFileAtTheClose)
 {
     WriteIni("[Voice]\nPlay Voice=False\n");
@@ -245,15 +266,7 @@ TEST_F(EndToEnd, AnAlarmSavedInTheEditorReachesTheAlarmFileAtTheClose)
     clock.start();
     const std::string window = clock.window();
     ASSERT_FALSE(window.empty());
-    // The Alarms button is the second speed button, 25 x 25 at 28,1.
-    Shell("xdotool mousemove --window " + window + " 40 13 click 1");
-    std::string editor;
-    ASSERT_TRUE(WaitFor([&] {
-        editor = Shell("xdotool search --onlyvisible --pid " + std::to_string(clock.pid()) + " --name '^Alarm Setup'");
-        return !editor.empty();
-    })) << "the editor did not open";
-    editor = editor.substr(0, editor.find('\n'));
-    Shell("xdotool windowactivate --sync " + editor);
+    ASSERT_FALSE(OpenAlarmEditor(clock, window).empty()) << "the editor did not open";
     // The alarm text has the focus; Alt+S saves, Enter is OK.
     Shell("xdotool type --delay 20 'Water the plants'");
     Shell("xdotool key alt+s");
@@ -272,4 +285,19 @@ TEST_F(EndToEnd, AnAlarmSavedInTheEditorReachesTheAlarmFileAtTheClose)
     EXPECT_EQ(alarms[221], 1) << "kind Once";
     EXPECT_EQ(alarms[257], 1) << "active";
     EXPECT_EQ(alarms[261 + 221], 0) << "one alarm only";
+}
+
+TEST_F(EndToEnd, SigtermClosesTheClockWhileTheEditorHoldsChanges)
+{
+    WriteIni("[Voice]\nPlay Voice=False\n");
+    Clock clock("editor-sigterm");
+    clock.start();
+    const std::string window = clock.window();
+    ASSERT_FALSE(window.empty());
+    ASSERT_FALSE(OpenAlarmEditor(clock, window).empty()) << "the editor did not open";
+    Shell("xdotool type --delay 20 'not saved'");
+    // Nobody is there to answer "Save Changes?" at a shutdown.
+    kill(clock.pid(), SIGTERM);
+    EXPECT_EQ(clock.waitExit(), 0);
+    expectSavedEverything(clock);
 }
