@@ -1,11 +1,8 @@
 #include "platform/forms/Accessibility.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
@@ -25,18 +22,6 @@ QString WithoutAccelerator(QString caption)
     }
     return caption;
 }
-
-class NameKeeper : public QObject {
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::ToolTipChange && watched->isWidgetType())
-            UpdateAccessibleName(*static_cast<QWidget*>(watched));
-        return false;
-    }
-};
 
 } // namespace
 
@@ -59,15 +44,6 @@ void UpdateAccessibleName(QWidget& control)
     const QString name = AccessibleNameOf(control);
     control.setProperty(GivenName, name);
     control.setAccessibleName(name);
-}
-
-void KeepAccessibleName(QWidget& control)
-{
-    // One filter for the application, gone with it.
-    static QPointer<NameKeeper> keeper;
-    if (!keeper)
-        keeper = new NameKeeper(QCoreApplication::instance());
-    control.installEventFilter(keeper);
 }
 
 void NameForAccessibility(QWidget& window)

@@ -15,10 +15,6 @@ QString AccessibleNameOf(const QWidget& control);
 // hand (in the .ui file or in code); a name given here earlier is replaced.
 void UpdateAccessibleName(QWidget& control);
 
-// Makes control update its name whenever its hint changes; the controls of
-// this folder do it from their constructors.
-void KeepAccessibleName(QWidget& control);
-
 // UpdateAccessibleName for every control inside window except labels,
 // which a screen reader reads by their text already. Windows call it after
 // setupUi, and again after changing captions.

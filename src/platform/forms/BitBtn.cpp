@@ -1,7 +1,9 @@
 #include "platform/forms/BitBtn.h"
 
+#include "platform/Dispatch.h"
 #include "platform/Services.h"
 #include "platform/forms/Accessibility.h"
+#include "platform/forms/Control.h"
 #include "platform/help/HelpBrowser.h"
 
 #include <QDialog>
@@ -29,13 +31,14 @@ QString DefaultCaption(BitBtn::Kind kind)
 BitBtn::BitBtn(QWidget* parent)
     : QPushButton(parent)
 {
-    KeepAccessibleName(*this);
+    FollowControlRules(*this);
     connect(this, &QPushButton::clicked, this, [this] {
         if (kind_ == Custom || acting_)
             return;
-        // After the window's own click handlers, as the event loop resumes.
+        // After the window's own click handlers, as the event loop resumes;
+        // the dialog's close query runs inside.
         acting_ = true;
-        QTimer::singleShot(0, this, &BitBtn::act);
+        QTimer::singleShot(0, this, [this] { RunHandler([this] { act(); }); });
     });
 }
 

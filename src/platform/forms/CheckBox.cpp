@@ -1,13 +1,13 @@
 #include "platform/forms/CheckBox.h"
 
-#include "platform/forms/Accessibility.h"
+#include "platform/forms/Control.h"
 
 namespace platform {
 
 CheckBox::CheckBox(QWidget* parent)
     : QCheckBox(parent)
 {
-    KeepAccessibleName(*this);
+    FollowControlRules(*this);
     connect(this, &QCheckBox::toggled, this, &CheckBox::clickEvent);
 }
 

@@ -1,6 +1,6 @@
 #include "platform/forms/ComboBox.h"
 
-#include "platform/forms/Accessibility.h"
+#include "platform/forms/Control.h"
 #include "platform/forms/ItemHeight.h"
 
 #include <QAbstractItemView>
@@ -12,28 +12,29 @@ namespace platform {
 ComboBox::ComboBox(QWidget* parent)
     : QComboBox(parent)
 {
-    KeepAccessibleName(*this);
+    FollowControlRules(*this);
     // activated comes from the user's pick alone; the edit's textEdited from
     // typing alone, so setEditText and setCurrentIndex stay silent.
     connect(this, &QComboBox::activated, this, &ComboBox::changed);
+    // Typed text stays out of the list.
+    setInsertPolicy(QComboBox::NoInsert);
     hookEditor();
 }
 
 void ComboBox::hookEditor()
 {
-    if (QLineEdit* editor = lineEdit())
-        connect(editor, &QLineEdit::textEdited, this, &ComboBox::changed, Qt::UniqueConnection);
+    QLineEdit* editor = lineEdit();
+    if (!editor)
+        return;
+    connect(editor, &QLineEdit::textEdited, this, &ComboBox::changed, Qt::UniqueConnection);
+    // What is typed stays as typed, not completed from the list.
+    editor->setCompleter(nullptr);
 }
 
 void ComboBox::setItemHeight(int height)
 {
     itemHeight_ = height;
-    if (!delegate_) {
-        delegate_ = new ItemHeightDelegate(this);
-        setItemDelegate(delegate_);
-    }
-    delegate_->setHeight(height);
-    view()->doItemsLayout();
+    SetItemHeight(*view(), height);
 }
 
 bool ComboBox::event(QEvent* event)

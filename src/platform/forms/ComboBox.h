@@ -4,13 +4,12 @@
 
 namespace platform {
 
-class ItemHeightDelegate;
-
 // A combo box whose changed fires only when the user picks an entry
 // (mouse or keyboard) or edits the text of an editable one; never when code
 // sets the index or the text (setCurrentIndex, setCurrentText, setEditText).
 // The kind: editable=false (from .ui or setEditable) is a drop-down list,
-// editable=true a drop-down with an edit box. itemHeight sets the height of
+// editable=true a drop-down with an edit box, whose typing is neither
+// completed from the list nor added to it. itemHeight sets the height of
 // the entries of the list in pixels (0: the style's).
 //   connect(ui.RecursWhich, &ComboBox::changed, this, Handler(this, &TAlarmSet::RecursWhichChange));
 class ComboBox : public QComboBox {
@@ -33,7 +32,6 @@ private:
     void hookEditor();
 
     int itemHeight_ = 0;
-    ItemHeightDelegate* delegate_ = nullptr;
 };
 
 } // namespace platform

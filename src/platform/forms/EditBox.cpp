@@ -1,6 +1,6 @@
 #include "platform/forms/EditBox.h"
 
-#include "platform/forms/Accessibility.h"
+#include "platform/forms/Control.h"
 #include "platform/forms/Keys.h"
 
 #include <QFocusEvent>
@@ -13,7 +13,7 @@ namespace platform {
 EditBox::EditBox(QWidget* parent)
     : QLineEdit(parent)
 {
-    KeepAccessibleName(*this);
+    FollowControlRules(*this);
 }
 
 bool EditBox::WithTheWindow(Qt::FocusReason reason)

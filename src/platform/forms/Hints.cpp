@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QVariant>
+#include <QWidget>
 
 namespace platform {
 
@@ -29,6 +31,18 @@ void SetShowHints(bool show)
         delete filter;
         filter = nullptr;
     }
+}
+
+bool ShowsHint(const QWidget& control)
+{
+    for (const QWidget* widget = &control; widget; widget = widget->parentWidget()) {
+        const QVariant show = widget->property("showHint");
+        if (show.isValid())
+            return show.toBool();
+        if (widget->isWindow())
+            break;
+    }
+    return true;
 }
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/forms/ListBox.h"
 
-#include "platform/forms/Accessibility.h"
+#include "platform/forms/Control.h"
 #include "platform/forms/ItemHeight.h"
 
 #include <QScopedValueRollback>
@@ -10,7 +10,7 @@ namespace platform {
 ListBox::ListBox(QWidget* parent)
     : QListWidget(parent)
 {
-    KeepAccessibleName(*this);
+    FollowControlRules(*this);
     connect(this, &QListWidget::currentRowChanged, this, [this] {
         if (!byUser_)
             return;
@@ -23,12 +23,7 @@ ListBox::ListBox(QWidget* parent)
 void ListBox::setItemHeight(int height)
 {
     itemHeight_ = height;
-    if (!delegate_) {
-        delegate_ = new ItemHeightDelegate(this);
-        setItemDelegate(delegate_);
-    }
-    delegate_->setHeight(height);
-    doItemsLayout();
+    SetItemHeight(*this, height);
 }
 
 // The user's own changes of the current entry come through these.

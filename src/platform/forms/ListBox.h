@@ -4,8 +4,6 @@
 
 namespace platform {
 
-class ItemHeightDelegate;
-
 // A list box whose clickEvent fires when the user changes the current entry
 // by mouse or keyboard, not when code sets it (setCurrentRow). itemHeight
 // sets the height of every entry in pixels (0: the style's).
@@ -30,7 +28,6 @@ protected:
 
 private:
     int itemHeight_ = 0;
-    ItemHeightDelegate* delegate_ = nullptr;
     bool byUser_ = false;
 };
 

@@ -91,6 +91,9 @@ QString OpenFileDialog::execute()
                 globs << QStringLiteral("*");
             } else if (const auto found = globs_.find(pattern); found != globs_.end()) {
                 globs << found->second;
+            } else if (pattern == QStringLiteral("*.*")) {
+                // All files, with a dot in the name or not.
+                globs << QStringLiteral("*");
             } else {
                 globs << pattern;
             }
@@ -108,13 +111,13 @@ QString OpenFileDialog::execute()
         }
         return -1;
     };
-    auto* proxy = new ExecutablesOnly(&dialog);
     if (!lines.isEmpty()) {
         dialog.setNameFilters(lines);
         dialog.setOption(QFileDialog::HideNameFilterDetails);
         const int first = std::clamp(filterIndex_, 1, static_cast<int>(lines.size())) - 1;
         dialog.selectNameFilter(lines[first]);
         if (std::find(executableEntry.begin(), executableEntry.end(), true) != executableEntry.end()) {
+            auto* proxy = new ExecutablesOnly(&dialog);
             dialog.setProxyModel(proxy);
             proxy->setActive(executableEntry[first]);
             QObject::connect(&dialog, &QFileDialog::filterSelected, proxy, [&](const QString& name) {

@@ -12,7 +12,8 @@ namespace platform {
 
 // The file-open dialog. Its filter alternates descriptions and patterns,
 // "Wave files|*.wav|All files|*.*", several patterns in one entry separated by
-// ";", blanks around each part ignored; patterns match without case. Linux
+// ";", blanks around each part ignored; patterns match without case and
+// "*.*" is every file. Linux
 // file names have no types, so a caller may say what a pattern means here:
 // widenPattern("*.bat", {"*.bat", "*.sh"}), or listExecutables("*.exe") for
 // the files with the executable bit. The dialog starts in initialFolder (else the current

@@ -1,13 +1,13 @@
 #include "platform/forms/RadioButton.h"
 
-#include "platform/forms/Accessibility.h"
+#include "platform/forms/Control.h"
 
 namespace platform {
 
 RadioButton::RadioButton(QWidget* parent)
     : QRadioButton(parent)
 {
-    KeepAccessibleName(*this);
+    FollowControlRules(*this);
     connect(this, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
             emit clickEvent();

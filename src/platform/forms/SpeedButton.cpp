@@ -1,13 +1,13 @@
 #include "platform/forms/SpeedButton.h"
 
-#include "platform/forms/Accessibility.h"
+#include "platform/forms/Control.h"
 
 namespace platform {
 
 SpeedButton::SpeedButton(QWidget* parent)
     : QToolButton(parent)
 {
-    KeepAccessibleName(*this);
+    FollowControlRules(*this);
     setFocusPolicy(Qt::NoFocus);
     connect(this, &QToolButton::toggled, this, &SpeedButton::releaseOthers);
 }

@@ -1,6 +1,6 @@
 #include "platform/forms/SpinButton.h"
 
-#include "platform/forms/Accessibility.h"
+#include "platform/forms/Control.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -53,7 +53,7 @@ SpinButton::SpinButton(QWidget* parent)
     : QWidget(parent)
     , repeatTimer_(this)
 {
-    KeepAccessibleName(*this);
+    FollowControlRules(*this);
     repeatTimer_.setTimerType(Qt::PreciseTimer);
     // The spin button takes the focus only when its FocusControl cannot.
     setFocusPolicy(Qt::NoFocus);
@@ -134,11 +134,8 @@ void SpinButton::mouseMoveEvent(QMouseEvent* event)
 
 void SpinButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || pressed_ == Part::None)
-        return;
-    repeatTimer_.stop();
-    pressed_ = Part::None;
-    update();
+    if (event->button() == Qt::LeftButton && pressed_ != Part::None)
+        release();
 }
 
 void SpinButton::repeat()
@@ -147,9 +144,7 @@ void SpinButton::repeat()
     // there, so the repeat ends here.
     const QWidget* modal = QApplication::activeModalWidget();
     if (pressed_ == Part::None || (modal && modal != window())) {
-        repeatTimer_.stop();
-        pressed_ = Part::None;
-        update();
+        release();
         return;
     }
     repeatTimer_.setInterval(RepeatMs);
@@ -167,15 +162,26 @@ void SpinButton::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
+void SpinButton::release()
+{
+    repeatTimer_.stop();
+    pressed_ = Part::None;
+    update();
+}
+
 void SpinButton::changeEvent(QEvent* event)
 {
+    // Disabled, hidden or left for another window, the button gets no release.
     if ((event->type() == QEvent::EnabledChange && !isEnabled())
-        || (event->type() == QEvent::ActivationChange && !isActiveWindow())) {
-        repeatTimer_.stop();
-        pressed_ = Part::None;
-        update();
-    }
+        || (event->type() == QEvent::ActivationChange && !isActiveWindow()))
+        release();
     QWidget::changeEvent(event);
+}
+
+void SpinButton::hideEvent(QHideEvent* event)
+{
+    release();
+    QWidget::hideEvent(event);
 }
 
 } // namespace platform

@@ -39,6 +39,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     enum class Part { None, Up, Down };
@@ -47,6 +48,7 @@ private:
     QRect partRect(Part part) const;
     void clickPart(Part part);
     void repeat();
+    void release();
 
     QPointer<QWidget> focusControl_;
     QTimer repeatTimer_;

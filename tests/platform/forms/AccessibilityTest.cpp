@@ -8,8 +8,10 @@
 #include "ui_ControlsForm.h"
 
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolTip>
 
 namespace {
 
@@ -88,6 +90,34 @@ TEST_F(AccessibilityTest, TheNameFollowsAHintThatChangesButNotOneSetByHand)
     EXPECT_EQ(run->accessibleName(), "Pause timer");
     face->setToolTip("Show Speedbar");
     EXPECT_EQ(face->accessibleName(), "10:30");
+}
+
+TEST_F(AccessibilityTest, AHintShowsUnlessTheControlOrItsContainerSaysNot)
+{
+    auto* group = new QGroupBox(&window);
+    auto* inside = new platform::EditBox(group);
+    auto* own = new platform::EditBox(group);
+    auto* outside = new platform::EditBox(&window);
+    outside->move(0, 120);
+    group->setProperty("showHint", false);
+    own->setProperty("showHint", true);
+    Show();
+    struct Case {
+        platform::EditBox* control;
+        QString shown;
+    };
+    const Case cases[] = {{inside, ""}, {own, "Own"}, {outside, "Outside"}};
+    inside->setToolTip("Date to run alarm");
+    own->setToolTip("Own");
+    outside->setToolTip("Outside");
+    for (const Case& c : cases) {
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), c.control->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(c.control, &help);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.shown) << c.control->toolTip().toStdString();
+        EXPECT_EQ(c.control->accessibleName(), c.control->toolTip());
+    }
+    QToolTip::hideText();
 }
 
 TEST_F(AccessibilityTest, ControlsTakeTheirPropertiesFromAUiFile)

@@ -7,21 +7,17 @@
 
 #include <QDialog>
 
+#include <stdexcept>
+
 namespace {
 
 using forms_test::FormTest;
+using forms_test::Step;
 using platform::BitBtn;
 using platform::CheckBox;
 using platform::RadioButton;
 using platform::SpeedButton;
 using Log = std::vector<std::string>;
-
-// One step of a table: what is done, and the events it must raise.
-struct Step {
-    const char* what;
-    std::function<void()> act;
-    Log events;
-};
 
 class ButtonsTest : public FormTest {
 protected:
@@ -29,15 +25,6 @@ protected:
     void Watch(Button* button, Signal signal, const std::string& name)
     {
         QObject::connect(button, signal, &window, [this, name] { log.push_back(name); });
-    }
-
-    void Run(const std::vector<Step>& steps)
-    {
-        Events();
-        for (const Step& step : steps) {
-            step.act();
-            EXPECT_EQ(Events(), step.events) << step.what;
-        }
     }
 };
 
@@ -192,6 +179,24 @@ TEST_F(ButtonsTest, BitBtnKindsCloseOrAskForHelpAfterTheClickHandlers)
         EXPECT_EQ(dialog.results, c.results) << c.kind;
         EXPECT_EQ(fakes.help.requests, c.help) << c.kind;
     }
+}
+
+// A close query that fails.
+class FailingDialog : public QDialog {
+public:
+    void done(int) override { throw std::runtime_error("'x' is not a valid integer value"); }
+};
+
+TEST_F(ButtonsTest, BitBtnShowsAFailingCloseQueryInTheErrorBox)
+{
+    FailingDialog dialog;
+    auto* ok = new BitBtn(&dialog);
+    ok->setKind(BitBtn::OK);
+    dialog.show();
+    ok->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fakes.errors.messages, std::vector<std::string>{"'x' is not a valid integer value"});
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST_F(ButtonsTest, BitBtnHelpAsksForItsOwnContextOrTheIndex)

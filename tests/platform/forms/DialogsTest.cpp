@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -103,7 +104,7 @@ class OpenFileDialogTest : public FormTest {
 protected:
     OpenFileDialogTest()
     {
-        for (const char* name : {"a.wav", "B.WAV", "notes.txt", "run.sh"}) {
+        for (const char* name : {"a.wav", "B.WAV", "notes.txt", "run.sh", "README"}) {
             QFile file(folder.filePath(name));
             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         }
@@ -160,6 +161,7 @@ TEST_F(OpenFileDialogTest, ListsWhatTheCallersPatternsMean)
         {"Executibles|*.exe|Wav Files|*.wav", 2, 0, {"a.wav", "B.WAV", "sub"}},
         {"Executibles|*.exe|Wav Files|*.wav", 1, 1, {"a.wav", "B.WAV", "sub"}},
         {"Texts and sounds|*.txt;*.wav", 1, 0, {"a.wav", "B.WAV", "notes.txt", "sub"}},
+        {"All files|*.*", 1, 0, {"a.wav", "B.WAV", "notes.txt", "README", "run.sh", "sub"}},
     };
     for (const Case& c : cases) {
         OpenFileDialog dialog(&window, c.filter);
@@ -192,8 +194,12 @@ TEST_F(OpenFileDialogTest, ReturnsTheFullPathAndMovesTheCurrentFolderThere)
     dialog.setInitialFolder(folder.path());
     WhenModal([&](QWidget& modal) {
         auto& files = dynamic_cast<QFileDialog&>(modal);
-        files.selectNameFilter(files.nameFilters().at(1));
-        files.selectFile(folder.filePath("a.wav"));
+        QTest::keyClick(files.findChild<QComboBox*>("fileTypeCombo"), Qt::Key_Down);
+        // Chosen once the folder is read, as a user would.
+        EXPECT_TRUE(Listed(files).contains("a.wav"));
+        auto* name = files.findChild<QLineEdit*>("fileNameEdit");
+        name->clear();
+        QTest::keyClicks(name, "a.wav");
         QMetaObject::invokeMethod(&files, "accept");
     });
     EXPECT_EQ(dialog.execute(), QDir(folder.path()).absoluteFilePath("a.wav"));

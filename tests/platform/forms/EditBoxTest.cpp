@@ -1,10 +1,13 @@
 #include "FormTest.h"
 
+#include "platform/Dispatch.h"
 #include "platform/forms/EditBox.h"
 #include "platform/forms/Keys.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <stdexcept>
 
 namespace {
 
@@ -150,6 +153,30 @@ TEST_F(EditBoxTest, KeyDownSeesVirtualKeysAndSwallowsTheOnesSetToZero)
     QTest::keyClick(box, Qt::Key_Home);
     EXPECT_EQ(Events(), Log{"key 36"});
     EXPECT_EQ(box->cursorPosition(), 0);
+}
+
+// A window's key-down handler, connected as windows do.
+struct KeyHandlers {
+    void BoxKeyDown(int& key)
+    {
+        if (key == platform::VK_END)
+            key = 0;
+        else if (key == 'Q')
+            throw std::runtime_error("bad key");
+    }
+};
+
+TEST_F(EditBoxTest, KeyDownThroughTheHandlerDispatcher)
+{
+    Show();
+    KeyHandlers handlers;
+    QObject::connect(box, &EditBox::keyDown, &window, platform::Handler(&handlers, &KeyHandlers::BoxKeyDown));
+    box->setFocus();
+    box->setCursorPosition(0);
+    QTest::keyClick(box, Qt::Key_End);
+    EXPECT_EQ(box->cursorPosition(), 0);
+    QTest::keyClick(box, Qt::Key_Q);
+    EXPECT_EQ(fakes.errors.messages, std::vector<std::string>{"bad key"});
 }
 
 TEST(VirtualKey, NumbersAsThePlatformGivesThem)

@@ -10,13 +10,27 @@
 #include <QWidget>
 
 #include <functional>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace forms_test {
+
+// One step of a table: what is done, and the events it must raise.
+struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::string> events;
+};
 
 // A shown, active window for the controls under test and a log of the
 // events they raise.
@@ -60,6 +74,15 @@ protected:
             while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 dialog->reject();
         });
+    }
+
+    void Run(const std::vector<Step>& steps)
+    {
+        Events();
+        for (const Step& step : steps) {
+            step.act();
+            EXPECT_EQ(Events(), step.events) << step.what;
+        }
     }
 
     testing_support::FakeServices fakes;

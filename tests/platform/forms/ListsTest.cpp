@@ -9,29 +9,12 @@
 namespace {
 
 using forms_test::FormTest;
+using forms_test::Step;
 using platform::ComboBox;
 using platform::ListBox;
 using Log = std::vector<std::string>;
 
-struct Step {
-    const char* what;
-    std::function<void()> act;
-    Log events;
-};
-
-class ListsTest : public FormTest {
-protected:
-    void Run(const std::vector<Step>& steps)
-    {
-        Events();
-        for (const Step& step : steps) {
-            step.act();
-            EXPECT_EQ(Events(), step.events) << step.what;
-        }
-    }
-};
-
-class ComboBoxTest : public ListsTest {
+class ComboBoxTest : public FormTest {
 protected:
     ComboBoxTest()
     {
@@ -74,7 +57,11 @@ TEST_F(ComboBoxTest, EditableChangesOnTheUsersPickOrTyping)
         {"index from code", [&] { combo->setCurrentIndex(1); }, {}},
         {"typing", [&] { combo->lineEdit()->selectAll(); QTest::keyClicks(combo->lineEdit(), "7."); }, {"change 7", "change 7."}},
         {"Down key", [&] { QTest::keyClick(combo, Qt::Key_Down); }, {"change 2nd"}},
+        {"typing the start of an entry", [&] { combo->lineEdit()->clear(); QTest::keyClicks(combo->lineEdit(), "la"); }, {"change l", "change la"}},
+        {"Return", [&] { QTest::keyClick(combo->lineEdit(), Qt::Key_Return); }, {}},
     });
+    EXPECT_EQ(combo->currentText(), "la");
+    EXPECT_EQ(combo->count(), 6);
 }
 
 TEST_F(ComboBoxTest, MadeEditableAfterShowingStillReportsTyping)
@@ -96,7 +83,7 @@ TEST_F(ComboBoxTest, ItemHeightSetsTheListsRows)
     EXPECT_EQ(combo->view()->sizeHintForRow(3), 30);
 }
 
-class ListBoxTest : public ListsTest {
+class ListBoxTest : public FormTest {
 protected:
     ListBoxTest()
     {

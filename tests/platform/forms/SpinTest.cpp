@@ -139,6 +139,28 @@ TEST_F(SpinButtonTest, AModalWindowOpenedByTheClickEndsTheRepeat)
     EXPECT_FALSE(RepeatTimer()->isActive());
 }
 
+TEST_F(SpinButtonTest, HidingOrDisablingEndsTheRepeat)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"hide", [&] { spin->hide(); }},
+        {"disable", [&] { spin->setEnabled(false); }},
+    };
+    for (const Case& c : cases) {
+        spin->show();
+        spin->setEnabled(true);
+        QTest::mousePress(spin, Qt::LeftButton, {}, up);
+        c.act();
+        Events();
+        QTest::qWait(500);
+        EXPECT_EQ(Events(), Log{}) << c.what;
+        EXPECT_FALSE(RepeatTimer()->isActive()) << c.what;
+    }
+}
+
 TEST_F(SpinButtonTest, UpAndDownKeysClickWhenItHasTheFocus)
 {
     spin->setFocus();
