@@ -8,6 +8,7 @@
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/forms/Accessibility.h"
+#include "platform/forms/Control.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/OpenFileDialog.h"
 
@@ -149,6 +150,11 @@ TAlarmSet::TAlarmSet(QWidget* parent)
     ui->STimeCtrl->setFocusControl(ui->STimeHour);
     ui->CTimeCtrl->setFocusControl(ui->CTimeHour);
     ui->ADateCtrl->setFocusControl(ui->AMonth);
+    // The plain buttons keep the controls' rules too: the date group's
+    // Today button shows no hint.
+    for (QWidget* button : std::initializer_list<QWidget*>{ui->Button1, ui->Button4, ui->Button5, ui->SaveAlarmBtn,
+                                                           ui->TodayBtn})
+        platform::FollowControlRules(*button);
     platform::NameForAccessibility(*this);
     Connect();
     qApp->installEventFilter(this);

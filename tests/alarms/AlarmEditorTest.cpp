@@ -27,6 +27,8 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -517,10 +519,18 @@ TEST_F(Editor, AScreenReaderFindsEveryControlByName)
             EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
         }
     }
-    // The date group's hints are not shown.
-    EXPECT_EQ(find<QWidget>("STimeHour")->toolTip(), "Start time");
-    for (const char* name : {"AMonth", "ADay", "AYear", "ADateCtrl", "TodayBtn"})
-        EXPECT_TRUE(find<QWidget>(name)->toolTip().isEmpty()) << name;
+    // The date group's hints are not shown; the others' are.
+    const auto hintShown = [](QWidget* control) {
+        QHelpEvent asked(QEvent::ToolTip, QPoint(2, 2), control->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(control, &asked);
+        return QToolTip::isVisible();
+    };
+    EXPECT_EQ(find<QWidget>("ADay")->toolTip(), "Date to run alarm");
+    for (const char* name : {"AMonth", "ADay", "AYear", "ADateCtrl", "TodayBtn"}) {
+        EXPECT_FALSE(hintShown(find<QWidget>(name))) << name;
+    }
+    // Last: a tip shown stays visible a moment after it is hidden.
+    EXPECT_TRUE(hintShown(find<QWidget>("STimeHour")));
     // The list's lines are its items; the labels read as their captions.
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(find<QWidget>("AlarmListBox"));
     ASSERT_NE(list, nullptr);
