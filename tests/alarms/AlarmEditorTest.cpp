@@ -13,12 +13,14 @@
 #include "platform/help/HelpBrowser.h"
 #include "support/Fakes.h"
 #include "support/ProcessState.h"
+#include "support/TestEnvironment.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -138,17 +142,16 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
     }
 
-    // Answers the next message box with button and records what it asked.
-    // Anything still modal after 5 s is closed, so a failing test cannot hang.
-    void answer(QMessageBox::StandardButton button)
+    // Runs act on the next modal window once it is open. Whatever is still
+    // modal 5 s later is closed, so a failing test cannot hang.
+    void whenModal(std::function<void(QWidget&)> act)
     {
         auto* poll = new QTimer(dialog);
-        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, button] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
                 poll->deleteLater();
                 poll->stop();
-                asked.push_back({box->text(), box->windowTitle(), box->icon()});
-                box->button(button)->click();
+                act(*modal);
             }
         });
         poll->start(10);
@@ -157,9 +160,33 @@ protected:
                 modal->reject();
         });
     }
+    // Answers the next message box with button and records what it asked.
+    void answer(QMessageBox::StandardButton button)
+    {
+        whenModal([this, button](QWidget& modal) {
+            auto& box = dynamic_cast<QMessageBox&>(modal);
+            asked.push_back({box.text(), box.windowTitle(), box.icon()});
+            box.button(button)->click();
+        });
+    }
+    // Picks a file of folder in the next file dialog, its name typed as a
+    // user would, and records the dialog's list of file types.
+    void choose(const std::string& folder, const std::string& file)
+    {
+        QDir::setCurrent(QString::fromStdString(folder));
+        whenModal([this, file](QWidget& modal) {
+            auto& files = dynamic_cast<QFileDialog&>(modal);
+            fileTypes = files.nameFilters();
+            auto* name = files.findChild<QLineEdit*>("fileNameEdit");
+            name->clear();
+            QTest::keyClicks(name, QString::fromStdString(file));
+            QMetaObject::invokeMethod(&files, "accept");
+        });
+    }
 
     testing_support::FakeServices fakes;
     QPointer<TAlarmSet> dialog;
+    QStringList fileTypes;
     std::vector<Asked> asked;
 };
 
@@ -552,6 +579,46 @@ TEST_F(Editor, HelpAsksTheContextOfTheFocusedControlOrTheDialog)
     click("BitBtn3");
     QTest::qWait(50);
     EXPECT_EQ(fakes.help.requests, std::vector<int>{26});
+}
+
+TEST_F(Editor, FileButtonsTakeTheFullPathOfTheFileChosen)
+{
+    const std::string folder = testing_support::NewFolder("editor-files");
+    for (const char* name : {"bell.oga", "backup.sh"})
+        std::ofstream(folder + name) << "x";
+    open();
+    choose(folder, "bell.oga");
+    click("SpeedButton1");
+    EXPECT_EQ(fileTypes, QStringList{"wave files (*.wav *.ogg *.oga *.flac)"});
+    EXPECT_EQ(text("AlarmWav"), "bell.oga");
+    EXPECT_EQ(EditAlarm.AlarmWav.str(), folder + "bell.oga");
+    EXPECT_TRUE(AlarmChanged);
+
+    choose(folder, "backup.sh");
+    click("Button1");
+    EXPECT_EQ(fileTypes, (QStringList{"Executibles (*)", "Batch files (*.sh)", "Wav Files (*.wav *.ogg *.oga *.flac)"}));
+    EXPECT_EQ(text("AlarmText"), folder + "backup.sh");
+    EXPECT_EQ(dialog->focusWidget(), find<QWidget>("AlarmText"));
+
+    click("SaveAlarmBtn");
+    ASSERT_EQ(AlarmTable.Count(), 1);
+    EXPECT_EQ(AlarmTable[1].AlarmWav.str(), folder + "bell.oga");
+    EXPECT_EQ(text("AlarmWav"), "bell.oga");
+}
+
+TEST_F(Editor, APathTooLongForTheRecordIsRefusedAndNothingChanges)
+{
+    const std::string deep = testing_support::NewFolder("editor-a-folder-with-a-long-name-" + std::string(60, 'x'));
+    ASSERT_GT(deep.size() + 8, 100u);
+    std::ofstream(deep + "bell.oga") << "x";
+    open();
+    choose(deep, "bell.oga");
+    click("SpeedButton1");
+    ASSERT_EQ(fakes.errors.messages.size(), 1u);
+    EXPECT_NE(fakes.errors.messages[0].find("longer than 100 characters"), std::string::npos);
+    EXPECT_EQ(text("AlarmWav"), "");
+    EXPECT_EQ(EditAlarm.AlarmWav.str(), "");
+    EXPECT_FALSE(AlarmChanged);
 }
 
 } // namespace
