@@ -145,8 +145,6 @@ TAlarmSet::TAlarmSet(QWidget* parent)
     ui->AlarmListBox->setFont(fixed);
     SetFontColor(ui->AlarmListBox, true);
 
-    ui->EveryMin->setMinValue(1);
-    ui->EveryMin->setMaxValue(59);
     ui->STimeCtrl->setFocusControl(ui->STimeHour);
     ui->CTimeCtrl->setFocusControl(ui->CTimeHour);
     ui->ADateCtrl->setFocusControl(ui->AMonth);
