@@ -358,6 +358,23 @@ TEST_F(Editor, ClickingALineDropsUnsavedChangesWithoutAsking)
     EXPECT_EQ(AlarmTable[1].AlarmText.str(), "first");
 }
 
+TEST_F(Editor, ALineLoadsWholeWhateverTheDayBoxHolds)
+{
+    TAlarmRecord once = alarm_testing::Once(platform::EncodeDate(1996, 2, 29), 9, 0, "leap day");
+    store({alarm_testing::Once(platform::EncodeDate(1995, 11, 20), 6, 0, "first"), once});
+    open();
+    type("ADay", "x");
+    ASSERT_EQ(text("ADay"), "x");
+    // The month's change checks the date with the day shown before: the load
+    // must not stop there.
+    clickLine(1);
+    EXPECT_EQ(text("AlarmText"), "leap day");
+    EXPECT_EQ(date(), "02/29/96");
+    EXPECT_EQ(text("ADayName"), "Thursday");
+    EXPECT_TRUE(find<QRadioButton>("OnceBtn")->isChecked());
+    EXPECT_EQ(CurrentAlarm, 2);
+}
+
 TEST_F(Editor, WeekdayAndWeekendRecurOnlyEveryWeek)
 {
     open();
