@@ -1,5 +1,7 @@
 #include "platform/forms/OpenFileDialog.h"
 
+#include "platform/forms/DialogHelp.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -78,6 +80,7 @@ QString OpenFileDialog::execute()
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    AddHelpContext(dialog, helpContext_);
 
     // Qt's filter lines, each with a marker so two equal descriptions stay apart.
     QStringList lines;

@@ -30,6 +30,8 @@ public:
     void setChangesFolder(bool change) { changesFolder_ = change; }
     // The entry of the filter shown first, counted from 1.
     void setFilterIndex(int index) { filterIndex_ = index; }
+    // F1 and a Help button open the help at context (0: neither).
+    void setHelpContext(int context) { helpContext_ = context; }
     int filterIndex() const { return filterIndex_; }
 
     void widenPattern(const QString& pattern, const QStringList& globs);
@@ -54,6 +56,7 @@ private:
     QString folder_;
     bool changesFolder_ = true;
     int filterIndex_ = 1;
+    int helpContext_ = 0;
 };
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -216,7 +217,45 @@ TEST_F(OpenFileDialogTest, CancelLeavesTheCurrentFolder)
     EXPECT_EQ(QDir::currentPath(), previous);
 }
 
+// The Help button the dialog has with a context, none without.
+std::vector<int> PressHelp(QWidget& modal, testing_support::RecordingHelp& help)
+{
+    help.requests.clear();
+    auto* buttons = modal.findChild<QDialogButtonBox*>();
+    if (QPushButton* button = buttons ? buttons->button(QDialogButtonBox::Help) : nullptr)
+        button->click();
+    return help.requests;
+}
+
+TEST_F(OpenFileDialogTest, AHelpContextGivesAHelpButton)
+{
+    for (const int context : {0, 7}) {
+        OpenFileDialog dialog(&window, "Wav Files | *.wav");
+        dialog.setHelpContext(context);
+        std::vector<int> asked;
+        WhenModal([&](QWidget& modal) {
+            asked = PressHelp(modal, fakes.help);
+            dynamic_cast<QDialog&>(modal).reject();
+        });
+        dialog.execute();
+        EXPECT_EQ(asked, context ? std::vector<int>{context} : std::vector<int>{}) << context;
+    }
+}
+
 class ColorDialogTest : public FormTest {};
+
+TEST_F(ColorDialogTest, AHelpContextGivesAHelpButton)
+{
+    for (const int context : {0, 16}) {
+        std::vector<int> asked;
+        WhenModal([&](QWidget& modal) {
+            asked = PressHelp(modal, fakes.help);
+            dynamic_cast<QDialog&>(modal).reject();
+        });
+        ColorDialog(&window, Qt::black, {}, context);
+        EXPECT_EQ(asked, context ? std::vector<int>{context} : std::vector<int>{}) << context;
+    }
+}
 
 TEST_F(ColorDialogTest, OpensWithTheColourGivenAndReturnsTheOneChosen)
 {

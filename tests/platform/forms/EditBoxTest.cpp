@@ -58,9 +58,16 @@ TEST_F(EditBoxTest, ChangeFiresInsideSetTextOnlyWhenTheTextDiffers)
     }
 }
 
+// A window's change handler, connected as windows do.
+struct ChangeHandlers {
+    void BoxChange() { after->setText("from box"); }
+    EditBox* after;
+};
+
 TEST_F(EditBoxTest, ChangeSetByAHandlerRunsBeforeTheOuterSetTextReturns)
 {
-    QObject::connect(box, &EditBox::textChanged, &window, [this] { after->setText("from box"); });
+    ChangeHandlers handlers{after};
+    QObject::connect(box, &EditBox::textChanged, &window, platform::Handler(&handlers, &ChangeHandlers::BoxChange));
     box->setText("13");
     log.push_back("returned");
     EXPECT_EQ(Events(), (Log{"box change 13", "after change from box", "returned"}));
