@@ -1,5 +1,6 @@
-// Draws Horavox's pictures: the six speed-button pictures, the timers'
-// button pictures, the program icon and the splash picture, as PNG files at one and two times their size.
+// Draws Horavox's pictures: the six speed-button pictures, the timers' and the
+// alarm editor's button pictures, the program icon and the splash picture,
+// as PNG files at one and two times their size.
 // Built and run by scripts/make-pictures; the PNGs are committed, so a build
 // needs neither this program nor any drawing tool.
 
@@ -207,7 +208,8 @@ void Exit(QPainter& p)
     p.drawPolygon(arrow);
 }
 
-// The timers' buttons: start and pause, money and time, finished, sound file.
+// The timers' buttons: start and pause, money and time, finished; and the
+// sound-file button of the count-down and the alarm editor.
 void TimerStart(QPainter& p)
 {
     QPolygonF play;
@@ -273,7 +275,7 @@ void TimerFinished(QPainter& p)
     p.drawRect(flag);
 }
 
-void TimerSound(QPainter& p)
+void SoundFile(QPainter& p)
 {
     // A loudspeaker and its waves.
     QPolygonF speaker;
@@ -403,7 +405,7 @@ void Preview(const QString& folder, const QString& path)
 {
     const QStringList names{"preferences", "alarms", "timers", "about", "help", "exit"};
     const QStringList timerNames{"timer-start", "timer-pause", "timer-money", "timer-time", "timer-finished",
-                                 "timer-sound"};
+                                 "soundfile"};
     QImage sheet(6 * 180 + 20, 700, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor("#e8e8e8"));
     QPainter p(&sheet);
@@ -471,7 +473,7 @@ int main(int argc, char* argv[])
         {"timer-money", {20, 20}, TimerMoney},
         {"timer-time", {20, 20}, TimerTime},
         {"timer-finished", {20, 20}, TimerFinished},
-        {"timer-sound", {20, 20}, TimerSound},
+        {"soundfile", {20, 20}, SoundFile},
         {"splash", {122, 171}, Splash},
     };
     bool ok = true;

@@ -1,9 +1,9 @@
 #include "app/Newclock.h"
 
 #include "alarms/AlarmTable.h"
+#include "alarms/Alarmst.h"
 #include "alarms/NextOccurrence.h"
 #include "clock/ClockReading.h"
-#include "app/Placeholders.h"
 #include "clock/Program.h"
 #include "info/About.h"
 #include "options/Options.h"
@@ -14,6 +14,8 @@
 #include "platform/forms/BevelPanel.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Hints.h"
+#include "timers/Timedown.h"
+#include "timers/Timeup.h"
 #include "titlebar/TitleBar.h"
 #include "voice/Announcement.h"
 
@@ -275,12 +277,13 @@ void TMain::SpeedButton7Click()
 
 void TMain::UpMenuItemClick()
 {
-    ShowCountUpTimer();
+    // A new window each time; it deletes itself when it closes.
+    (new TTimerUp)->show();
 }
 
 void TMain::CountDown1Click()
 {
-    ShowCountDownTimer();
+    (new TTimerDown)->show();
 }
 
 void TMain::Panel2Click()

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-void CountDownFieldChange(CountDownField& field, int range, CountDownField* next)
+void CountDownFieldChange(platform::FieldBox& field, int range, platform::FieldBox* next)
 {
     const std::int32_t value = platform::StrToInt(field.text());
     if (value >= range) {
@@ -17,17 +17,17 @@ void CountDownFieldChange(CountDownField& field, int range, CountDownField* next
         if (next)
             next->setText(platform::IntToStr(std::int64_t{platform::StrToInt(next->text())} - 1));
     }
-    if (!field.hasFocus())
+    if (!field.isActiveControl())
         PadCountDownField(field);
 }
 
-void StepCountDownField(CountDownField& field, int step)
+void StepCountDownField(platform::FieldBox& field, int step)
 {
     field.setText(platform::IntToStr(std::int64_t{platform::StrToInt(field.text())} + step));
     PadCountDownField(field);
 }
 
-void PadCountDownField(CountDownField& field)
+void PadCountDownField(platform::FieldBox& field)
 {
     const std::string text = field.text();
     if (text.size() < 2)

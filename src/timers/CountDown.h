@@ -1,32 +1,27 @@
 #pragma once
 
+#include "platform/FieldBox.h"
+
 #include <cstdint>
 #include <string>
 
 // An entry field of the count-down (hours, minutes or seconds) as its rules
 // see it. In the window it is an edit box whose change event runs the field's
 // change rule again whenever a rule writes its text, so carries ripple.
-class CountDownField {
-public:
-    virtual ~CountDownField() = default;
-    virtual std::string text() const = 0;
-    virtual void setText(const std::string& text) = 0;
-    virtual bool hasFocus() const = 0;
-};
 
 // The change rule of a field counting 0 to range - 1: a value above the range
 // becomes "00" and adds one to next, a value below 0 becomes range - 1 and
 // takes one from next; hours have no next and wrap alone. Then a field
 // without the focus gets its leading "0". Throws EConvertError on a text that
 // is not a whole number.
-void CountDownFieldChange(CountDownField& field, int range, CountDownField* next);
+void CountDownFieldChange(platform::FieldBox& field, int range, platform::FieldBox* next);
 
 // The arrow keys and the spin button: the field's value plus step, then the
 // leading "0".
-void StepCountDownField(CountDownField& field, int step);
+void StepCountDownField(platform::FieldBox& field, int step);
 
 // A text shorter than two characters gets "0" in front.
-void PadCountDownField(CountDownField& field);
+void PadCountDownField(platform::FieldBox& field);
 
 // The set time of the three fields in seconds; throws EConvertError on a
 // field that is not a whole number or a time that does not exist.

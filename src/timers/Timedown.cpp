@@ -25,22 +25,6 @@ std::unique_ptr<Ui::TimerDown> LaidOut(QWidget* window)
 
 } // namespace
 
-std::string EditField::text() const
-{
-    return edit_.text().toStdString();
-}
-
-void EditField::setText(const std::string& text)
-{
-    edit_.setText(QString::fromStdString(text));
-    platform::RethrowPending();
-}
-
-bool EditField::hasFocus() const
-{
-    return edit_.window()->focusWidget() == &edit_;
-}
-
 TTimerDown::TTimerDown(QWidget* parent)
     : QWidget(parent)
     , ui(LaidOut(this))
@@ -216,7 +200,7 @@ void TTimerDown::EditSecEnter()
     FieldEnter(sec_);
 }
 
-void TTimerDown::FieldEnter(EditField& field)
+void TTimerDown::FieldEnter(platform::EditField& field)
 {
     field.edit().selectAll();
     target_ = &field;
@@ -255,7 +239,7 @@ void TTimerDown::EditSecKeyDown(int& key)
     FieldKeyDown(sec_, key);
 }
 
-void TTimerDown::FieldKeyDown(EditField& field, int& key)
+void TTimerDown::FieldKeyDown(platform::EditField& field, int& key)
 {
     if (key != platform::VK_UP && key != platform::VK_DOWN)
         return;

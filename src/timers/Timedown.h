@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms/EditField.h"
 #include "timers/CountDown.h"
 #include "timers/Stopwatch.h"
 
@@ -15,23 +16,6 @@ class TimerDown;
 namespace platform {
 class EditBox;
 }
-
-// An entry field's edit box as the count-down's rules see it.
-class EditField : public CountDownField {
-public:
-    explicit EditField(platform::EditBox& edit)
-        : edit_(edit)
-    {
-    }
-    std::string text() const override;
-    // The box's change handler runs inside; its failure is this call's.
-    void setText(const std::string& text) override;
-    bool hasFocus() const override;
-    platform::EditBox& edit() const { return edit_; }
-
-private:
-    platform::EditBox& edit_;
-};
 
 // A count-down that sounds when it has run out. Modeless, any number at a
 // time; make it with new: it deletes itself when it closes.
@@ -72,18 +56,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FieldEnter(EditField& field);
-    void FieldKeyDown(EditField& field, int& key);
+    void FieldEnter(platform::EditField& field);
+    void FieldKeyDown(platform::EditField& field, int& key);
     void Spin(int step);
     void ShowTimeLeft(const std::string& text);
     void BringToFront();
 
     std::unique_ptr<Ui::TimerDown> ui;
-    EditField hour_;
-    EditField min_;
-    EditField sec_;
+    platform::EditField hour_;
+    platform::EditField min_;
+    platform::EditField sec_;
     // The field that last had the focus; the spin button steps it.
-    EditField* target_ = nullptr;
+    platform::EditField* target_ = nullptr;
     QTimer Timer1;
     Stopwatch watch_;
     SoundCycle cycle_;

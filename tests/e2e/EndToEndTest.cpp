@@ -309,3 +309,67 @@ TEST_F(ScreenReader, ReadsTheOptionsDialog)
     Atspi("press " + pid + " Exit");
     EXPECT_EQ(clock.waitExit(), 0);
 }
+
+namespace {
+
+// Opens the alarm editor from the Alarms button, the second speed button
+// (25 x 25 at 28,1), and makes it the active window; its id, empty when it
+// did not open.
+std::string OpenAlarmEditor(const Clock& clock, const std::string& window)
+{
+    Shell("xdotool mousemove --window " + window + " 40 13 click 1");
+    std::string editor;
+    WaitFor([&] {
+        editor = Shell("xdotool search --all --onlyvisible --pid " + std::to_string(clock.pid()) + " --name '^Alarm Setup'");
+        return !editor.empty();
+    });
+    editor = editor.substr(0, editor.find('\n'));
+    if (!editor.empty())
+        Shell("xdotool windowactivate --sync " + editor);
+    return editor;
+}
+
+} // namespace
+
+TEST_F(EndToEnd, AnAlarmSavedInTheEditorReachesTheAlarmFileAtTheClose)
+{
+    WriteIni("[Voice]\nPlay Voice=False\n");
+    Clock clock("alarm-editor");
+    clock.start();
+    const std::string window = clock.window();
+    ASSERT_FALSE(window.empty());
+    ASSERT_FALSE(OpenAlarmEditor(clock, window).empty()) << "the editor did not open";
+    // The alarm text has the focus; Alt+S saves, Enter is OK.
+    Shell("xdotool type --delay 20 'Water the plants'");
+    Shell("xdotool key alt+s");
+    Shell("sleep 0.5; xdotool key Return");
+    ASSERT_TRUE(WaitFor([&] { return Shell("xdotool search --onlyvisible --name '^Alarm Setup'").empty(); }))
+        << "the editor did not close";
+
+    Shell("xdotool mousemove --window " + window + " 144 13 click 1");
+    EXPECT_EQ(clock.waitExit(), 0);
+    const std::string alarms = ReadFile(clock.folder() / "Alarm.REc");
+    ASSERT_EQ(alarms.size(), 50u * 261u);
+    const std::string text = "Water the plants";
+    EXPECT_EQ(static_cast<unsigned char>(alarms[0]), text.size());
+    EXPECT_EQ(alarms.substr(1, text.size()), text);
+    EXPECT_EQ(alarms.substr(102, 4), "NONE");
+    EXPECT_EQ(alarms[221], 1) << "kind Once";
+    EXPECT_EQ(alarms[257], 1) << "active";
+    EXPECT_EQ(alarms[261 + 221], 0) << "one alarm only";
+}
+
+TEST_F(EndToEnd, SigtermClosesTheClockWhileTheEditorHoldsChanges)
+{
+    WriteIni("[Voice]\nPlay Voice=False\n");
+    Clock clock("editor-sigterm");
+    clock.start();
+    const std::string window = clock.window();
+    ASSERT_FALSE(window.empty());
+    ASSERT_FALSE(OpenAlarmEditor(clock, window).empty()) << "the editor did not open";
+    Shell("xdotool type --delay 20 'not saved'");
+    // Nobody is there to answer "Save Changes?" at a shutdown.
+    kill(clock.pid(), SIGTERM);
+    EXPECT_EQ(clock.waitExit(), 0);
+    expectSavedEverything(clock);
+}

@@ -1,5 +1,6 @@
 #include "support/ProcessState.h"
 
+#include "alarms/AlarmEditing.h"
 #include "alarms/AlarmTable.h"
 #include "clock/ClockReading.h"
 #include "clock/FaceLayout.h"
@@ -30,6 +31,7 @@ void ResetProcessState()
     AlarmTable.Clear();
     EditAlarm = TAlarmRecord{};
     CurrentAlarm = -1;
+    AlarmChanged = false;
     TitleWindow = 0;
     SavedCaption.clear();
     ComposedCaption.clear();

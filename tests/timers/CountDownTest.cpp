@@ -16,7 +16,7 @@ class Fields {
 public:
     enum Index { Hour, Min, Sec };
 
-    class Field : public CountDownField {
+    class Field : public platform::FieldBox {
     public:
         Field(Fields& owner, Index index)
             : owner_(owner)
@@ -31,7 +31,8 @@ public:
             text_ = text;
             owner_.changed(index_);
         }
-        bool hasFocus() const override { return owner_.focus == index_; }
+        void selectAll() override {}
+        bool isActiveControl() const override { return owner_.focus == index_; }
 
     private:
         Fields& owner_;
@@ -120,10 +121,11 @@ TEST_F(CountDownFields, TypedValuesAboveTheRangeBecomeZeroWithACarry)
 TEST_F(CountDownFields, PaddingGivesShortTextsALeadingZero)
 {
     // Padding alone, on a field no rule is wired to.
-    struct Plain : CountDownField {
+    struct Plain : platform::FieldBox {
         std::string text() const override { return value; }
         void setText(const std::string& text) override { value = text; }
-        bool hasFocus() const override { return false; }
+        void selectAll() override {}
+        bool isActiveControl() const override { return false; }
         std::string value;
     };
     struct Case {

@@ -1,0 +1,830 @@
+#include "alarms/Alarmst.h"
+
+#include "alarms/AlarmListLine.h"
+#include "alarms/AlarmTable.h"
+#include "info/InfoWindows.h"
+#include "platform/Convert.h"
+#include "platform/Dispatch.h"
+#include "platform/Errors.h"
+#include "platform/Format.h"
+#include "platform/forms/Accessibility.h"
+#include "platform/forms/Control.h"
+#include "platform/forms/MessageBox.h"
+#include "platform/forms/OpenFileDialog.h"
+
+#include "ui_Alarmst.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QTimer>
+
+using platform::Handler;
+
+namespace {
+
+constexpr const char* ChangedQuestion = "Alarm has changed.  Save Changes?";
+constexpr const char* DeleteQuestion = "Are you sure you want to delete this alarm?";
+constexpr const char* WarningTitle = "Warning!";
+
+const QColor Black(0, 0, 0);
+const QColor Grey(128, 128, 128);
+
+std::unique_ptr<Ui::AlarmSet> SetUp(QDialog* dialog)
+{
+    auto ui = std::make_unique<Ui::AlarmSet>();
+    ui->setupUi(dialog);
+    return ui;
+}
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string S(const QString& text)
+{
+    return text.toStdString();
+}
+
+void SetFontColor(QWidget* control, bool enabled)
+{
+    QPalette palette = control->palette();
+    const QColor colour = enabled ? Black : Grey;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Text, colour);
+        palette.setColor(group, QPalette::ButtonText, colour);
+    }
+    control->setPalette(palette);
+}
+
+void EnableWithFont(QWidget* control, bool enabled)
+{
+    control->setEnabled(enabled);
+    SetFontColor(control, enabled);
+}
+
+// A record keeps 100 bytes of a path; a longer one would name another file.
+void CheckPathFits(const std::string& path)
+{
+    if (path.size() > platform::ShortString<100>::Capacity)
+        throw platform::Exception("The path " + path + " is longer than 100 characters, which an alarm cannot "
+                                  "keep. Choose a file in a folder with a shorter path.");
+}
+
+} // namespace
+
+void LabelCaption::setCaption(const std::string& caption)
+{
+    label_->setText(Q(caption));
+}
+
+void ListLines::RemoveLine(int index)
+{
+    delete list_->takeItem(index);
+}
+
+void ListLines::InsertLine(int index, const std::string& line)
+{
+    list_->insertItem(index, Q(line));
+}
+
+TAlarmSet::TAlarmSet(QWidget* parent)
+    : QDialog(parent)
+    , ui(SetUp(this))
+    , sHour_(*ui->STimeHour)
+    , sMin_(*ui->STimeMin)
+    , sAP_(*ui->STimeAP)
+    , cHour_(*ui->CTimeHour)
+    , cMin_(*ui->CtimeMin)
+    , cAP_(*ui->CTimeAP)
+    , month_(*ui->AMonth)
+    , day_(*ui->ADay)
+    , year_(*ui->AYear)
+    , dayName_(ui->ADayName)
+    , start_(TimeFields::Group::Start, sHour_, sMin_, sAP_)
+    , stop_(TimeFields::Group::Stop, cHour_, cMin_, cAP_)
+    , date_(month_, day_, year_, dayName_)
+    , lines_(ui->AlarmListBox)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(519, 354);
+
+    QFont font("Liberation Sans");
+    font.setPixelSize(11);
+    setFont(font);
+    ui->Panel1->setBevelOuter(platform::BevelPanel::Bevel::Lowered);
+    ui->Panel1->setBevelWidth(2);
+    ui->Panel2->setStyleSheet("background-color: palette(dark);");
+    // The list's columns line up in a fixed-pitch font of 8 pixels a character,
+    // the pitch the column headings are placed for.
+    QFont fixed("Liberation Mono");
+    fixed.setPixelSize(13);
+    fixed.setLetterSpacing(QFont::AbsoluteSpacing, 8 - QFontMetrics(fixed).horizontalAdvance('0'));
+    ui->AlarmListBox->setFont(fixed);
+    SetFontColor(ui->AlarmListBox, true);
+
+    ui->STimeCtrl->setFocusControl(ui->STimeHour);
+    ui->CTimeCtrl->setFocusControl(ui->CTimeHour);
+    ui->ADateCtrl->setFocusControl(ui->AMonth);
+    // The plain buttons keep the controls' rules too: the date group's
+    // Today button shows no hint.
+    for (QWidget* button : std::initializer_list<QWidget*>{ui->Button1, ui->Button4, ui->Button5, ui->SaveAlarmBtn,
+                                                           ui->TodayBtn})
+        platform::FollowControlRules(*button);
+    platform::NameForAccessibility(*this);
+    Connect();
+    qApp->installEventFilter(this);
+    CentreOnScreen(*this);
+    ui->AlarmText->setFocus();
+}
+
+TAlarmSet::~TAlarmSet() = default;
+
+void TAlarmSet::Connect()
+{
+    using platform::CheckBox;
+    using platform::ComboBox;
+    using platform::EditBox;
+    using platform::RadioButton;
+    using platform::SpinButton;
+    connect(ui->AlarmListBox, &platform::ListBox::clickEvent, this, Handler(this, &TAlarmSet::AlarmListBoxClick));
+    connect(ui->Button5, &QPushButton::clicked, this, Handler(this, &TAlarmSet::Button5Click));
+    connect(ui->SaveAlarmBtn, &QPushButton::clicked, this, Handler(this, &TAlarmSet::SaveAlarmBtnClick));
+    connect(ui->Button4, &QPushButton::clicked, this, Handler(this, &TAlarmSet::Button4Click));
+    connect(ui->Button1, &QPushButton::clicked, this, Handler(this, &TAlarmSet::Button1Click));
+    connect(ui->SpeedButton1, &QToolButton::clicked, this, Handler(this, &TAlarmSet::SpeedButton1Click));
+    for (RadioButton* kind : {ui->OnceBtn, ui->RecursBtn, ui->EveryBtn, ui->DailyBtn})
+        connect(kind, &RadioButton::clickEvent, this, Handler(this, &TAlarmSet::OnceBtnClick));
+    connect(ui->Active, &CheckBox::clickEvent, this, Handler(this, &TAlarmSet::ActiveClick));
+    connect(ui->StartMin, &CheckBox::clickEvent, this, Handler(this, &TAlarmSet::StartMinClick));
+    connect(ui->CTimeActive, &CheckBox::clickEvent, this, Handler(this, &TAlarmSet::CTimeActiveClick));
+    connect(ui->AlarmText, &EditBox::textChanged, this, Handler(this, &TAlarmSet::AlarmTextChange));
+    connect(ui->RecursWhich, &ComboBox::changed, this, Handler(this, &TAlarmSet::RecursWhichChange));
+    connect(ui->RecursDay, &ComboBox::changed, this, Handler(this, &TAlarmSet::RecursDayChange));
+    connect(ui->EveryMin, &EditBox::textChanged, this, Handler(this, &TAlarmSet::EveryMinChange));
+    connect(ui->EveryInterval, &ComboBox::changed, this, Handler(this, &TAlarmSet::EveryIntervalChange));
+    connect(ui->EveryDay, &ComboBox::changed, this, Handler(this, &TAlarmSet::EveryDayChange));
+
+    struct Box {
+        EditBox* box;
+        void (TAlarmSet::*change)();
+        void (TAlarmSet::*enter)();
+        void (TAlarmSet::*exit)();
+        void (TAlarmSet::*keyDown)(int&);
+    };
+    const Box boxes[] = {
+        {ui->STimeHour, &TAlarmSet::STimeHourChange, &TAlarmSet::STimeHourEnter, &TAlarmSet::STimeHourExit,
+         &TAlarmSet::STimeHourKeyDown},
+        {ui->STimeMin, &TAlarmSet::STimeMinChange, &TAlarmSet::STimeMinEnter, &TAlarmSet::STimeMinExit,
+         &TAlarmSet::STimeMinKeyDown},
+        {ui->STimeAP, &TAlarmSet::STimeAPChange, &TAlarmSet::STimeAPEnter, &TAlarmSet::STimeAPExit,
+         &TAlarmSet::STimeAPKeyDown},
+        {ui->CTimeHour, &TAlarmSet::CTimeHourChange, &TAlarmSet::CTimeHourEnter, &TAlarmSet::CTimeHourExit,
+         &TAlarmSet::CTimeHourKeyDown},
+        {ui->CtimeMin, &TAlarmSet::CtimeMinChange, &TAlarmSet::CtimeMinEnter, &TAlarmSet::CtimeMinExit,
+         &TAlarmSet::CtimeMinKeyDown},
+        {ui->CTimeAP, &TAlarmSet::CTimeAPChange, &TAlarmSet::CTimeAPEnter, &TAlarmSet::CTimeAPExit,
+         &TAlarmSet::CTimeAPKeyDown},
+        {ui->AMonth, &TAlarmSet::AMonthChange, &TAlarmSet::AMonthEnter, &TAlarmSet::AMonthExit,
+         &TAlarmSet::AMonthKeyDown},
+        {ui->ADay, &TAlarmSet::ADayChange, &TAlarmSet::ADayEnter, &TAlarmSet::ADayExit, &TAlarmSet::ADayKeyDown},
+        // The year box has no exit handler.
+        {ui->AYear, &TAlarmSet::AYearChange, &TAlarmSet::AYearEnter, nullptr, &TAlarmSet::AYearKeyDown},
+    };
+    for (const Box& b : boxes) {
+        connect(b.box, &EditBox::textChanged, this, Handler(this, b.change));
+        connect(b.box, &EditBox::entered, this, Handler(this, b.enter));
+        if (b.exit)
+            connect(b.box, &EditBox::exited, this, Handler(this, b.exit));
+        connect(b.box, &EditBox::keyDown, this, Handler(this, b.keyDown));
+    }
+    connect(ui->STimeCtrl, &SpinButton::upClicked, this, Handler(this, &TAlarmSet::STimeCtrlUpClick));
+    connect(ui->STimeCtrl, &SpinButton::downClicked, this, Handler(this, &TAlarmSet::STimeCtrlDownClick));
+    connect(ui->CTimeCtrl, &SpinButton::upClicked, this, Handler(this, &TAlarmSet::CTimeCtrlUpClick));
+    connect(ui->CTimeCtrl, &SpinButton::downClicked, this, Handler(this, &TAlarmSet::CTimeCtrlDownClick));
+    connect(ui->ADateCtrl, &SpinButton::upClicked, this, Handler(this, &TAlarmSet::ADateCtrlUpClick));
+    connect(ui->ADateCtrl, &SpinButton::downClicked, this, Handler(this, &TAlarmSet::ADateCtrlDownClick));
+    connect(ui->TodayBtn, &QPushButton::clicked, this, Handler(this, &TAlarmSet::TodayBtnClick));
+}
+
+// A modal dialog is active from the moment it appears.
+void TAlarmSet::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    platform::RunHandler([this] { FormActivate(); });
+}
+
+void TAlarmSet::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        platform::RunHandler([this] { FormActivate(); });
+}
+
+// The program ends when the main window closes (a signal, the end of the
+// session, an alarm that leaves for a program): the alarm file is written by
+// then, and nobody may be there to answer.
+bool TAlarmSet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == qApp && event->type() == QEvent::Quit) {
+        quitting_ = true;
+        // A quit that a window refused leaves the dialog as it was.
+        QTimer::singleShot(0, this, [this] { quitting_ = false; });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// OK, Escape and the window's close all ask first, unless the program is
+// ending; a failure while storing keeps the dialog open.
+void TAlarmSet::done(int result)
+{
+    bool canClose = quitting_;
+    if (!quitting_) {
+        platform::RunHandler([&] {
+            bool answer = true;
+            FormCloseQuery(answer);
+            canClose = answer;
+        });
+    }
+    if (!canClose)
+        return;
+    QDialog::done(result);
+    platform::RunHandler([this] { FormClose(); });
+}
+
+const platform::FieldBox* TAlarmSet::FieldOf(const QWidget* widget) const
+{
+    for (const platform::EditField* field : {&sHour_, &sMin_, &sAP_, &cHour_, &cMin_, &cAP_, &month_, &day_, &year_}) {
+        if (&field->edit() == widget)
+            return field;
+    }
+    return nullptr;
+}
+
+AlarmControls TAlarmSet::ControlTexts() const
+{
+    AlarmControls c;
+    c.AlarmText = S(ui->AlarmText->text());
+    c.AlarmWavCaption = S(ui->AlarmWav->text());
+    c.STimeHour = sHour_.text();
+    c.STimeMin = sMin_.text();
+    c.STimeAP = sAP_.text();
+    c.CTimeHour = cHour_.text();
+    c.CtimeMin = cMin_.text();
+    c.CTimeAP = cAP_.text();
+    c.CTimeActive = ui->CTimeActive->isChecked();
+    c.OnceBtn = ui->OnceBtn->isChecked();
+    c.RecursBtn = ui->RecursBtn->isChecked();
+    c.EveryBtn = ui->EveryBtn->isChecked();
+    c.DailyBtn = ui->DailyBtn->isChecked();
+    c.AMonth = month_.text();
+    c.ADay = day_.text();
+    c.AYear = year_.text();
+    c.RecursWhich = ui->RecursWhich->currentIndex();
+    c.RecursDay = ui->RecursDay->currentIndex();
+    c.EveryMin = S(ui->EveryMin->text());
+    // The range follows the unit shown, also where the spin edit's maximum
+    // was left from another alarm: 23 hours at the most.
+    c.EveryMinMaximum = ui->EveryInterval->currentIndex() == 1 ? 23 : 59;
+    c.EveryInterval = ui->EveryInterval->currentIndex();
+    c.EveryDay = ui->EveryDay->currentIndex();
+    c.Active = ui->Active->isChecked();
+    c.StartMin = ui->StartMin->isChecked();
+    return c;
+}
+
+void TAlarmSet::ShowNextAt(platform::TDateTime nextAt)
+{
+    ui->NextLbl->setText(Q(NextAtText(nextAt)));
+}
+
+void TAlarmSet::StoreEditedAlarm()
+{
+    ::StoreEditedAlarm(ControlTexts(), lines_);
+    if (ui->AlarmWav->text().isEmpty())
+        ui->AlarmWav->setText("NONE");
+}
+
+void TAlarmSet::FormActivate()
+{
+    // Filled at the first activation only: coming back from a message box, a
+    // file dialog or another window must not reset a new alarm being typed.
+    if (filled_)
+        return;
+    filled_ = true;
+    for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
+        if (AlarmTable[slot].Kind != KindEmpty)
+            ui->AlarmListBox->addItem(Q(AlarmListLine(AlarmTable[slot])));
+    }
+    if (ui->AlarmListBox->count() > 0) {
+        RecordToControls(1);
+        CurrentAlarm = 1;
+        ui->AlarmListBox->setCurrentRow(0);
+    } else {
+        SetNewAlarmDefaults();
+    }
+    UpdateControlStates();
+    AlarmChanged = false;
+}
+
+void TAlarmSet::RecordToControls(int slot)
+{
+    const TAlarmRecord& r = AlarmTable[slot];
+    ui->AlarmText->setText(Q(r.AlarmText));
+    ui->AlarmWav->setText(Q(FileNamePart(r.AlarmWav)));
+    EditAlarm.AlarmWav = r.AlarmWav;
+    const TimeTexts startTime = TimeToTexts(r.STime);
+    sHour_.setText(startTime.hour);
+    sMin_.setText(startTime.minute);
+    sAP_.setText(startTime.ap);
+    const TimeTexts stopTime = TimeToTexts(r.CTime);
+    cHour_.setText(stopTime.hour);
+    cMin_.setText(stopTime.minute);
+    cAP_.setText(stopTime.ap);
+    switch (r.Kind) {
+    case KindOnce: ui->OnceBtn->setChecked(true); break;
+    case KindRecurs: ui->RecursBtn->setChecked(true); break;
+    case KindEvery: ui->EveryBtn->setChecked(true); break;
+    case KindDaily: ui->DailyBtn->setChecked(true); break;
+    default: break;
+    }
+    ShowNextAt(r.NextAt);
+    const platform::DateParts date = platform::DecodeDate(r.AlarmDate);
+    // The month's change checks the date with the day shown before, which may
+    // be a typed text that is no number: a load must not stop there.
+    day_.setText("1");
+    month_.setText(platform::IntToStr(date.month));
+    day_.setText(platform::IntToStr(date.day));
+    year_.setText(YearDigits(date.year));
+    dayName_.setCaption(WeekdayName(static_cast<std::int16_t>(platform::DayOfWeek(r.AlarmDate))));
+    ui->RecursWhich->setCurrentIndex(r.RecursWhich - 1);
+    ui->RecursDay->setCurrentIndex(r.RecursDay - 1);
+    ui->EveryMin->setText(Q(platform::IntToStr(r.EveryMin)));
+    ui->EveryInterval->setCurrentIndex(r.EveryInterval - 1);
+    ui->EveryMin->setMaxValue(ui->EveryInterval->currentIndex() == 0 ? 59 : 23);
+    ui->EveryDay->setCurrentIndex(r.EveryDay - 1);
+    ui->Active->setChecked(r.Active);
+    ui->StartMin->setChecked(r.StartMin);
+    ui->CTimeActive->setChecked(r.CTimeActive);
+}
+
+void TAlarmSet::SetNewAlarmDefaults()
+{
+    CurrentAlarm = -1;
+    ui->AlarmText->setText("");
+    ui->AlarmWav->setText("");
+    sHour_.setText("12");
+    sAP_.setText("PM");
+    sMin_.setText("00");
+    cHour_.setText("12");
+    cAP_.setText("PM");
+    cMin_.setText("00");
+    date_.ShowToday();
+    ui->OnceBtn->setChecked(true);
+    const int weekday = platform::DayOfWeek(platform::Date()) - 1;
+    ui->RecursWhich->setCurrentIndex(0);
+    ui->RecursDay->setCurrentIndex(weekday);
+    ui->EveryInterval->setCurrentIndex(1);
+    ui->EveryDay->setCurrentIndex(weekday);
+    ui->AlarmListBox->setCurrentRow(-1);
+    ui->AlarmListBox->clearSelection();
+    ui->CTimeActive->setChecked(false);
+    ui->Active->setChecked(true);
+    ui->StartMin->setChecked(false);
+    UpdateControlStates();
+    AlarmChanged = false;
+    EditAlarm.AlarmWav = "";
+}
+
+void TAlarmSet::EnableNextLbl()
+{
+    ui->NextLbl->setEnabled(ui->Active->isChecked());
+}
+
+void TAlarmSet::EnableStopTime()
+{
+    const bool on = ui->CTimeActive->isChecked();
+    for (QWidget* control : std::initializer_list<QWidget*>{ui->CTimeHour, ui->CtimeMin, ui->CTimeAP, ui->CTimeCtrl,
+                                                            ui->Edit3})
+        control->setEnabled(on);
+}
+
+void TAlarmSet::ApplyRecursDayRule()
+{
+    if (ui->RecursDay->currentIndex() >= 7) {
+        ui->RecursWhich->setCurrentIndex(0);
+        EnableWithFont(ui->RecursWhich, false);
+    } else {
+        EnableWithFont(ui->RecursWhich, true);
+    }
+}
+
+void TAlarmSet::UpdateControlStates()
+{
+    EnableNextLbl();
+    AlarmChanged = true;
+    const bool once = ui->OnceBtn->isChecked();
+    for (QWidget* control : std::initializer_list<QWidget*>{ui->AMonth, ui->ADay, ui->AYear, ui->ADateCtrl,
+                                                            ui->ASep1, ui->ASep2, ui->ADayName, ui->TodayBtn})
+        control->setEnabled(once);
+    const bool recurs = ui->RecursBtn->isChecked();
+    EnableWithFont(ui->RecursWhich, recurs);
+    EnableWithFont(ui->RecursDay, recurs);
+    const bool every = ui->EveryBtn->isChecked();
+    EnableWithFont(ui->EveryMin, every);
+    EnableWithFont(ui->EveryInterval, every);
+    EnableWithFont(ui->EveryDay, every);
+    EnableStopTime();
+    if (recurs)
+        ApplyRecursDayRule();
+}
+
+void TAlarmSet::ValidateDateFields(Direction direction)
+{
+    date_.ValidateDateFields(direction);
+}
+
+void TAlarmSet::SaveAlarmBtnClick()
+{
+    StoreEditedAlarm();
+    ui->AlarmListBox->setCurrentRow(CurrentAlarm - 1);
+    ShowNextAt(EditAlarm.NextAt);
+    AlarmChanged = false;
+    ui->AlarmText->setFocus();
+}
+
+void TAlarmSet::Button5Click()
+{
+    if (AlarmChanged) {
+        switch (platform::MessageBox(this, ChangedQuestion, WarningTitle,
+                                     platform::MB_YESNOCANCEL | platform::MB_ICONEXCLAMATION)) {
+        case platform::IDYES: StoreEditedAlarm(); break;
+        case platform::IDNO: break;
+        default: ui->AlarmText->setFocus(); return;
+        }
+    }
+    AlarmChanged = false;
+    SetNewAlarmDefaults();
+    ui->AlarmText->setFocus();
+}
+
+void TAlarmSet::Button4Click()
+{
+    if (CurrentAlarm != -1
+        && platform::MessageBox(this, DeleteQuestion, WarningTitle, platform::MB_YESNO | platform::MB_ICONEXCLAMATION)
+               == platform::IDYES) {
+        DeleteCurrentAlarm(lines_);
+        if (ui->AlarmListBox->count() == 0) {
+            SetNewAlarmDefaults();
+        } else {
+            if (ui->AlarmListBox->count() < CurrentAlarm)
+                --CurrentAlarm;
+            ui->AlarmListBox->setCurrentRow(CurrentAlarm - 1);
+            RecordToControls(CurrentAlarm);
+        }
+        AlarmChanged = false;
+    }
+    ui->AlarmText->setFocus();
+}
+
+void TAlarmSet::AlarmListBoxClick()
+{
+    const int row = ui->AlarmListBox->currentRow();
+    if (row < 0)
+        return;
+    RecordToControls(row + 1);
+    CurrentAlarm = static_cast<std::int16_t>(row + 1);
+    AlarmChanged = false;
+}
+
+void TAlarmSet::FormCloseQuery(bool& canClose)
+{
+    if (!AlarmChanged)
+        return;
+    switch (platform::MessageBox(this, ChangedQuestion, WarningTitle,
+                                 platform::MB_YESNOCANCEL | platform::MB_ICONEXCLAMATION)) {
+    case platform::IDYES:
+        StoreEditedAlarm();
+        AlarmChanged = false;
+        break;
+    case platform::IDNO: AlarmChanged = false; break;
+    default: canClose = false; break;
+    }
+}
+
+void TAlarmSet::FormClose()
+{
+    deleteLater();
+}
+
+void TAlarmSet::Button1Click()
+{
+    platform::OpenFileDialog dialog(this, "Executibles|*.exe|Batch files|*.bat|Wav Files|*.wav");
+    dialog.listExecutables("*.exe");
+    dialog.widenPattern("*.bat", {"*.sh"});
+    dialog.widenPattern("*.wav", {"*.wav", "*.ogg", "*.oga", "*.flac"});
+    const std::string path = S(dialog.execute());
+    ui->AlarmText->setFocus();
+    if (path.empty())
+        return;
+    CheckPathFits(path);
+    ui->AlarmText->setText(Q(path));
+}
+
+void TAlarmSet::SpeedButton1Click()
+{
+    platform::OpenFileDialog dialog(this, "wave files|*.wav");
+    dialog.widenPattern("*.wav", {"*.wav", "*.ogg", "*.oga", "*.flac"});
+    const std::string path = S(dialog.execute());
+    if (path.empty())
+        return;
+    CheckPathFits(path);
+    AlarmChanged = true;
+    ui->AlarmWav->setText(Q(FileNamePart(path)));
+    EditAlarm.AlarmWav = path;
+}
+
+void TAlarmSet::OnceBtnClick()
+{
+    UpdateControlStates();
+}
+
+void TAlarmSet::ActiveClick()
+{
+    AlarmChanged = true;
+    EnableNextLbl();
+}
+
+void TAlarmSet::StartMinClick()
+{
+    AlarmChanged = true;
+}
+
+void TAlarmSet::CTimeActiveClick()
+{
+    AlarmChanged = true;
+    EnableStopTime();
+}
+
+void TAlarmSet::AlarmTextChange()
+{
+    AlarmChanged = true;
+}
+
+void TAlarmSet::RecursWhichChange()
+{
+    AlarmChanged = true;
+}
+
+void TAlarmSet::RecursDayChange()
+{
+    AlarmChanged = true;
+    ApplyRecursDayRule();
+}
+
+void TAlarmSet::EveryMinChange()
+{
+    AlarmChanged = true;
+    if (ui->EveryInterval->currentIndex() == 1)
+        ui->EveryMin->setMaxValue(23);
+}
+
+void TAlarmSet::EveryIntervalChange()
+{
+    AlarmChanged = true;
+    if (ui->EveryInterval->currentIndex() == 1) {
+        ui->EveryMin->setMaxValue(23);
+        bool number = false;
+        if (ui->EveryMin->text().toInt(&number) > 23 && number)
+            ui->EveryMin->setText("23");
+    } else {
+        ui->EveryMin->setMaxValue(59);
+    }
+}
+
+void TAlarmSet::EveryDayChange()
+{
+    AlarmChanged = true;
+}
+
+// The time and date groups: the rules are the fields', the focus controls the dialog's.
+
+void TAlarmSet::STimeHourChange()
+{
+    start_.HourChange();
+}
+
+void TAlarmSet::STimeHourEnter()
+{
+    start_.HourEnter();
+    ui->STimeCtrl->setFocusControl(ui->STimeHour);
+}
+
+void TAlarmSet::STimeHourExit()
+{
+    start_.HourExit();
+}
+
+void TAlarmSet::STimeHourKeyDown(int& key)
+{
+    start_.HourKeyDown(key);
+}
+
+void TAlarmSet::STimeMinChange()
+{
+    start_.MinuteChange();
+}
+
+void TAlarmSet::STimeMinEnter()
+{
+    ui->STimeCtrl->setFocusControl(ui->STimeMin);
+}
+
+void TAlarmSet::STimeMinExit()
+{
+    start_.MinuteExit();
+}
+
+void TAlarmSet::STimeMinKeyDown(int& key)
+{
+    start_.MinuteKeyDown(key);
+}
+
+void TAlarmSet::STimeAPChange()
+{
+    start_.APChange();
+}
+
+void TAlarmSet::STimeAPEnter()
+{
+    ui->STimeCtrl->setFocusControl(ui->STimeAP);
+}
+
+void TAlarmSet::STimeAPExit()
+{
+    start_.APExit();
+}
+
+void TAlarmSet::STimeAPKeyDown(int& key)
+{
+    start_.APKeyDown(key);
+}
+
+void TAlarmSet::STimeCtrlUpClick()
+{
+    start_.CtrlClick(Direction::Upward, FieldOf(ui->STimeCtrl->focusControl()));
+}
+
+void TAlarmSet::STimeCtrlDownClick()
+{
+    start_.CtrlClick(Direction::Downward, FieldOf(ui->STimeCtrl->focusControl()));
+}
+
+void TAlarmSet::CTimeHourChange()
+{
+    stop_.HourChange();
+}
+
+void TAlarmSet::CTimeHourEnter()
+{
+    stop_.HourEnter();
+    ui->CTimeCtrl->setFocusControl(ui->CTimeHour);
+}
+
+void TAlarmSet::CTimeHourExit()
+{
+    stop_.HourExit();
+}
+
+void TAlarmSet::CTimeHourKeyDown(int& key)
+{
+    stop_.HourKeyDown(key);
+}
+
+void TAlarmSet::CtimeMinChange()
+{
+    stop_.MinuteChange();
+}
+
+void TAlarmSet::CtimeMinEnter()
+{
+    ui->CTimeCtrl->setFocusControl(ui->CtimeMin);
+}
+
+void TAlarmSet::CtimeMinExit()
+{
+    stop_.MinuteExit();
+}
+
+void TAlarmSet::CtimeMinKeyDown(int& key)
+{
+    stop_.MinuteKeyDown(key);
+}
+
+void TAlarmSet::CTimeAPChange()
+{
+    stop_.APChange();
+}
+
+void TAlarmSet::CTimeAPEnter()
+{
+    ui->CTimeCtrl->setFocusControl(ui->CTimeAP);
+}
+
+void TAlarmSet::CTimeAPExit()
+{
+    stop_.APExit();
+}
+
+void TAlarmSet::CTimeAPKeyDown(int& key)
+{
+    stop_.APKeyDown(key);
+}
+
+void TAlarmSet::CTimeCtrlUpClick()
+{
+    stop_.CtrlClick(Direction::Upward, FieldOf(ui->CTimeCtrl->focusControl()));
+}
+
+void TAlarmSet::CTimeCtrlDownClick()
+{
+    stop_.CtrlClick(Direction::Downward, FieldOf(ui->CTimeCtrl->focusControl()));
+}
+
+void TAlarmSet::AMonthChange()
+{
+    date_.MonthChange();
+}
+
+void TAlarmSet::AMonthEnter()
+{
+    date_.MonthEnter();
+    ui->ADateCtrl->setFocusControl(ui->AMonth);
+}
+
+void TAlarmSet::AMonthExit()
+{
+    date_.MonthExit();
+}
+
+void TAlarmSet::AMonthKeyDown(int& key)
+{
+    date_.MonthKeyDown(key);
+}
+
+void TAlarmSet::ADayChange()
+{
+    date_.DayChange();
+}
+
+void TAlarmSet::ADayEnter()
+{
+    ui->ADateCtrl->setFocusControl(ui->ADay);
+}
+
+void TAlarmSet::ADayExit()
+{
+    date_.DayExit();
+}
+
+void TAlarmSet::ADayKeyDown(int& key)
+{
+    date_.DayKeyDown(key);
+}
+
+void TAlarmSet::AYearChange()
+{
+    date_.YearChange();
+}
+
+void TAlarmSet::AYearEnter()
+{
+    ui->ADateCtrl->setFocusControl(ui->AYear);
+}
+
+void TAlarmSet::AYearKeyDown(int& key)
+{
+    date_.YearKeyDown(key);
+}
+
+void TAlarmSet::ADateCtrlUpClick()
+{
+    date_.CtrlClick(Direction::Upward, FieldOf(ui->ADateCtrl->focusControl()));
+}
+
+void TAlarmSet::ADateCtrlDownClick()
+{
+    date_.CtrlClick(Direction::Downward, FieldOf(ui->ADateCtrl->focusControl()));
+}
+
+void TAlarmSet::TodayBtnClick()
+{
+    date_.ShowToday();
+    ui->AMonth->setFocus();
+}
+
+void ShowAlarmEditor(QWidget* owner)
+{
+    (new TAlarmSet(owner))->exec();
+}

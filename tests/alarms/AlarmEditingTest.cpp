@@ -1,0 +1,240 @@
+#include "AlarmTesting.h"
+
+#include "alarms/AlarmEditing.h"
+#include "alarms/AlarmListLine.h"
+#include "alarms/AlarmTable.h"
+#include "platform/Errors.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace alarm_testing;
+
+struct Lines : AlarmList {
+    void RemoveLine(int index) override { lines.erase(lines.begin() + index); }
+    void InsertLine(int index, const std::string& line) override { lines.insert(lines.begin() + index, line); }
+    std::vector<std::string> lines;
+};
+
+// The controls of a Daily alarm at the given start time, stop at noon and off.
+AlarmControls DailyControls(const std::string& hour, const std::string& minute, const std::string& ap,
+                            const std::string& text)
+{
+    AlarmControls c;
+    c.AlarmText = text;
+    c.STimeHour = hour;
+    c.STimeMin = minute;
+    c.STimeAP = ap;
+    c.CTimeHour = "12";
+    c.CtimeMin = "00";
+    c.CTimeAP = "PM";
+    c.DailyBtn = true;
+    c.AMonth = "11";
+    c.ADay = "15";
+    c.AYear = "95";
+    c.RecursWhich = 0;
+    c.RecursDay = 3;
+    c.EveryMin = "1";
+    c.EveryInterval = 1;
+    c.EveryDay = 3;
+    c.Active = true;
+    return c;
+}
+
+class Editing : public AlarmFixture {
+protected:
+    // The table and the editor's list holding the given alarms, slot 1 shown.
+    void store(const std::vector<TAlarmRecord>& records)
+    {
+        for (const TAlarmRecord& r : records) {
+            EditAlarm = r;
+            InsertEditAlarm(list);
+        }
+        CurrentAlarm = 1;
+    }
+    std::vector<std::string> linesOfTable() const
+    {
+        std::vector<std::string> lines;
+        for (int slot = 1; slot <= AlarmTable.Count(); ++slot)
+            lines.push_back(AlarmListLine(AlarmTable[slot]));
+        return lines;
+    }
+
+    Lines list;
+};
+
+TEST_F(Editing, ControlsBecomeTheRecordWithItsNextOccurrence)
+{
+    AlarmControls c = DailyControls("08", "30", "am", "Dentist");
+    c.DailyBtn = false;
+    c.RecursBtn = true;
+    c.RecursWhich = 5;
+    c.RecursDay = 5;
+    c.CTimeHour = "12";
+    c.CtimeMin = "05";
+    c.CTimeAP = "AM";
+    c.CTimeActive = true;
+    c.AMonth = "12";
+    c.ADay = "1";
+    c.AYear = "95";
+    c.EveryMin = "75";
+    c.EveryInterval = 0;
+    c.EveryDay = 7;
+    c.StartMin = true;
+    c.AlarmWavCaption = "bell.oga";
+    TAlarmRecord base;
+    base.AlarmWav = "/home/me/sounds/bell.oga";
+    base.StopAt = 5;
+    base.LaunchInstance = 77;
+
+    const TAlarmRecord r = ConvertControls(c, base);
+    EXPECT_EQ(r.AlarmText.str(), "Dentist");
+    EXPECT_EQ(r.AlarmWav.str(), "/home/me/sounds/bell.oga");
+    EXPECT_EQ(r.STime, Clock(8, 30));
+    EXPECT_EQ(r.CTime, Clock(0, 5));
+    EXPECT_TRUE(r.CTimeActive);
+    EXPECT_EQ(r.Kind, KindRecurs);
+    EXPECT_EQ(r.AlarmDate, Day(1995, 12, 1));
+    EXPECT_EQ(r.RecursWhich, 6);
+    EXPECT_EQ(r.RecursDay, 6);
+    EXPECT_EQ(r.EveryMin, 59);
+    EXPECT_EQ(r.EveryInterval, 1);
+    EXPECT_EQ(r.EveryDay, 8);
+    EXPECT_TRUE(r.Active);
+    EXPECT_TRUE(r.StartMin);
+    // The last Friday of November at 08:30.
+    EXPECT_EQ(r.NextAt, Minute(1995, 11, 24, 8, 30));
+    EXPECT_EQ(r.StopAt, 0);
+    EXPECT_EQ(r.LaunchedProcess(), 0u);
+}
+
+TEST_F(Editing, NoSoundFileStoresNoneAndTheEveryCountIsForcedIntoRange)
+{
+    struct Case {
+        const char* text;
+        int maximum;
+        int stored;
+    };
+    for (const Case& c : {Case{"0", 59, 1}, Case{"-5", 23, 1}, Case{"45", 23, 23}, Case{"45", 59, 45}}) {
+        AlarmControls controls = DailyControls("12", "00", "PM", "");
+        controls.EveryMin = c.text;
+        controls.EveryMinMaximum = c.maximum;
+        TAlarmRecord base;
+        base.AlarmWav = "/stale/path.wav";
+        const TAlarmRecord r = ConvertControls(controls, base);
+        EXPECT_EQ(r.EveryMin, c.stored) << c.text;
+        EXPECT_EQ(r.AlarmWav.str(), "NONE");
+    }
+}
+
+TEST_F(Editing, ABadTextShowsItsErrorAndLosesNothing)
+{
+    struct Case {
+        void (*spoil)(AlarmControls&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {[](AlarmControls& c) { c.STimeHour = "1x"; }, "'1x:00 PM' is not a valid time"},
+        {[](AlarmControls& c) { c.CtimeMin = "75"; }, "'12:75 PM' is not a valid time"},
+        {[](AlarmControls& c) { c.ADay = "31"; c.AMonth = "02"; }, "'02/31/95' is not a valid date"},
+        {[](AlarmControls& c) { c.EveryMin = ""; }, "'' is not a valid integer value"},
+    };
+    store({Daily(6, 0, "first"), Daily(7, 0, "second"), Daily(8, 0, "third")});
+    for (const int current : {2, -1}) {
+        for (const Case& c : cases) {
+            CurrentAlarm = static_cast<std::int16_t>(current);
+            EditAlarm = AlarmTable[2];
+            const TAlarmTable table = AlarmTable;
+            const TAlarmRecord edited = EditAlarm;
+            const std::vector<std::string> lines = list.lines;
+            AlarmControls controls = DailyControls("09", "00", "PM", "changed");
+            c.spoil(controls);
+            try {
+                StoreEditedAlarm(controls, list);
+                ADD_FAILURE() << "stored despite " << c.message;
+            } catch (const platform::EConvertError& e) {
+                EXPECT_STREQ(e.what(), c.message);
+            }
+            EXPECT_EQ(list.lines, lines) << c.message;
+            EXPECT_EQ(list.lines, linesOfTable());
+            EXPECT_EQ(CurrentAlarm, current);
+            EXPECT_EQ(EditAlarm, edited);
+            for (int slot = 1; slot <= TAlarmTable::Slots; ++slot)
+                EXPECT_EQ(AlarmTable[slot], table[slot]) << "slot " << slot;
+        }
+    }
+}
+
+TEST_F(Editing, SavingMovesTheAlarmToItsPlaceWithItsLine)
+{
+    store({Daily(6, 0, "first"), Daily(7, 0, "second"), Daily(8, 0, "third")});
+    CurrentAlarm = 1;
+    EditAlarm.AlarmWav = "/sounds/a.wav";
+    AlarmControls moved = DailyControls("07", "30", "AM", "moved");
+    moved.AlarmWavCaption = "a.wav";
+    StoreEditedAlarm(moved, list);
+    EXPECT_EQ(CurrentAlarm, 2);
+    EXPECT_EQ(AlarmTable.Count(), 3);
+    EXPECT_EQ(AlarmTable[1].AlarmText.str(), "second");
+    EXPECT_EQ(AlarmTable[2].AlarmText.str(), "moved");
+    EXPECT_EQ(AlarmTable[2].AlarmWav.str(), "/sounds/a.wav");
+    EXPECT_EQ(AlarmTable[3].AlarmText.str(), "third");
+    EXPECT_EQ(EditAlarm, AlarmTable[2]);
+    EXPECT_EQ(list.lines, linesOfTable());
+}
+
+TEST_F(Editing, ANewAlarmIntoAFullTableIsRefusedAndAStoredOneCanStillChange)
+{
+    std::vector<TAlarmRecord> fifty;
+    for (int i = 0; i < TAlarmTable::Slots; ++i)
+        fifty.push_back(Daily(i / 60, i % 60, ("alarm " + std::to_string(i + 1)).c_str()));
+    store(fifty);
+    const TAlarmTable table = AlarmTable;
+
+    CurrentAlarm = -1;
+    try {
+        StoreEditedAlarm(DailyControls("11", "00", "PM", "fifty-first"), list);
+        ADD_FAILURE() << "a 51st alarm was stored";
+    } catch (const platform::Exception& e) {
+        EXPECT_STREQ(e.what(), AlarmTableFullMessage);
+    }
+    EXPECT_EQ(CurrentAlarm, -1);
+    EXPECT_EQ(list.lines.size(), 50u);
+    for (int slot = 1; slot <= TAlarmTable::Slots; ++slot)
+        EXPECT_EQ(AlarmTable[slot], table[slot]) << "slot " << slot;
+
+    CurrentAlarm = 50;
+    StoreEditedAlarm(DailyControls("11", "00", "PM", "last, changed"), list);
+    EXPECT_EQ(CurrentAlarm, 50);
+    EXPECT_EQ(AlarmTable[50].AlarmText.str(), "last, changed");
+    EXPECT_EQ(AlarmTable[49], table[49]);
+    EXPECT_EQ(list.lines, linesOfTable());
+}
+
+TEST_F(Editing, TimesShowOnTheTwelveHourDial)
+{
+    struct Case {
+        int hour, minute;
+        TimeTexts texts;
+    };
+    const Case cases[] = {{12, 5, {"12", "05", "PM"}}, {0, 30, {"12", "30", "AM"}}, {23, 59, {"11", "59", "PM"}},
+                          {9, 0, {"09", "00", "AM"}}};
+    for (const Case& c : cases) {
+        const TimeTexts t = TimeToTexts(Clock(c.hour, c.minute));
+        EXPECT_EQ(t.hour + ":" + t.minute + " " + t.ap, c.texts.hour + ":" + c.texts.minute + " " + c.texts.ap);
+    }
+}
+
+TEST_F(Editing, FileNamePartAndNextAtText)
+{
+    EXPECT_EQ(FileNamePart("/home/me/sounds/bell.oga"), "bell.oga");
+    EXPECT_EQ(FileNamePart("C:\\WINDOWS\\CHIMES.WAV"), "CHIMES.WAV");
+    EXPECT_EQ(FileNamePart("A:TADA.WAV"), "TADA.WAV");
+    EXPECT_EQ(FileNamePart("NONE"), "NONE");
+    EXPECT_EQ(NextAtText(Minute(1995, 12, 1, 9, 5)), "12/01/95 9:05 AM");
+    EXPECT_EQ(NextAtText(Minute(1995, 11, 16, 0, 0)), "11/16/95 12:00 AM");
+}
+
+} // namespace
