@@ -4,6 +4,7 @@
 #include "platform/launch/CommandLine.h"
 #include "platform/launch/Processes.h"
 
+#include <csignal>
 #include <iostream>
 
 std::optional<ConsoleProgram> PendingConsoleProgram;
@@ -43,6 +44,10 @@ void RunConsoleProgramAndRestart(const std::vector<std::string>& arguments)
     const ConsoleProgram console = *PendingConsoleProgram;
     PendingConsoleProgram.reset();
     ReleaseSingleInstance();
+    // The clock is closed and its files are written: a logout while the
+    // program runs ends this process for good instead of starting it again.
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+        std::signal(signal, SIG_DFL);
     const std::vector<std::string> command = ConsoleCommand(console);
     if (command.empty())
         std::cerr << "horavox: cannot split the parameters of " << console.program << ": " << console.parameters
