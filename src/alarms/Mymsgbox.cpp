@@ -5,11 +5,12 @@
 #include "platform/Convert.h"
 #include "platform/Dispatch.h"
 #include "platform/Services.h"
+#include "platform/forms/Accessibility.h"
+#include "platform/forms/BitBtn.h"
 
 #include "ui_Mymsgbox.h"
 
 #include <QCloseEvent>
-#include <QStyle>
 #include <QTextDocument>
 
 QPointer<TMsgAlrm> MsgAlrm;
@@ -37,8 +38,7 @@ TMsgAlrm::TMsgAlrm()
     QTextOption centred = Memo1->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
     Memo1->document()->setDefaultTextOption(centred);
-    OKBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    OKBtn->setAccessibleName("OK");
+    platform::NameForAccessibility(*this);
     CentreOnScreen(*this);
     connect(OKBtn, &QPushButton::clicked, this, platform::Handler(this, &TMsgAlrm::OKBtnClick));
     Timer1.setInterval(1000);
@@ -57,8 +57,8 @@ void TMsgAlrm::SetMessage(const QString& text)
 
 void TMsgAlrm::OKBtnClick()
 {
+    // The button's own action closes the window after this.
     platform::MessageBeep(0);
-    close();
 }
 
 void TMsgAlrm::Timer1Timer()

@@ -7,11 +7,13 @@
 #include <memory>
 
 class QLabel;
-class QPushButton;
 class QTextEdit;
 
 namespace Ui {
 class MsgAlrm;
+}
+namespace platform {
+class BitBtn;
 }
 
 // The window of a message alarm: modeless, above other windows, repeating the
@@ -33,7 +35,7 @@ public:
     void FormClose();
 
     QTextEdit* Memo1;
-    QPushButton* OKBtn;
+    platform::BitBtn* OKBtn;
     QLabel* AlarmWav;
     QLabel* AlarmTime;
     QTimer Timer1;

@@ -1,6 +1,7 @@
 #include "alarms/AlarmScans.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/Mymsgbox.h"
+#include "platform/forms/BitBtn.h"
 #include "support/Fakes.h"
 #include "support/ProcessState.h"
 
@@ -85,6 +86,7 @@ TEST_F(MessageWindow, LayoutAsStored)
     EXPECT_EQ(box.OKBtn->geometry(), QRect(92, 81, 69, 27));
     EXPECT_EQ(box.OKBtn->accessibleName(), "OK");
     EXPECT_FALSE(box.OKBtn->icon().isNull());
+    EXPECT_TRUE(box.OKBtn->isDefault());
     EXPECT_FALSE(box.AlarmWav->isVisibleTo(&box));
     EXPECT_FALSE(box.AlarmTime->isVisibleTo(&box));
     EXPECT_EQ(box.AlarmWav->text(), "NONE");
@@ -134,9 +136,10 @@ TEST_F(MessageWindow, EachAlarmItsOwnWindowAndOkClosesOnlyItsOwn)
 
     QTest::mouseClick(first->OKBtn, Qt::LeftButton);
     EXPECT_EQ(fakes.sound.beeps, 1);
-    QTest::qWait(0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(first.isNull()) << "a closed message window is released";
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return first.isNull();
+    }, 1000)) << "a closed message window is released";
     ASSERT_FALSE(second.isNull());
     EXPECT_TRUE(second->isVisible());
 
