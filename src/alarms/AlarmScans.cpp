@@ -62,8 +62,9 @@ void PlayAlarmWav(const std::string& wav)
 void StartProgram(TAlarmRecord& r, const std::string& file)
 {
     const std::string& text = r.AlarmText;
-    // A whole text that names a file with blanks in its name is one word.
-    const std::string commandLine = file == text ? platform::QuoteWord(text) : text;
+    // The program is the file found, as written (a whole text naming a file
+    // with blanks in its name too); only the parameters are split into words.
+    const std::string commandLine = platform::QuoteWord(file) + text.substr(file.size());
     const int show = r.StartMin ? platform::SW_SHOWMINNOACTIVE : platform::SW_SHOWNORMAL;
     const std::uint32_t result = platform::services().launcher->winExec(commandLine, show);
     r.SetLaunchedProcess(result);

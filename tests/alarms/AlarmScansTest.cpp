@@ -61,7 +61,7 @@ protected:
         // Short, since a text holds at most 100 characters.
         files = testing_support::NewFolder("f");
         files.pop_back();
-        for (const char* name : {"chime.wav", "bell.oga", "prog", "my prog", "notes.txt"})
+        for (const char* name : {"chime.wav", "bell.oga", "prog", "my prog", "it's", "notes.txt"})
             std::ofstream(files + "/" + name) << "x";
         InstallAlarmWindows(&windows);
     }
@@ -171,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"play $D/x.wav async", "start $D/prog -v 'a b' normal"}},
         ScanCase{"ProgramMinimised", "$D/prog", "NONE", At::Fire, {"start $D/prog minimised"}, true},
         ScanCase{"ProgramWithABlankInItsName", "$D/my prog", "NONE", At::Fire, {"start '$D/my prog' normal"}},
+        ScanCase{"ProgramNamedAsWritten", "$D/it's -x", "NONE", At::Fire, {"start '$D/it'\\''s' -x normal"}},
         ScanCase{"Command", "cmd playvoice 15min", "$D/x.wav", At::Fire,
                  {"play $D/x.wav async", "PlayVoice on", "HowOften 15"}},
         ScanCase{"CommandWithEmptySound", "CMD 45MIN", "", At::Fire, {"HowOften 5"}},
