@@ -153,6 +153,9 @@ public:
         extra.push_back("FAKETIME_TIMESTAMP_FILE=" + timestampFile().string());
         extra.push_back("FAKETIME_NO_CACHE=1");
         extra.push_back("FAKETIME_DONT_FAKE_MONOTONIC=1");
+        // A sanitised build lets the preloaded library come before its runtime.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        extra.push_back("ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":verify_asan_link_order=0");
         std::vector<std::string> env;
         for (char** entry = environ; *entry; ++entry) {
             const std::string text = *entry;
@@ -268,13 +271,14 @@ TEST_F(AlarmsEndToEnd, TwoMessageWindowsInOneMinuteAndTheSoundAMinuteLater)
     AlarmClock clock("message-alarms", {Daily("Take the cake out", 9, 0, 12, 0, chime),
                                         Daily("Call Anna", 9, 0, 12, 0, chime)});
     // Ten times faster, so the windows' minute of 60 ticks takes six seconds.
-    clock.start({"FAKETIME=@1995-11-15 08:59:50 x10", "FAKETIME_TIMESTAMP_FILE=", "FAKETIME_DONT_FAKE_MONOTONIC=0"});
+    // Started a faked minute early, so even a slow start sees 09:00 come.
+    clock.start({"FAKETIME=@1995-11-15 08:59:00 x10", "FAKETIME_TIMESTAMP_FILE=", "FAKETIME_DONT_FAKE_MONOTONIC=0"});
     const std::string main = clock.window();
     ASSERT_FALSE(main.empty());
     Shell("xdotool windowminimize " + main);
 
     std::vector<std::string> windows;
-    ASSERT_TRUE(WaitFor([&] { return (windows = WindowsTitled("Message Alarm!")).size() == 2; }, 5s))
+    ASSERT_TRUE(WaitFor([&] { return (windows = WindowsTitled("Message Alarm!")).size() == 2; }, 12s))
         << windows.size() << " message windows";
     const auto startOfSound = std::chrono::steady_clock::now();
     for (const std::string& window : windows) {

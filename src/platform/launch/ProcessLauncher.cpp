@@ -3,8 +3,6 @@
 #include "platform/launch/CommandLine.h"
 #include "platform/launch/Processes.h"
 
-#include <algorithm>
-
 #include <csignal>
 
 namespace platform {
