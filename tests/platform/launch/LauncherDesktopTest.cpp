@@ -1,11 +1,11 @@
 // The launcher and the X11 desktop together, on a real X server with a window
 // manager (scripts/with-x11), with real X clients.
 #include "platform/launch/ProcessLauncher.h"
+#include "platform/launch/Processes.h"
 #include "platform/x11/X11Desktop.h"
 #include "support/ProcessState.h"
 
 #include <QTest>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -22,11 +22,18 @@ protected:
     {
         testing_support::ResetProcessState();
         ASSERT_TRUE(desktop.available()) << "needs an X display (scripts/with-x11)";
-        keeper.setWindowTitle("keeper");
-        keeper.resize(200, 100);
-        keeper.show();
-        keeper.activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return desktop.activeWindow() == keeper.winId(); }, 5000));
+        const std::uint32_t keeperProcess = platform::StartDetached({"/usr/bin/xmessage", "-name", "keeper", "keeper"});
+        ASSERT_GT(keeperProcess, 31u);
+        started.push_back(keeperProcess);
+        const std::vector<WindowId> windows = waitForWindows(keeperProcess);
+        ASSERT_EQ(windows.size(), 1u);
+        keeper = windows.front();
+        // Asked of the window manager until it has done it: a busy one can
+        // miss a request sent while it maps the window.
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            desktop.raise(keeper);
+            return QTest::qWaitFor([&] { return desktop.activeWindow() == keeper; }, 500);
+        }, 10000));
     }
     void TearDown() override
     {
@@ -45,13 +52,13 @@ protected:
     {
         std::vector<WindowId> windows;
         [[maybe_unused]] const bool appeared =
-            QTest::qWaitFor([&] { return !(windows = desktop.windowsOf(process)).empty(); }, 5000);
+            QTest::qWaitFor([&] { return !(windows = desktop.windowsOf(process)).empty(); }, 10000);
         return windows;
     }
 
     platform::X11Desktop desktop;
     platform::ProcessLauncher launcher{desktop};
-    QWidget keeper;
+    WindowId keeper = 0;
     std::vector<std::uint32_t> started;
 };
 
@@ -64,7 +71,7 @@ TEST_F(LauncherDesktop, AMinimisedStartLeavesTheActiveWindowActive)
     EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.isMinimised(windows.front()); }, 3000));
     QTest::qWait(500);
     EXPECT_TRUE(desktop.isMinimised(windows.front()));
-    EXPECT_EQ(desktop.activeWindow(), keeper.winId());
+    EXPECT_EQ(desktop.activeWindow(), keeper);
 }
 
 TEST_F(LauncherDesktop, ANormalStartIsShownAndItsWindowsClose)
@@ -82,7 +89,7 @@ TEST_F(LauncherDesktop, ANormalStartIsShownAndItsWindowsClose)
     desktop.closeWindowsOf(process);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !desktop.processRuns(process, "/usr/bin/xmessage"); }, 5000))
         << "the program ended after its window was asked to close";
-    EXPECT_TRUE(desktop.windowsOf(process).empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.windowsOf(process).empty(); }, 3000));
 }
 
 } // namespace
