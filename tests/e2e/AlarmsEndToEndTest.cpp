@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -297,6 +298,71 @@ TEST_F(AlarmsEndToEnd, TwoMessageWindowsInOneMinuteAndTheSoundAMinuteLater)
     Shell("xdotool windowactivate --sync " + windows.front() + " key Return");
     EXPECT_TRUE(WaitFor([&] { return WindowsTitled("Message Alarm!").size() == 1; }, 3s))
         << "OK closes its own window only";
+    EXPECT_EQ(clock.terminate(), 0);
+}
+
+// The accessibility bus of this display's session, for as long as it lives;
+// its output goes nowhere, so none of its processes holds the test's output open.
+class AccessibilityBus {
+public:
+    AccessibilityBus()
+    {
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        for (const int fd : {STDOUT_FILENO, STDERR_FILENO})
+            posix_spawn_file_actions_addopen(&files, fd, "/dev/null", O_WRONLY, 0);
+        char program[] = "/usr/libexec/at-spi-bus-launcher";
+        char launch[] = "--launch-immediately";
+        char* argv[] = {program, launch, nullptr};
+        posix_spawn(&pid_, program, &files, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&files);
+    }
+    ~AccessibilityBus()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    AccessibilityBus(const AccessibilityBus&) = delete;
+    AccessibilityBus& operator=(const AccessibilityBus&) = delete;
+
+private:
+    pid_t pid_ = 0;
+};
+
+// "role|name|text" of every accessible object of the program, as a screen
+// reader sees them.
+std::string ScreenReaderView()
+{
+    return Shell("timeout 20 /usr/bin/python3 -c \""
+                 "import pyatspi\n"
+                 "def walk(node):\n"
+                 "    text = node.queryText().getText(0, -1) if 'Text' in pyatspi.listInterfaces(node) else ''\n"
+                 "    print(node.getRoleName() + '|' + node.name + '|' + text)\n"
+                 "    for i in range(node.childCount): walk(node.getChildAtIndex(i))\n"
+                 "for app in pyatspi.Registry.getDesktop(0):\n"
+                 "    if app is not None and app.name == 'horavox': walk(app)\n"
+                 "\"");
+}
+
+TEST_F(AlarmsEndToEnd, AScreenReaderReadsTheMessage)
+{
+    ASSERT_TRUE(fs::exists("/usr/libexec/at-spi-bus-launcher")) << "needs at-spi2-core";
+    const AccessibilityBus bus;
+    std::this_thread::sleep_for(500ms);
+    AlarmClock clock("message-read", {Daily("Take the cake out", 9, 0, 12, 0)});
+    clock.start({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"});
+    ASSERT_FALSE(clock.window().empty());
+    clock.hold("1995-11-15 09:00:00");
+    ASSERT_TRUE(WaitFor([&] { return WindowsTitled("Message Alarm!").size() == 1; }, 5s));
+    std::string view;
+    EXPECT_TRUE(WaitFor([&] {
+        view = ScreenReaderView();
+        return view.find("|Message Alarm!|") != std::string::npos;
+    }, 10s)) << view;
+    EXPECT_NE(view.find("text|Take the cake out|Take the cake out\n"), std::string::npos) << view;
+    EXPECT_NE(view.find("push button|OK|"), std::string::npos) << view;
     EXPECT_EQ(clock.terminate(), 0);
 }
 
