@@ -123,6 +123,8 @@ std::uint32_t StartDetached(const std::vector<std::string>& words)
                 ::dup2(null, STDIN_FILENO);
                 ::close(null);
             }
+            // Nothing of ours beyond the standard three goes to the program.
+            ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
             ::execve(path.c_str(), argv.data(), environ);
             Tell(report[1], ExecFailed, errno);
             ::_exit(127);
@@ -197,6 +199,7 @@ bool RunAndWait(const std::vector<std::string>& words)
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addclosefrom_np(&files, 3);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t none;

@@ -11,7 +11,8 @@ namespace platform {
 // ours (so it outlives us and never stays a zombie). words[0] is a path; a
 // bare name is taken in the current folder, never searched for. The result is
 // the process id, or an error code below 32: 2 file not found, 5 access
-// denied, 8 out of memory, 11 not a program.
+// denied, 8 out of memory, 11 not a program. It gets no open file of ours but
+// standard output and error.
 std::uint32_t StartDetached(const std::vector<std::string>& words);
 
 // The reason an error code of StartDetached stands for.
@@ -21,7 +22,8 @@ std::string StartErrorText(std::uint32_t code);
 std::string FindInPath(const std::string& name);
 
 // Runs words[0] (searched through PATH) with the rest as arguments, standard
-// input from /dev/null, and waits for it to end. False when it could not start.
+// input from /dev/null and no other file of ours but standard output and
+// error, and waits for it to end. False when it could not start.
 bool RunAndWait(const std::vector<std::string>& words);
 
 // True when the running process's executable is file, or its interpreter runs

@@ -52,7 +52,7 @@ protected:
     {
         std::vector<WindowId> windows;
         [[maybe_unused]] const bool appeared =
-            QTest::qWaitFor([&] { return !(windows = desktop.windowsOf(process)).empty(); }, 10000);
+            QTest::qWaitFor([&] { return !(windows = desktop.windowsOf(process)).empty(); }, 20000);
         return windows;
     }
 

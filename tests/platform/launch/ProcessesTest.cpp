@@ -12,6 +12,7 @@
 #include <thread>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -120,11 +121,22 @@ TEST_F(Processes, AScriptGetsItsWordsAsWrittenWithoutAShell)
     EXPECT_EQ(ReadFile(out), "6\n[two words]\n[it's]\n[a b]\n[$HOME]\n[*]\n[`id`]\n");
 }
 
-TEST_F(Processes, StartsDetachedInItsOwnSessionWithNoInput)
+TEST_F(Processes, StartsDetachedInItsOwnSessionWithNoInputAndNoFileOfOurs)
 {
-    const std::string run = script("wait.sh", "#!/bin/sh\nsleep 5\n");
+    // A file of ours that would survive an exec.
+    const int ours = ::open("/dev/null", O_RDONLY);
+    ASSERT_GT(ours, 2);
+    const std::string run = script("wait.sh", "#!/bin/sh\nexec sleep 5\n");
     const std::uint32_t process = start({run});
+    ::close(ours);
+    ASSERT_TRUE([&] {
+        for (int i = 0; i < 100 && !platform::ProcessRunsFile(process, "/bin/sleep"); ++i)
+            std::this_thread::sleep_for(10ms);
+        return platform::ProcessRunsFile(process, "/bin/sleep");
+    }()) << "the script did not go on to sleep";
     ASSERT_GT(process, 31u);
+    for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(process) + "/fd"))
+        EXPECT_LE(std::stoi(fd.path().filename().string()), 2) << fs::read_symlink(fd.path());
     EXPECT_NE(StatField(process, 4), ::getpid()) << "the parent";
     EXPECT_NE(StatField(process, 6), ::getsid(0)) << "the session";
     EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(process) + "/fd/0"), "/dev/null");
@@ -179,9 +191,15 @@ TEST_F(Processes, WhetherAProcessStillRunsAProgram)
 TEST_F(Processes, RunAndWaitWaits)
 {
     const std::string out = folder + "done";
-    const std::string run = script("slow.sh", "#!/bin/sh\nsleep 0.3\necho \"$1\" > " + out + "\n");
+    const std::string run =
+        script("slow.sh", "#!/bin/sh\nsleep 0.3\n{ echo \"$1\"; ls /proc/$$/fd; } > " + out + "\n");
+    const int ours = ::open("/dev/null", O_RDONLY);
+    ASSERT_GT(ours, 2);
     EXPECT_TRUE(platform::RunAndWait({run, "one word"}));
-    EXPECT_EQ(ReadFile(out), "one word\n");
+    ::close(ours);
+    const std::string text = ReadFile(out);
+    EXPECT_TRUE(text.starts_with("one word\n0\n1\n")) << text;
+    EXPECT_EQ(text.find("\n" + std::to_string(ours) + "\n"), std::string::npos) << "a file of ours: " << text;
     EXPECT_FALSE(platform::RunAndWait({folder + "missing"}));
     EXPECT_EQ(platform::FindInPath("sh").empty(), false);
     EXPECT_EQ(platform::FindInPath("no-such-program-here"), "");
