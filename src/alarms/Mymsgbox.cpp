@@ -26,7 +26,6 @@ TMsgAlrm::TMsgAlrm()
     // No owner: it stays in view while the main window is minimised.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(253, 109);
     QFont font("Liberation Sans");
     font.setPixelSize(13);
@@ -75,7 +74,7 @@ void TMsgAlrm::Timer1Timer()
 
 void TMsgAlrm::FormClose()
 {
-    Timer1.stop();
+    deleteLater();
 }
 
 void TMsgAlrm::closeEvent(QCloseEvent* event)
