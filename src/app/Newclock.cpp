@@ -1,7 +1,9 @@
 #include "app/Newclock.h"
 
+#include "alarms/AlarmScans.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/Alarmst.h"
+#include "alarms/Mymsgbox.h"
 #include "alarms/NextOccurrence.h"
 #include "clock/ClockReading.h"
 #include "clock/Program.h"
@@ -144,6 +146,7 @@ void TMain::FormCreate()
     RecomputeAlarms = true;
     ProgramFolder = platform::ProgramFileFolder();
     LoadAlarms();
+    InstallAlarmWindowsFor(*this);
 }
 
 void TMain::FormShow()
@@ -339,7 +342,7 @@ void TMain::RecomputeAllAlarms(bool autoStart)
 
 void TMain::ScanAlarms(platform::TDateTime minuteStamp)
 {
-    CatchUpMissedAlarms(minuteStamp);
+    ::ScanAlarms(minuteStamp);
 }
 
 void TMain::ScheduleTick()

@@ -1,12 +1,15 @@
 #include "app/CommandLine.h"
+
+#include "alarms/ConsoleProgram.h"
 #include "app/HelpTopics.h"
 #include "app/Newclock.h"
-#include "clock/SingleInstance.h"
 #include "app/Shutdown.h"
+#include "clock/SingleInstance.h"
 #include "info/Splash.h"
 #include "platform/Format.h"
 #include "platform/Services.h"
 #include "platform/help/HelpBrowser.h"
+#include "platform/launch/ProcessLauncher.h"
 #include "platform/sound/SoundPlayer.h"
 #include "platform/x11/X11Desktop.h"
 
@@ -14,6 +17,8 @@
 #include <QMessageBox>
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -34,6 +39,9 @@ int main(int argc, char* argv[])
         return *answered;
     if (const auto failed = ChooseWindowSystem(std::cerr))
         return *failed;
+
+    // Kept before Qt takes its own options out, for a start again.
+    const std::vector<std::string> arguments(argv, argv + argc);
     QApplication app(argc, argv);
     ForgetWindowSystemChoice();
     QApplication::setApplicationName("horavox");
@@ -46,11 +54,13 @@ int main(int argc, char* argv[])
     const auto sound = platform::CreateSoundPlayer();
     const auto desktop = platform::CreateX11Desktop();
     const auto help = platform::CreateHelpBrowser(HoravoxHelp());
+    const auto launcher = platform::CreateProcessLauncher(*desktop);
     MessageBoxErrors errors;
     platform::Services& services = platform::services();
     services.sound = sound.get();
     services.desktop = desktop.get();
     services.help = help.get();
+    services.launcher = launcher.get();
     services.errors = &errors;
 
     if (!CheckSingleInstance(nullptr, "Horavox"))
@@ -67,5 +77,6 @@ int main(int argc, char* argv[])
     main.show();
     const int result = QApplication::exec();
     platform::ResetServices();
+    RunConsoleProgramAndRestart(arguments);
     return result;
 }

@@ -17,6 +17,12 @@ std::string InstanceLockPath()
     return folder + "horavox.lock";
 }
 
+namespace {
+
+int lockFile = -1;
+
+} // namespace
+
 bool CheckSingleInstance(const char*, const char* title)
 {
     // The kernel drops the lock with the process, so a crashed run leaves
@@ -27,8 +33,10 @@ bool CheckSingleInstance(const char*, const char* title)
         std::cerr << "horavox: cannot open " << path << "; not checking for a running clock\n";
         return true;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-        return true; // held until the process ends
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        lockFile = fd; // held until the process ends or gives it up
+        return true;
+    }
     ::close(fd);
 
     platform::Services& s = platform::services();
@@ -40,4 +48,11 @@ bool CheckSingleInstance(const char*, const char* title)
             s.desktop->raise(window);
     }
     return false;
+}
+
+void ReleaseSingleInstance()
+{
+    if (lockFile >= 0)
+        ::close(lockFile);
+    lockFile = -1;
 }

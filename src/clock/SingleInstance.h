@@ -11,3 +11,6 @@ bool CheckSingleInstance(const char* className, const char* title);
 
 // The lock file's path: in $XDG_RUNTIME_DIR, else the settings folder.
 std::string InstanceLockPath();
+
+// Gives the lock up before the process ends, so a new start can take it.
+void ReleaseSingleInstance();

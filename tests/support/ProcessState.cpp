@@ -1,7 +1,9 @@
 #include "support/ProcessState.h"
 
 #include "alarms/AlarmEditing.h"
+#include "alarms/AlarmScans.h"
 #include "alarms/AlarmTable.h"
+#include "alarms/ConsoleProgram.h"
 #include "clock/ClockReading.h"
 #include "clock/FaceLayout.h"
 #include "clock/Program.h"
@@ -38,6 +40,8 @@ void ResetProcessState()
     LastFreeResPercent = 0;
     CaptionSuffix.clear();
     SpeakNow = 0;
+    PendingConsoleProgram.reset();
+    InstallAlarmWindows(nullptr);
 }
 
 } // namespace testing_support
