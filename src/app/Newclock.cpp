@@ -208,6 +208,12 @@ void TMain::FormCloseQuery()
 
 void TMain::CloseQuietly()
 {
+    // A close already under way (its error box was just ended) finishes on its
+    // own, but the message loop must end all the same.
+    if (closed_) {
+        QCoreApplication::quit();
+        return;
+    }
     platform::ErrorBox* const shown = platform::services().errors;
     platform::services().errors = &platform::StandardErrorBox();
     close();
@@ -278,6 +284,12 @@ void TMain::Timer1Timer()
     sinceReading_.start();
     ClockTick(*this);
     ScheduleTick();
+}
+
+void TMain::CompleteFirstActivation()
+{
+    if (isVisible())
+        FormActivate();
 }
 
 void TMain::UpdateTitleBar()

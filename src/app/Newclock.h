@@ -90,6 +90,7 @@ private:
     void ScheduleTick();
 
     // What the tick hands out.
+    void CompleteFirstActivation() override;
     void UpdateTitleBar() override;
     void RefreshTitleCaption() override;
     void ShowTime(const std::string& text) override;

@@ -3,6 +3,7 @@
 #include "platform/Services.h"
 
 #include <exception>
+#include <iostream>
 #include <utility>
 
 namespace platform {
@@ -28,6 +29,14 @@ std::string MessageOf(const std::exception_ptr& error)
 void ShowError(const std::string& message)
 {
     services().errors->show(message);
+}
+
+void ReportError(const std::string& message)
+{
+    ErrorBox* const box = services().errors;
+    if (box != &StandardErrorBox())
+        std::cerr << "horavox: " << message << '\n';
+    box->show(message);
 }
 
 void RunHandler(const std::function<void()>& handler)

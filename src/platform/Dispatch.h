@@ -8,6 +8,10 @@ namespace platform {
 // Shows a message in the application's error box.
 void ShowError(const std::string& message);
 
+// A failure of a file: on standard error, and in the error box unless that box
+// is standard error itself (a close by a signal), so it is printed once.
+void ReportError(const std::string& message);
+
 // Runs an event handler. An exception that leaves the outermost handler is
 // shown in the error box once and ends that handler; it never reaches Qt's
 // event loop. A handler run from inside another one (a change event raised by

@@ -73,7 +73,11 @@ PrivateProfile::PrivateProfile(const std::string& fileName)
     } catch (const EInOutError& e) {
         readError_ = e.what();
     }
-    std::size_t start = 0;
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    byteOrderMark_ = text.starts_with(bom);
+    const std::size_t firstEnd = text.find('\n');
+    crlf_ = firstEnd != std::string::npos && firstEnd > 0 && text[firstEnd - 1] == '\r';
+    std::size_t start = byteOrderMark_ ? bom.size() : 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos)
@@ -188,10 +192,10 @@ void PrivateProfile::Save() const
 {
     if (!readError_.empty())
         throw EInOutError(readError_ + " (not overwritten)");
-    std::string text;
+    std::string text = byteOrderMark_ ? "\xEF\xBB\xBF" : "";
     for (const std::string& line : lines_) {
         text += line;
-        text += '\n';
+        text += crlf_ ? "\r\n" : "\n";
     }
     WriteFileAtomically(path_, text);
 }

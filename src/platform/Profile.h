@@ -18,6 +18,8 @@ public:
     explicit PrivateProfile(const std::string& fileName);
 
     const std::string& path() const { return path_; }
+    // Why the file that exists could not be read; empty when it was read.
+    const std::string& readError() const { return readError_; }
 
     // At most bufferSize - 1 bytes of the value, or of the default when the key is absent.
     std::string GetPrivateProfileString(std::string_view section, std::string_view key,
@@ -46,6 +48,9 @@ private:
     std::string path_;
     std::vector<std::string> lines_;
     std::string readError_;
+    // Kept as the file has them: a leading UTF-8 byte-order mark, CR LF.
+    bool byteOrderMark_ = false;
+    bool crlf_ = false;
 };
 
 } // namespace platform
