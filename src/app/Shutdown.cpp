@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,7 +24,7 @@ namespace {
 int signalPipe[2] = {-1, -1};
 // The window a signal closes; until it exists a signal is only remembered.
 QPointer<TMain> mainWindow;
-bool signalled = false;
+bool signalBeforeMain = false;
 
 void OnSignal(int)
 {
@@ -37,12 +38,13 @@ void OnSignal(int)
 
 void CloseOnSignal()
 {
-    signalled = true;
     // Nobody is there to answer a box from now on.
     platform::services().errors = &platform::StandardErrorBox();
     LeaveModalWindows();
     if (mainWindow)
         mainWindow->CloseQuietly();
+    else
+        signalBeforeMain = true;
 }
 
 } // namespace
@@ -84,7 +86,7 @@ void CloseOnShutdown(TMain& main)
     mainWindow = &main;
     // A signal that came while a start-up error box was open: close as soon
     // as the message loop runs.
-    if (signalled)
+    if (std::exchange(signalBeforeMain, false))
         QTimer::singleShot(0, &main, [] { CloseOnSignal(); });
 
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &main,
