@@ -83,7 +83,9 @@ PrivateProfile::PrivateProfile(const std::string& fileName)
         if (end == std::string::npos)
             end = text.size();
         std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
+        // Only the file's own line ending goes: a stray CR in a file of LF
+        // lines is kept, or the next reading would take it for one.
+        if (crlf_ && !line.empty() && line.back() == '\r')
             line.pop_back();
         lines_.push_back(std::move(line));
         start = end + 1;
