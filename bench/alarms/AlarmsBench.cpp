@@ -1,6 +1,7 @@
 // The alarm work done inside one clock tick: the recompute pass over a full
-// table, and the editor filling its list.
+// table, the stop and fire scans, and the editor filling its list.
 #include "alarms/AlarmListLine.h"
+#include "alarms/AlarmScans.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/NextOccurrence.h"
 #include "platform/Format.h"
@@ -92,6 +93,64 @@ void BM_CatchUpMissedAlarms(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CatchUpMissedAlarms)->Unit(benchmark::kMicrosecond);
+
+// Starts nothing and opens nothing, as the test fakes do.
+class NoLaunch : public platform::Launcher {
+public:
+    std::uint32_t winExec(std::string_view, int) override { return 4242; }
+};
+class NoWindows : public AlarmWindows {
+public:
+    void ShowMessageAlarm(const std::string&, const std::string&) override {}
+    void CloseClock() override {}
+};
+
+// 50 Daily alarms at 10:30 (stop 11:00) of each kind that acts within the tick.
+void PrepareScans(TDateTime now)
+{
+    static NoLaunch launcher;
+    static NoWindows windows;
+    Prepare(now, false);
+    platform::services().launcher = &launcher;
+    InstallAlarmWindows(&windows);
+    const char* texts[] = {"Time for the meeting", "cmd playvoice 15min", "/bin/true --quiet", "/bin/true chime.wav"};
+    for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
+        TAlarmRecord& r = AlarmTable[slot];
+        r = Alarm(KindDaily, slot);
+        r.AlarmText = texts[slot % 4];
+        r.STime = platform::EncodeTime(10, 30, 0, 0);
+        r.CTime = platform::EncodeTime(11, 0, 0, 0);
+    }
+}
+
+void BM_ScansNothingDue(benchmark::State& state)
+{
+    const TDateTime now = platform::EncodeDate(1995, 11, 15) + platform::EncodeTime(10, 29, 0, 3);
+    PrepareScans(now);
+    RecomputeAllAlarms(false);
+    const TDateTime minute = platform::MinuteOf(now);
+    for (auto _ : state) {
+        StopScan(minute);
+        FireScan(minute);
+        benchmark::DoNotOptimize(AlarmTable[50].NextAt);
+    }
+}
+BENCHMARK(BM_ScansNothingDue)->Unit(benchmark::kMicrosecond);
+
+void BM_ScansAllFiftyDue(benchmark::State& state)
+{
+    const TDateTime now = platform::EncodeDate(1995, 11, 15) + platform::EncodeTime(10, 30, 0, 3);
+    PrepareScans(now);
+    const TDateTime minute = platform::MinuteOf(now);
+    for (auto _ : state) {
+        for (int slot = 1; slot <= TAlarmTable::Slots; ++slot)
+            AlarmTable[slot].NextAt = minute;
+        StopScan(minute);
+        FireScan(minute);
+        benchmark::DoNotOptimize(AlarmTable[50].NextAt);
+    }
+}
+BENCHMARK(BM_ScansAllFiftyDue)->Unit(benchmark::kMicrosecond);
 
 void BM_ListLinesForFiftyAlarms(benchmark::State& state)
 {

@@ -1,6 +1,8 @@
 #include "app/Newclock.h"
 
+#include "alarms/AlarmScans.h"
 #include "alarms/AlarmTable.h"
+#include "alarms/Mymsgbox.h"
 #include "alarms/NextOccurrence.h"
 #include "clock/ClockReading.h"
 #include "app/Placeholders.h"
@@ -140,6 +142,7 @@ void TMain::FormCreate()
     RecomputeAlarms = true;
     ProgramFolder = platform::ProgramFileFolder();
     LoadAlarms();
+    InstallAlarmWindowsFor(*this);
 }
 
 void TMain::FormShow()
@@ -325,7 +328,7 @@ void TMain::RecomputeAllAlarms(bool autoStart)
 
 void TMain::ScanAlarms(platform::TDateTime minuteStamp)
 {
-    CatchUpMissedAlarms(minuteStamp);
+    ::ScanAlarms(minuteStamp);
 }
 
 void TMain::ScheduleTick()

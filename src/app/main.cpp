@@ -1,3 +1,4 @@
+#include "alarms/ConsoleProgram.h"
 #include "app/HelpTopics.h"
 #include "app/Newclock.h"
 #include "clock/SingleInstance.h"
@@ -6,11 +7,15 @@
 #include "platform/Format.h"
 #include "platform/Services.h"
 #include "platform/help/HelpBrowser.h"
+#include "platform/launch/ProcessLauncher.h"
 #include "platform/sound/SoundPlayer.h"
 #include "platform/x11/X11Desktop.h"
 
 #include <QApplication>
 #include <QMessageBox>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -27,6 +32,8 @@ public:
 
 int main(int argc, char* argv[])
 {
+    // Kept before Qt takes its own options out, for a start again.
+    const std::vector<std::string> arguments(argv, argv + argc);
     QApplication app(argc, argv);
     QApplication::setApplicationName("horavox");
     QApplication::setQuitOnLastWindowClosed(false);
@@ -37,11 +44,13 @@ int main(int argc, char* argv[])
     const auto sound = platform::CreateSoundPlayer();
     const auto desktop = platform::CreateX11Desktop();
     const auto help = platform::CreateHelpBrowser(HoravoxHelp());
+    const auto launcher = platform::CreateProcessLauncher(*desktop);
     MessageBoxErrors errors;
     platform::Services& services = platform::services();
     services.sound = sound.get();
     services.desktop = desktop.get();
     services.help = help.get();
+    services.launcher = launcher.get();
     services.errors = &errors;
 
     if (!CheckSingleInstance(nullptr, "Horavox"))
@@ -58,5 +67,6 @@ int main(int argc, char* argv[])
     main.show();
     const int result = QApplication::exec();
     platform::ResetServices();
+    RunConsoleProgramAndRestart(arguments);
     return result;
 }

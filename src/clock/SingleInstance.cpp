@@ -22,6 +22,12 @@ std::vector<std::string> InstanceLockPaths()
     return paths;
 }
 
+namespace {
+
+int lockFile = -1;
+
+} // namespace
+
 bool CheckSingleInstance(const char*, const char* title)
 {
     // The kernel drops the lock with the process, so a crashed run leaves
@@ -32,8 +38,10 @@ bool CheckSingleInstance(const char*, const char* title)
     std::string reasons;
     for (const std::string& path : InstanceLockPaths()) {
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
-        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            return true; // held until the process ends
+        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            lockFile = fd; // held until the process ends or gives it up
+            return true;
+        }
         const int error = errno;
         if (fd >= 0)
             ::close(fd);
@@ -58,4 +66,11 @@ bool CheckSingleInstance(const char*, const char* title)
             s.desktop->raise(window);
     }
     return false;
+}
+
+void ReleaseSingleInstance()
+{
+    if (lockFile >= 0)
+        ::close(lockFile);
+    lockFile = -1;
 }

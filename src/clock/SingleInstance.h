@@ -14,3 +14,6 @@ bool CheckSingleInstance(const char* className, const char* title);
 // Where the lock file is tried, in order: $XDG_RUNTIME_DIR, then the settings
 // folder.
 std::vector<std::string> InstanceLockPaths();
+
+// Gives the lock up before the process ends, so a new start can take it.
+void ReleaseSingleInstance();

@@ -42,6 +42,9 @@ public:
     void raise(WindowId) override {}
     std::uint32_t processOf(WindowId) override { return 0; }
     void closeWindowsOf(std::uint32_t) override {}
+    std::vector<WindowId> windowsOf(std::uint32_t) override { return {}; }
+    void minimise(WindowId) override {}
+    bool processRuns(std::uint32_t, const std::string&) override { return false; }
 };
 
 class NoLauncher : public Launcher {

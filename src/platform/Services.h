@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -70,13 +71,27 @@ public:
     virtual std::uint32_t processOf(WindowId window) = 0;
     // Asks every window of the process to close.
     virtual void closeWindowsOf(std::uint32_t process) = 0;
+    // The top-level windows of the process, as the window manager lists them.
+    virtual std::vector<WindowId> windowsOf(std::uint32_t process) = 0;
+    // Asks the window manager to minimise the window.
+    virtual void minimise(WindowId window) = 0;
+    // True when the process runs the program file: its executable is the file,
+    // or its interpreter runs the file as a script. A process id that has been
+    // reused by another program answers false.
+    virtual bool processRuns(std::uint32_t process, const std::string& file) = 0;
 };
+
+// Show modes of winExec.
+constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOWMINNOACTIVE = 7;
 
 class Launcher {
 public:
     virtual ~Launcher() = default;
     // Starts a program detached: its process id, or an error code below 32
-    // (2 file not found, 5 access denied, 11 not a program).
+    // (2 file not found, 5 access denied, 8 out of memory, 11 not a program).
+    // With SW_SHOWMINNOACTIVE its windows are minimised as they appear and the
+    // active window stays active.
     virtual std::uint32_t winExec(std::string_view commandLine, int showCommand) = 0;
 };
 

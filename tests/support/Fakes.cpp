@@ -76,6 +76,29 @@ std::uint32_t FakeDesktop::processOf(platform::WindowId window)
     return it == windows.end() ? 0 : it->second.process;
 }
 
+std::vector<platform::WindowId> FakeDesktop::windowsOf(std::uint32_t process)
+{
+    std::vector<platform::WindowId> result;
+    for (const auto& [id, window] : windows) {
+        if (window.topLevel && window.process == process)
+            result.push_back(id);
+    }
+    return result;
+}
+
+void FakeDesktop::minimise(platform::WindowId window)
+{
+    const auto it = windows.find(window);
+    if (it != windows.end())
+        it->second.minimised = true;
+}
+
+bool FakeDesktop::processRuns(std::uint32_t process, const std::string& file)
+{
+    const auto it = programs.find(process);
+    return it != programs.end() && it->second == file;
+}
+
 std::uint32_t RecordingLauncher::winExec(std::string_view commandLine, int showCommand)
 {
     starts.push_back({std::string(commandLine), showCommand});

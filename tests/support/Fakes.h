@@ -68,6 +68,9 @@ public:
     void raise(platform::WindowId window) override { raised.push_back(window); }
     std::uint32_t processOf(platform::WindowId window) override;
     void closeWindowsOf(std::uint32_t process) override { closedProcesses.push_back(process); }
+    std::vector<platform::WindowId> windowsOf(std::uint32_t process) override;
+    void minimise(platform::WindowId window) override;
+    bool processRuns(std::uint32_t process, const std::string& file) override;
 
     platform::WindowId add(const std::string& caption, platform::WindowId owner = 0);
 
@@ -78,6 +81,8 @@ public:
     std::vector<platform::WindowId> raised;
     std::vector<platform::WindowId> restored;
     std::vector<std::uint32_t> closedProcesses;
+    // The program file each running process runs.
+    std::map<std::uint32_t, std::string> programs;
 };
 
 class RecordingLauncher : public platform::Launcher {

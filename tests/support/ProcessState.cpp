@@ -1,6 +1,8 @@
 #include "support/ProcessState.h"
 
+#include "alarms/AlarmScans.h"
 #include "alarms/AlarmTable.h"
+#include "alarms/ConsoleProgram.h"
 #include "clock/ClockReading.h"
 #include "clock/FaceLayout.h"
 #include "clock/Program.h"
@@ -34,6 +36,8 @@ void ResetProcessState()
     LastFreeResPercent = 0;
     CaptionSuffix.clear();
     SpeakNow = 0;
+    PendingConsoleProgram.reset();
+    InstallAlarmWindows(nullptr);
 }
 
 } // namespace testing_support

@@ -1,5 +1,7 @@
 #include "platform/x11/X11Desktop.h"
 
+#include "platform/launch/Processes.h"
+
 #include <xcb/res.h>
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
@@ -224,6 +226,8 @@ public:
     void activate(WindowId window);
     void map(WindowId window);
     void close(WindowId window);
+    void iconify(WindowId window);
+    std::vector<WindowId> clientsOf(std::uint32_t process);
 
 private:
     void handle(const xcb_generic_event_t& event);
@@ -240,6 +244,7 @@ private:
     bool ready_ = false;
     bool hasResources_ = false;
     xcb_window_t root_ = 0;
+    xcb_atom_t changeState_ = XCB_ATOM_NONE; // ICCCM's WM_CHANGE_STATE
     std::uint64_t roundTrips_ = 0;
 
     bool watchingRoot_ = false;
@@ -255,8 +260,14 @@ X11Desktop::Connection::Connection()
     if (xcb_connection_has_error(c_))
         return;
     xcb_prefetch_extension_data(c_, &xcb_res_id);
+    static constexpr std::string_view changeState = "WM_CHANGE_STATE";
+    const xcb_intern_atom_cookie_t changeStateCookie =
+        xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(changeState.size()), changeState.data());
     xcb_intern_atom_cookie_t* cookies = xcb_ewmh_init_atoms(c_, &ewmh_);
     ++roundTrips_;
+    const XcbPtr<xcb_intern_atom_reply_t> changeStateReply(xcb_intern_atom_reply(c_, changeStateCookie, nullptr));
+    if (changeStateReply)
+        changeState_ = changeStateReply->atom;
     if (!xcb_ewmh_init_atoms_replies(&ewmh_, cookies, nullptr))
         return;
     ready_ = screen_ >= 0 && screen_ < ewmh_.nb_screens;
@@ -556,6 +567,31 @@ void X11Desktop::Connection::close(WindowId window)
     xcb_ewmh_request_close_window(&ewmh_, screen_, window, XCB_CURRENT_TIME, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
 }
 
+void X11Desktop::Connection::iconify(WindowId window)
+{
+    // ICCCM: a client message to the root asks the window manager to iconify.
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = changeState_;
+    message.data.data32[0] = 3; // IconicState
+    xcb_send_event(c_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+}
+
+std::vector<WindowId> X11Desktop::Connection::clientsOf(std::uint32_t process)
+{
+    const std::vector<WindowId> windows = clients();
+    const std::vector<std::uint32_t> owners = processes(windows);
+    std::vector<WindowId> result;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        if (owners[i] == process)
+            result.push_back(windows[i]);
+    }
+    return result;
+}
+
 X11Desktop::X11Desktop() : x_(std::make_unique<Connection>()) {}
 
 X11Desktop::~X11Desktop() = default;
@@ -668,13 +704,28 @@ void X11Desktop::closeWindowsOf(std::uint32_t process)
     if (process == 0)
         return;
     x_->run([&] {
-        const std::vector<WindowId> windows = x_->clients();
-        const std::vector<std::uint32_t> processes = x_->processes(windows);
-        for (std::size_t i = 0; i < windows.size(); ++i) {
-            if (processes[i] == process)
-                x_->close(windows[i]);
-        }
+        for (const WindowId window : x_->clientsOf(process))
+            x_->close(window);
     });
+}
+
+std::vector<WindowId> X11Desktop::windowsOf(std::uint32_t process)
+{
+    if (process == 0)
+        return {};
+    return x_->call(std::vector<WindowId>{}, [&] { return x_->clientsOf(process); });
+}
+
+void X11Desktop::minimise(WindowId window)
+{
+    if (window == 0)
+        return;
+    x_->run([&] { x_->iconify(window); });
+}
+
+bool X11Desktop::processRuns(std::uint32_t process, const std::string& file)
+{
+    return ProcessRunsFile(process, file);
 }
 
 std::unique_ptr<Desktop> CreateX11Desktop()

@@ -32,6 +32,9 @@ public:
     void raise(WindowId window) override;
     std::uint32_t processOf(WindowId window) override;
     void closeWindowsOf(std::uint32_t process) override;
+    std::vector<WindowId> windowsOf(std::uint32_t process) override;
+    void minimise(WindowId window) override;
+    bool processRuns(std::uint32_t process, const std::string& file) override;
 
     // Takes in what the server has sent, without waiting: the caches follow
     // the events, and the caption of a newly active window is asked for ahead

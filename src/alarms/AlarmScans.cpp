@@ -1,0 +1,232 @@
+#include "alarms/AlarmScans.h"
+
+#include "alarms/AlarmTable.h"
+#include "alarms/ConsoleProgram.h"
+#include "alarms/NextOccurrence.h"
+#include "clock/Settings.h"
+#include "platform/Files.h"
+#include "platform/Services.h"
+#include "platform/launch/CommandLine.h"
+#include "platform/launch/Processes.h"
+
+#include <iostream>
+
+namespace {
+
+AlarmWindows* installedWindows = nullptr;
+
+constexpr const char* NoSound = "NONE";
+
+std::string Upper(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+}
+
+bool Contains(const std::string& text, const char* word)
+{
+    return text.find(word) != std::string::npos;
+}
+
+// The sound files the player decodes.
+bool NamesSoundFile(const std::string& upper)
+{
+    for (const char* extension : {".WAV", ".OGG", ".OGA", ".FLAC"}) {
+        if (Contains(upper, extension))
+            return true;
+    }
+    return false;
+}
+
+AlarmClass Classify(const std::string& text, const std::optional<std::string>& file)
+{
+    const std::string upper = Upper(text);
+    if (file)
+        return NamesSoundFile(upper) ? AlarmClass::Sound : AlarmClass::Program;
+    if (upper.starts_with("CMD"))
+        return AlarmClass::Command;
+    if (upper.starts_with("DOS"))
+        return AlarmClass::Console;
+    return AlarmClass::Message;
+}
+
+void PlayAlarmWav(const std::string& wav)
+{
+    if (!wav.empty() && wav != NoSound)
+        platform::sndPlaySound(wav, platform::SND_ASYNC);
+}
+
+void StartProgram(TAlarmRecord& r, const std::string& file)
+{
+    const std::string& text = r.AlarmText;
+    // The program is the file found, as written (a whole text naming a file
+    // with blanks in its name too); only the parameters are split into words.
+    const std::string commandLine = platform::QuoteWord(file) + text.substr(file.size());
+    const int show = r.StartMin ? platform::SW_SHOWMINNOACTIVE : platform::SW_SHOWNORMAL;
+    const std::uint32_t result = platform::services().launcher->winExec(commandLine, show);
+    r.SetLaunchedProcess(result);
+    if (result < 32)
+        std::cerr << "horavox: alarm \"" << text << "\" could not start its program: " << platform::StartErrorText(result)
+                  << '\n';
+}
+
+void LeaveToRun(const std::string& text)
+{
+    const ConsoleProgram console = ConsoleProgramOf(text);
+    if (console.program.empty()) {
+        std::cerr << "horavox: alarm \"" << text << "\" names no program to run\n";
+        return;
+    }
+    if (PendingConsoleProgram) {
+        std::cerr << "horavox: alarm \"" << text << "\" not run: another console program is waiting\n";
+        return;
+    }
+    if (!installedWindows) {
+        std::cerr << "horavox: alarm \"" << text << "\" not run: no clock window to close\n";
+        return;
+    }
+    PendingConsoleProgram = console;
+    installedWindows->CloseClock();
+}
+
+void ShowMessage(const TAlarmRecord& r)
+{
+    if (installedWindows)
+        installedWindows->ShowMessageAlarm(r.AlarmWav, r.AlarmText);
+    else
+        std::cerr << "horavox: message alarm not shown: " << r.AlarmText.str() << '\n';
+}
+
+void Fire(TAlarmRecord& r)
+{
+    ComputeStopAt(r);
+    ComputeNextAt(r, false);
+    if (r.AlarmWav.empty())
+        r.AlarmWav = NoSound;
+    const std::string& text = r.AlarmText;
+    const std::optional<std::string> file = AlarmFileOf(text);
+    switch (Classify(text, file)) {
+    case AlarmClass::Sound:
+        platform::sndPlaySound(text, platform::SND_ASYNC);
+        break;
+    case AlarmClass::Program:
+        PlayAlarmWav(r.AlarmWav);
+        StartProgram(r, *file);
+        break;
+    case AlarmClass::Command:
+        ApplyCommandFiring(text);
+        PlayAlarmWav(r.AlarmWav);
+        break;
+    case AlarmClass::Console:
+        PlayAlarmWav(r.AlarmWav);
+        LeaveToRun(text);
+        break;
+    case AlarmClass::Message:
+        ShowMessage(r);
+        break;
+    }
+}
+
+void Stop(const TAlarmRecord& r)
+{
+    const std::string& text = r.AlarmText;
+    const std::optional<std::string> file = AlarmFileOf(text);
+    switch (Classify(text, file)) {
+    case AlarmClass::Sound:
+    case AlarmClass::Program: {
+        const std::uint32_t process = r.LaunchedProcess();
+        platform::Desktop& desktop = *platform::services().desktop;
+        // A process id that now belongs to another program is left alone.
+        if (process > 31 && desktop.processRuns(process, *file))
+            desktop.closeWindowsOf(process);
+        break;
+    }
+    case AlarmClass::Command:
+        ApplyCommandStop(text);
+        PlayAlarmWav(r.AlarmWav);
+        break;
+    case AlarmClass::Console:
+    case AlarmClass::Message:
+        break;
+    }
+}
+
+} // namespace
+
+std::optional<std::string> AlarmFileOf(const std::string& text)
+{
+    const std::size_t blank = text.find(' ');
+    if (blank != std::string::npos && blank > 0 && platform::FileExists(text.substr(0, blank)))
+        return text.substr(0, blank);
+    if (!text.empty() && platform::FileExists(text))
+        return text;
+    return std::nullopt;
+}
+
+AlarmClass ClassOf(const std::string& text)
+{
+    return Classify(text, AlarmFileOf(text));
+}
+
+void ApplyCommandFiring(const std::string& text)
+{
+    const std::string upper = Upper(text);
+    static constexpr std::pair<const char*, std::int16_t> intervals[] = {
+        {"60MIN", 60}, {"30MIN", 30}, {"15MIN", 15}, {"10MIN", 10}, {"5MIN", 5}, {"1MIN", 1}};
+    for (const auto& [keyword, minutes] : intervals) {
+        if (Contains(upper, keyword)) {
+            Settings.HowOften = minutes;
+            break;
+        }
+    }
+    if (Contains(upper, "PLAYVOICE"))
+        Settings.PlayVoice = true;
+    if (Contains(upper, "PLAYWAVE"))
+        Settings.PlayWave = true;
+    if (Contains(upper, "BEFORE"))
+        Settings.BeforeAfter = 1;
+    if (Contains(upper, "AFTER"))
+        Settings.BeforeAfter = 2;
+}
+
+void ApplyCommandStop(const std::string& text)
+{
+    const std::string upper = Upper(text);
+    if (Contains(upper, "PLAYVOICE"))
+        Settings.PlayVoice = false;
+    if (Contains(upper, "PLAYWAVE"))
+        Settings.PlayWave = false;
+}
+
+void InstallAlarmWindows(AlarmWindows* windows)
+{
+    installedWindows = windows;
+}
+
+void StopScan(platform::TDateTime minuteStamp)
+{
+    for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
+        const TAlarmRecord& r = AlarmTable[slot];
+        if (r.Kind != KindEmpty && r.Active && r.Kind != KindEvery && r.StopAt == minuteStamp)
+            Stop(r);
+    }
+}
+
+void FireScan(platform::TDateTime minuteStamp)
+{
+    for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
+        TAlarmRecord& r = AlarmTable[slot];
+        if (r.Kind != KindEmpty && r.Active && r.NextAt == minuteStamp)
+            Fire(r);
+    }
+}
+
+void ScanAlarms(platform::TDateTime minuteStamp)
+{
+    CatchUpMissedAlarms(minuteStamp);
+    StopScan(minuteStamp);
+    FireScan(minuteStamp);
+}

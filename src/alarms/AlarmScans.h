@@ -1,0 +1,53 @@
+#pragma once
+
+#include "alarms/AlarmRecord.h"
+#include "platform/DateTime.h"
+
+#include <optional>
+#include <string>
+
+// What an alarm's text asks for, decided in this order.
+enum class AlarmClass {
+    Sound,   // a file alarm naming a sound file
+    Program, // any other file alarm: the text is the command line
+    Command, // "CMD ...": changes the clock's settings
+    Console, // "DOS ...": leaves to run a console program
+    Message, // anything else, the empty text too
+};
+
+// The file a file alarm names: the part of the text before its first blank
+// when that is an existing file, else the whole text when it is one. Names are
+// taken as written, relative ones against the current folder.
+std::optional<std::string> AlarmFileOf(const std::string& text);
+AlarmClass ClassOf(const std::string& text);
+
+// The keyword table of "CMD" alarms applied to Settings.
+void ApplyCommandFiring(const std::string& text);
+void ApplyCommandStop(const std::string& text);
+
+// What the scans need of the windows: the core opens none itself.
+class AlarmWindows {
+public:
+    virtual ~AlarmWindows() = default;
+    // A new message window; earlier ones stay open.
+    virtual void ShowMessageAlarm(const std::string& alarmWav, const std::string& text) = 0;
+    // Closes the main window the normal way once the running tick is over.
+    virtual void CloseClock() = 0;
+};
+// Without windows a message alarm or a console program is reported on
+// standard error and nothing else happens.
+void InstallAlarmWindows(AlarmWindows* windows);
+
+// For every active Once, Recurs or Daily alarm whose StopAt is minuteStamp:
+// a file alarm's started program is asked to close its windows (only when the
+// process still runs the alarm's program), a "CMD" alarm switches its voice
+// settings off and plays its sound.
+void StopScan(platform::TDateTime minuteStamp);
+
+// For every active alarm whose NextAt is minuteStamp, in slot order: the
+// alarm moves on to its next occurrence, then its text is carried out.
+void FireScan(platform::TDateTime minuteStamp);
+
+// The tick's alarm work at a new minute: missed alarms caught up, then the
+// stop scan, then the fire scan.
+void ScanAlarms(platform::TDateTime minuteStamp);

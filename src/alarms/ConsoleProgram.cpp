@@ -1,0 +1,58 @@
+#include "alarms/ConsoleProgram.h"
+
+#include "clock/SingleInstance.h"
+#include "platform/launch/CommandLine.h"
+#include "platform/launch/Processes.h"
+
+#include <csignal>
+#include <iostream>
+
+std::optional<ConsoleProgram> PendingConsoleProgram;
+
+ConsoleProgram ConsoleProgramOf(const std::string& text)
+{
+    // "DOS" and one separator character.
+    const std::string rest = text.size() > 4 ? text.substr(4) : std::string();
+    const std::size_t blank = rest.find(' ');
+    if (blank == std::string::npos)
+        return {rest, {}};
+    return {rest.substr(0, blank), rest.substr(blank + 1)};
+}
+
+std::vector<std::string> ConsoleCommand(const ConsoleProgram& console)
+{
+    const std::optional<std::vector<std::string>> parameters = platform::SplitCommandLine(console.parameters);
+    if (!parameters)
+        return {};
+    std::vector<std::string> words;
+    for (const char* terminal : {"x-terminal-emulator", "xterm"}) {
+        const std::string path = platform::FindInPath(terminal);
+        if (!path.empty()) {
+            words = {path, "-e"};
+            break;
+        }
+    }
+    words.push_back(console.program);
+    words.insert(words.end(), parameters->begin(), parameters->end());
+    return words;
+}
+
+void RunConsoleProgramAndRestart(const std::vector<std::string>& arguments)
+{
+    if (!PendingConsoleProgram)
+        return;
+    const ConsoleProgram console = *PendingConsoleProgram;
+    PendingConsoleProgram.reset();
+    ReleaseSingleInstance();
+    // The clock is closed and its files are written: a logout while the
+    // program runs ends this process for good instead of starting it again.
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+        std::signal(signal, SIG_DFL);
+    const std::vector<std::string> command = ConsoleCommand(console);
+    if (command.empty())
+        std::cerr << "horavox: cannot split the parameters of " << console.program << ": " << console.parameters
+                  << '\n';
+    else if (!platform::RunAndWait(command))
+        std::cerr << "horavox: cannot run " << command.front() << '\n';
+    platform::ExecuteAgain(arguments);
+}

@@ -1,0 +1,122 @@
+#include "alarms/Mymsgbox.h"
+
+#include "alarms/AlarmScans.h"
+#include "info/InfoWindows.h"
+#include "platform/Convert.h"
+#include "platform/Dispatch.h"
+#include "platform/Services.h"
+#include "platform/forms/Accessibility.h"
+#include "platform/forms/BitBtn.h"
+
+#include "ui_Mymsgbox.h"
+
+#include <QCloseEvent>
+#include <QTextDocument>
+
+QPointer<TMsgAlrm> MsgAlrm;
+
+TMsgAlrm::TMsgAlrm()
+    : ui(std::make_unique<Ui::MsgAlrm>())
+{
+    ui->setupUi(this);
+    Memo1 = ui->Memo1;
+    OKBtn = ui->OKBtn;
+    AlarmWav = ui->AlarmWav;
+    AlarmTime = ui->AlarmTime;
+    // No owner: it stays in view while the main window is minimised.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(253, 109);
+    QFont font("Liberation Sans");
+    font.setPixelSize(13);
+    font.setBold(true);
+    setFont(font);
+    QPalette memo = Memo1->palette();
+    memo.setColor(QPalette::Base, memo.color(QPalette::Button));
+    Memo1->setPalette(memo);
+    QTextOption centred = Memo1->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    Memo1->document()->setDefaultTextOption(centred);
+    platform::NameForAccessibility(*this);
+    CentreOnScreen(*this);
+    connect(OKBtn, &QPushButton::clicked, this, platform::Handler(this, &TMsgAlrm::OKBtnClick));
+    Timer1.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, platform::Handler(this, &TMsgAlrm::Timer1Timer));
+    Timer1.start();
+}
+
+TMsgAlrm::~TMsgAlrm() = default;
+
+void TMsgAlrm::SetMessage(const QString& text)
+{
+    Memo1->setPlainText(text);
+    Memo1->setAccessibleName(text);
+    setAccessibleDescription(text);
+}
+
+void TMsgAlrm::OKBtnClick()
+{
+    // The button's own action closes the window after this.
+    platform::MessageBeep(0);
+}
+
+void TMsgAlrm::Timer1Timer()
+{
+    if (AlarmTime->text() == "AlarmTime")
+        AlarmTime->setText("0");
+    if (platform::StrToInt(AlarmTime->text().toStdString()) < 1)
+        AlarmTime->setText("60");
+    const std::int32_t counter = platform::StrToInt(AlarmTime->text().toStdString());
+    if (counter > 55 && AlarmWav->text() != "NONE")
+        platform::sndPlaySound(AlarmWav->text().toStdString(), platform::SND_ASYNC | platform::SND_NOSTOP);
+    AlarmTime->setText(QString::fromStdString(platform::IntToStr(counter - 1)));
+}
+
+void TMsgAlrm::FormClose()
+{
+    Timer1.stop();
+}
+
+void TMsgAlrm::closeEvent(QCloseEvent* event)
+{
+    platform::RunHandler([this] { FormClose(); });
+    QWidget::closeEvent(event);
+}
+
+namespace {
+
+class MessageAlarmWindows : public AlarmWindows {
+public:
+    explicit MessageAlarmWindows(QWidget& main) : main_(&main) {}
+
+    void ShowMessageAlarm(const std::string& alarmWav, const std::string& text) override
+    {
+        MsgAlrm = new TMsgAlrm;
+        MsgAlrm->AlarmWav->setText(QString::fromStdString(alarmWav));
+        MsgAlrm->show();
+        MsgAlrm->SetMessage(QString::fromStdString(text));
+    }
+
+    void CloseClock() override
+    {
+        // After the scans, so every alarm of the minute acts before the files are written.
+        if (main_)
+            QTimer::singleShot(0, main_.data(), [main = main_] {
+                if (main)
+                    main->close();
+            });
+    }
+
+private:
+    QPointer<QWidget> main_;
+};
+
+} // namespace
+
+void InstallAlarmWindowsFor(QWidget& main)
+{
+    static std::unique_ptr<MessageAlarmWindows> windows;
+    windows = std::make_unique<MessageAlarmWindows>(main);
+    InstallAlarmWindows(windows.get());
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QTextEdit;
+
+namespace Ui {
+class MsgAlrm;
+}
+namespace platform {
+class BitBtn;
+}
+
+// The window of a message alarm: modeless, above other windows, repeating the
+// alarm's sound at the start of every minute until OK. Make it with new: it
+// deletes itself when it closes.
+class TMsgAlrm : public QWidget {
+    Q_OBJECT
+
+public:
+    TMsgAlrm();
+    ~TMsgAlrm() override;
+
+    // Sets the memo's text, which is also what a screen reader reads.
+    void SetMessage(const QString& text);
+
+    // Handlers.
+    void OKBtnClick();
+    void Timer1Timer();
+    void FormClose();
+
+    QTextEdit* Memo1;
+    platform::BitBtn* OKBtn;
+    QLabel* AlarmWav;
+    QLabel* AlarmTime;
+    QTimer Timer1;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::MsgAlrm> ui;
+};
+
+// The message window opened last; null once it has closed.
+extern QPointer<TMsgAlrm> MsgAlrm;
+
+// Lets the alarm scans open message windows and close main for a console
+// program.
+void InstallAlarmWindowsFor(QWidget& main);

@@ -1,0 +1,29 @@
+#include "platform/forms/ColorDialog.h"
+
+#include <QColorDialog>
+
+namespace platform {
+
+std::optional<QColor> ColorDialog(QWidget* parent, const QColor& initial, const QString& title)
+{
+    QColorDialog dialog(initial, parent);
+    // Qt's own dialog, the same on every desktop, with the custom colours below.
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selectedColor();
+}
+
+QColor CustomColor(int index)
+{
+    return QColorDialog::customColor(index);
+}
+
+void SetCustomColor(int index, const QColor& color)
+{
+    QColorDialog::setCustomColor(index, color);
+}
+
+} // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+// The colour dialog, with the application's 16 custom colours.
+//   if (const auto color = ColorDialog(this, last)) ...
+constexpr int CustomColorCount = 16;
+
+// Opens over parent with initial chosen; the colour the user confirmed, or
+// nothing when cancelled.
+std::optional<QColor> ColorDialog(QWidget* parent, const QColor& initial, const QString& title = {});
+
+// The custom colours the dialog offers (and the user may change), 0..15.
+QColor CustomColor(int index);
+void SetCustomColor(int index, const QColor& color);
+
+} // namespace platform

@@ -1,0 +1,53 @@
+#include "platform/forms/ListBox.h"
+
+#include "platform/forms/Accessibility.h"
+#include "platform/forms/ItemHeight.h"
+
+#include <QScopedValueRollback>
+
+namespace platform {
+
+ListBox::ListBox(QWidget* parent)
+    : QListWidget(parent)
+{
+    KeepAccessibleName(*this);
+    connect(this, &QListWidget::currentRowChanged, this, [this] {
+        if (!byUser_)
+            return;
+        // A row the handler sets is set from code.
+        const QScopedValueRollback<bool> fromCode(byUser_, false);
+        emit clickEvent();
+    });
+}
+
+void ListBox::setItemHeight(int height)
+{
+    itemHeight_ = height;
+    if (!delegate_) {
+        delegate_ = new ItemHeightDelegate(this);
+        setItemDelegate(delegate_);
+    }
+    delegate_->setHeight(height);
+    doItemsLayout();
+}
+
+// The user's own changes of the current entry come through these.
+void ListBox::mousePressEvent(QMouseEvent* event)
+{
+    const QScopedValueRollback<bool> user(byUser_, true);
+    QListWidget::mousePressEvent(event);
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent* event)
+{
+    const QScopedValueRollback<bool> user(byUser_, true);
+    QListWidget::mouseMoveEvent(event);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    const QScopedValueRollback<bool> user(byUser_, true);
+    QListWidget::keyPressEvent(event);
+}
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QListWidget>
+
+namespace platform {
+
+class ItemHeightDelegate;
+
+// A list box whose clickEvent fires when the user changes the current entry
+// by mouse or keyboard, not when code sets it (setCurrentRow). itemHeight
+// sets the height of every entry in pixels (0: the style's).
+//   connect(ui.AlarmListBox, &ListBox::clickEvent, this, Handler(this, &TAlarmSet::AlarmListBoxClick));
+class ListBox : public QListWidget {
+    Q_OBJECT
+    Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight)
+
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+
+    int itemHeight() const { return itemHeight_; }
+    void setItemHeight(int height);
+
+signals:
+    void clickEvent();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int itemHeight_ = 0;
+    ItemHeightDelegate* delegate_ = nullptr;
+    bool byUser_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// Buttons (one of) and icon (one of), or-ed together.
+constexpr unsigned MB_OK = 0x0;
+constexpr unsigned MB_OKCANCEL = 0x1;
+constexpr unsigned MB_YESNOCANCEL = 0x3;
+constexpr unsigned MB_YESNO = 0x4;
+constexpr unsigned MB_ICONSTOP = 0x10;
+constexpr unsigned MB_ICONQUESTION = 0x20;
+constexpr unsigned MB_ICONEXCLAMATION = 0x30;
+constexpr unsigned MB_ICONINFORMATION = 0x40;
+
+// What the user pressed.
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+// A modal message box over parent with text, title, the buttons and icon of
+// flags; the first button is the default. Escape and the close box answer
+// IDCANCEL where there is a Cancel button (or IDOK for MB_OK alone) and do
+// nothing otherwise.
+int MessageBox(QWidget* parent, const QString& text, const QString& title, unsigned flags);
+
+} // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRadioButton>
+
+namespace platform {
+
+// A radio button whose clickEvent fires when it becomes checked, by the user
+// or from code (setChecked(true)); not when it already was checked, and not
+// when it becomes unchecked.
+//   connect(ui.KindOnce, &RadioButton::clickEvent, this, Handler(this, &TAlarmSet::KindOnceClick));
+class RadioButton : public QRadioButton {
+    Q_OBJECT
+
+public:
+    explicit RadioButton(QWidget* parent = nullptr);
+
+signals:
+    void clickEvent();
+
+};
+
+} // namespace platform

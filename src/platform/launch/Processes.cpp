@@ -1,0 +1,248 @@
+#include "platform/launch/Processes.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What the two forked processes tell the caller through the report pipe.
+enum Report : std::int32_t { Started = 1, ExecFailed = 2, ForkFailed = 3 };
+
+std::uint32_t ErrorCode(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ELOOP:
+    case ENAMETOOLONG:
+        return 2;
+    case EACCES:
+    case EPERM:
+        return 5;
+    case ENOMEM:
+    case EAGAIN:
+        return 8;
+    default:
+        return 11;
+    }
+}
+
+std::vector<char*> Argv(const std::vector<std::string>& words)
+{
+    std::vector<char*> argv;
+    for (const std::string& word : words)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
+void Tell(int fd, Report kind, std::int32_t value)
+{
+    const std::int32_t message[2] = {kind, value};
+    // Eight bytes are written whole into a pipe.
+    [[maybe_unused]] const ssize_t ignored = ::write(fd, message, sizeof message);
+}
+
+// Signals as a new program expects them: nothing blocked, the defaults.
+void PlainSignals()
+{
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    std::signal(SIGPIPE, SIG_DFL);
+    std::signal(SIGCHLD, SIG_DFL);
+}
+
+std::string Canonical(const fs::path& path)
+{
+    std::error_code error;
+    const fs::path canonical = fs::canonical(path, error);
+    return error ? std::string() : canonical.string();
+}
+
+std::vector<std::string> CommandLineOf(std::uint32_t process)
+{
+    std::ifstream in("/proc/" + std::to_string(process) + "/cmdline", std::ios::binary);
+    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> words;
+    for (std::size_t start = 0; start < all.size();) {
+        const std::size_t end = all.find('\0', start);
+        words.push_back(all.substr(start, end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return words;
+}
+
+} // namespace
+
+std::uint32_t StartDetached(const std::vector<std::string>& words)
+{
+    if (words.empty() || words[0].empty())
+        return 2;
+    // Everything the forked processes use is made before the fork: after it
+    // only async-signal-safe calls are allowed.
+    const std::string path = words[0].find('/') == std::string::npos ? "./" + words[0] : words[0];
+    const std::vector<char*> argv = Argv(words);
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0)
+        return 8;
+    const pid_t middle = ::fork();
+    if (middle < 0) {
+        ::close(report[0]);
+        ::close(report[1]);
+        return 8;
+    }
+    if (middle == 0) {
+        ::close(report[0]);
+        ::setsid();
+        const pid_t program = ::fork();
+        if (program == 0) {
+            PlainSignals();
+            const int null = ::open("/dev/null", O_RDONLY);
+            if (null >= 0 && null != STDIN_FILENO) {
+                ::dup2(null, STDIN_FILENO);
+                ::close(null);
+            }
+            ::execve(path.c_str(), argv.data(), environ);
+            Tell(report[1], ExecFailed, errno);
+            ::_exit(127);
+        }
+        if (program < 0)
+            Tell(report[1], ForkFailed, errno);
+        else
+            Tell(report[1], Started, program);
+        // The program is left to init, which reaps it.
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    while (::waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    std::uint32_t started = 0;
+    std::uint32_t failure = 0;
+    std::int32_t message[2];
+    // Until the program has started (the pipe closes at exec) or failed.
+    for (;;) {
+        const ssize_t got = ::read(report[0], message, sizeof message);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got != static_cast<ssize_t>(sizeof message))
+            break;
+        if (message[0] == Started)
+            started = static_cast<std::uint32_t>(message[1]);
+        else
+            failure = ErrorCode(message[1]);
+    }
+    const std::uint32_t result = failure != 0 ? failure : started != 0 ? started : 8;
+    ::close(report[0]);
+    return result;
+}
+
+std::string StartErrorText(std::uint32_t code)
+{
+    switch (code) {
+    case 2:
+        return "file not found";
+    case 5:
+        return "access denied";
+    case 8:
+        return "out of memory";
+    default:
+        return "not a program";
+    }
+}
+
+std::string FindInPath(const std::string& name)
+{
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "/usr/local/bin:/usr/bin:/bin";
+    for (std::size_t start = 0; start <= folders.size();) {
+        std::size_t end = folders.find(':', start);
+        if (end == std::string::npos)
+            end = folders.size();
+        const std::string folder = folders.substr(start, end - start);
+        const std::string candidate = (folder.empty() ? std::string(".") : folder) + "/" + name;
+        struct stat info {};
+        if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        start = end + 1;
+    }
+    return {};
+}
+
+bool RunAndWait(const std::vector<std::string>& words)
+{
+    if (words.empty())
+        return false;
+    const std::vector<char*> argv = Argv(words);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, argv[0], &files, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&files);
+    if (error != 0)
+        return false;
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    return true;
+}
+
+bool ProcessRunsFile(std::uint32_t process, const std::string& file)
+{
+    const std::string wanted = Canonical(file);
+    if (process == 0 || wanted.empty())
+        return false;
+    const fs::path proc = "/proc/" + std::to_string(process);
+    if (Canonical(proc / "exe") == wanted)
+        return true;
+    // A script: interpreter [one argument] script ...
+    const std::vector<std::string> words = CommandLineOf(process);
+    std::error_code error;
+    const fs::path folder = fs::read_symlink(proc / "cwd", error);
+    for (std::size_t i = 1; i < words.size() && i <= 2 && !error; ++i) {
+        const fs::path named = words[i];
+        if (Canonical(named.is_absolute() ? named : folder / named) == wanted)
+            return true;
+    }
+    return false;
+}
+
+void ExecuteAgain(const std::vector<std::string>& arguments)
+{
+    if (arguments.empty())
+        return;
+    const std::vector<char*> argv = Argv(arguments);
+    std::fflush(nullptr);
+    PlainSignals();
+    ::execv("/proc/self/exe", argv.data());
+    std::perror("horavox: cannot start again");
+}
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Starts words[0] with the rest as its arguments, without a shell, detached:
+// in a session of its own, standard input from /dev/null, not a child of
+// ours (so it outlives us and never stays a zombie). words[0] is a path; a
+// bare name is taken in the current folder, never searched for. The result is
+// the process id, or an error code below 32: 2 file not found, 5 access
+// denied, 8 out of memory, 11 not a program.
+std::uint32_t StartDetached(const std::vector<std::string>& words);
+
+// The reason an error code of StartDetached stands for.
+std::string StartErrorText(std::uint32_t code);
+
+// The program's path found through PATH, or empty.
+std::string FindInPath(const std::string& name);
+
+// Runs words[0] (searched through PATH) with the rest as arguments, standard
+// input from /dev/null, and waits for it to end. False when it could not start.
+bool RunAndWait(const std::vector<std::string>& words);
+
+// True when the running process's executable is file, or its interpreter runs
+// file as a script (the kernel puts the script's path right after the
+// interpreter and its one optional argument).
+bool ProcessRunsFile(std::uint32_t process, const std::string& file);
+
+// Replaces this process with a new start of the same program file with these
+// arguments; returns only when that fails.
+void ExecuteAgain(const std::vector<std::string>& arguments);
+
+} // namespace platform

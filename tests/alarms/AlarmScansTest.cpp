@@ -1,0 +1,448 @@
+#include "AlarmTesting.h"
+
+#include "alarms/AlarmScans.h"
+#include "alarms/AlarmTable.h"
+#include "alarms/ConsoleProgram.h"
+#include "clock/Program.h"
+#include "clock/Settings.h"
+#include "support/TestEnvironment.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace alarm_testing;
+namespace fs = std::filesystem;
+using Log = std::vector<std::string>;
+
+class RecordingAlarmWindows : public AlarmWindows {
+public:
+    void ShowMessageAlarm(const std::string& alarmWav, const std::string& text) override
+    {
+        log.push_back("message " + alarmWav + " | " + text);
+    }
+    void CloseClock() override { log.push_back("close clock"); }
+
+    Log log;
+};
+
+// Standard error while it lives.
+class CapturedErrors {
+public:
+    CapturedErrors() : old_(std::cerr.rdbuf(text_.rdbuf())) {}
+    ~CapturedErrors() { std::cerr.rdbuf(old_); }
+    std::string text() const { return text_.str(); }
+
+private:
+    std::ostringstream text_;
+    std::streambuf* old_;
+};
+
+// $D in a text stands for the test's folder of files.
+std::string Expand(std::string text, const std::string& folder)
+{
+    for (std::size_t at; (at = text.find("$D")) != std::string::npos;)
+        text.replace(at, 2, folder);
+    return text;
+}
+
+class AlarmScans : public AlarmFixture {
+protected:
+    void SetUp() override
+    {
+        AlarmFixture::SetUp();
+        // Short, since a text holds at most 100 characters.
+        files = testing_support::NewFolder("f");
+        files.pop_back();
+        for (const char* name : {"chime.wav", "bell.oga", "prog", "my prog", "it's", "notes.txt"})
+            std::ofstream(files + "/" + name) << "x";
+        InstallAlarmWindows(&windows);
+    }
+
+    // Everything the scans asked of the services and windows, one entry each.
+    Log Happened(const TClockSettings& before) const
+    {
+        Log log;
+        for (const auto& request : fakes.sound.requests) {
+            log.push_back("play " + request.name +
+                          (request.flags == platform::SND_ASYNC ? " async" : " flags " + std::to_string(request.flags)));
+        }
+        for (const auto& start : fakes.launcher.starts) {
+            log.push_back("start " + start.commandLine +
+                          (start.showCommand == platform::SW_SHOWMINNOACTIVE ? " minimised" : " normal"));
+        }
+        for (const std::uint32_t process : fakes.desktop.closedProcesses)
+            log.push_back("close " + std::to_string(process));
+        log.insert(log.end(), windows.log.begin(), windows.log.end());
+        if (PendingConsoleProgram)
+            log.push_back("leave " + PendingConsoleProgram->program + " | " + PendingConsoleProgram->parameters);
+        if (Settings.PlayVoice != before.PlayVoice)
+            log.push_back(Settings.PlayVoice ? "PlayVoice on" : "PlayVoice off");
+        if (Settings.PlayWave != before.PlayWave)
+            log.push_back(Settings.PlayWave ? "PlayWave on" : "PlayWave off");
+        if (Settings.HowOften != before.HowOften)
+            log.push_back("HowOften " + std::to_string(Settings.HowOften));
+        if (Settings.BeforeAfter != before.BeforeAfter)
+            log.push_back("BeforeAfter " + std::to_string(Settings.BeforeAfter));
+        return log;
+    }
+
+    Log Expanded(const Log& expected) const
+    {
+        Log log;
+        for (const std::string& entry : expected)
+            log.push_back(Expand(entry, files));
+        return log;
+    }
+
+    void scanAt(int hour, int minute)
+    {
+        // The tick comes a few milliseconds into the minute.
+        setNow(1995, 11, 15, hour, minute, 0, 5);
+        ScanAlarms(Minute(1995, 11, 15, hour, minute));
+    }
+
+    std::string files;
+    RecordingAlarmWindows windows;
+};
+
+enum class At { Fire, Stop, Neither };
+
+struct ScanCase {
+    const char* name;
+    const char* text;
+    const char* wav;
+    At at;
+    Log expected;
+    bool startMin = false;
+    bool settingsOn = false; // PlayVoice and PlayWave on before the scan
+};
+
+class AlarmScanTable : public AlarmScans, public ::testing::WithParamInterface<ScanCase> {};
+
+TEST_P(AlarmScanTable, DoesWhatTheTextSaysAtItsMoment)
+{
+    const ScanCase& c = GetParam();
+    // Daily 09:00 to 17:00; the stop moment belongs to today's firing.
+    TAlarmRecord alarm = WithStop(Daily(9, 0), 17, 0);
+    alarm.AlarmText = Expand(c.text, files);
+    alarm.AlarmWav = Expand(c.wav, files);
+    alarm.StartMin = c.startMin;
+    alarm.NextAt = c.at == At::Fire ? Minute(1995, 11, 15, 9, 0) : Minute(1995, 11, 16, 9, 0);
+    if (c.at != At::Fire) {
+        alarm.StopAt = Minute(1995, 11, 15, 17, 0);
+        alarm.SetLaunchedProcess(4242);
+        if (const auto file = AlarmFileOf(alarm.AlarmText))
+            fakes.desktop.programs[4242] = *file;
+    }
+    AlarmTable[1] = alarm;
+    Settings.HowOften = 60;
+    Settings.PlayVoice = Settings.PlayWave = c.settingsOn;
+    const TClockSettings before = Settings;
+
+    scanAt(c.at == At::Fire ? 9 : c.at == At::Stop ? 17 : 12, 0);
+
+    EXPECT_EQ(Happened(before), Expanded(c.expected));
+    TAlarmRecord expected = alarm;
+    if (c.at == At::Fire) {
+        expected.NextAt = Minute(1995, 11, 16, 9, 0);
+        expected.StopAt = Minute(1995, 11, 15, 17, 0);
+        if (expected.AlarmWav.empty())
+            expected.AlarmWav = "NONE";
+        if (ClassOf(alarm.AlarmText) == AlarmClass::Program)
+            expected.SetLaunchedProcess(fakes.launcher.result);
+    }
+    EXPECT_EQ(AlarmTable[1], expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AlarmScanTable,
+    ::testing::Values(
+        ScanCase{"SoundPlaysItselfNotItsWav", "$D/chime.wav", "$D/x.wav", At::Fire, {"play $D/chime.wav async"}},
+        ScanCase{"OggSoundFile", "$D/bell.oga", "NONE", At::Fire, {"play $D/bell.oga async"}},
+        ScanCase{"ProgramWithItsSound", "$D/prog -v 'a b'", "$D/x.wav", At::Fire,
+                 {"play $D/x.wav async", "start $D/prog -v 'a b' normal"}},
+        ScanCase{"ProgramMinimised", "$D/prog", "NONE", At::Fire, {"start $D/prog minimised"}, true},
+        ScanCase{"ProgramWithABlankInItsName", "$D/my prog", "NONE", At::Fire, {"start '$D/my prog' normal"}},
+        ScanCase{"ProgramNamedAsWritten", "$D/it's -x", "NONE", At::Fire, {"start '$D/it'\\''s' -x normal"}},
+        ScanCase{"Command", "cmd playvoice 15min", "$D/x.wav", At::Fire,
+                 {"play $D/x.wav async", "PlayVoice on", "HowOften 15"}},
+        ScanCase{"CommandWithEmptySound", "CMD 45MIN", "", At::Fire, {"HowOften 5"}},
+        ScanCase{"Console", "DOS /opt/run.sh /ALL x", "$D/x.wav", At::Fire,
+                 {"play $D/x.wav async", "close clock", "leave /opt/run.sh | /ALL x"}},
+        ScanCase{"ConsoleWithoutParameters", "dos /opt/run.sh", "NONE", At::Fire,
+                 {"close clock", "leave /opt/run.sh | "}},
+        ScanCase{"MessageLeavesTheSoundToItsWindow", "Call Anna", "$D/x.wav", At::Fire,
+                 {"message $D/x.wav | Call Anna"}},
+        ScanCase{"EmptyMessageGetsNone", "", "", At::Fire, {"message NONE | "}},
+        ScanCase{"MissingProgramIsAMessage", "$D/missing -x", "NONE", At::Fire, {"message NONE | $D/missing -x"}},
+        ScanCase{"NotAFileButAFolder", "$D", "NONE", At::Fire, {"message NONE | $D"}},
+        ScanCase{"ProgramClosed", "$D/prog -v", "$D/x.wav", At::Stop, {"close 4242"}},
+        ScanCase{"SoundAlarmClosedAlike", "$D/chime.wav", "NONE", At::Stop, {"close 4242"}},
+        ScanCase{"CommandSwitchesOff", "cmd playvoice playwave 15min after", "$D/x.wav", At::Stop,
+                 {"play $D/x.wav async", "PlayVoice off", "PlayWave off"}, false, true},
+        ScanCase{"CommandWithEmptySoundAtStop", "cmd playvoice", "", At::Stop, {"PlayVoice off"}, false, true},
+        ScanCase{"ConsoleAtStop", "DOS /opt/run.sh", "$D/x.wav", At::Stop, {}},
+        ScanCase{"MessageAtStop", "Call Anna", "$D/x.wav", At::Stop, {}},
+        ScanCase{"SoundNeither", "$D/chime.wav", "NONE", At::Neither, {}},
+        ScanCase{"ProgramNeither", "$D/prog", "$D/x.wav", At::Neither, {}},
+        ScanCase{"CommandNeither", "cmd playvoice", "$D/x.wav", At::Neither, {}, false, true},
+        ScanCase{"ConsoleNeither", "DOS /opt/run.sh", "NONE", At::Neither, {}},
+        ScanCase{"MessageNeither", "Call Anna", "", At::Neither, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ClassCase {
+    const char* text;
+    AlarmClass expected;
+};
+
+class AlarmClassTable : public AlarmScans, public ::testing::WithParamInterface<ClassCase> {};
+
+TEST_P(AlarmClassTable, DecidedInOrder)
+{
+    EXPECT_EQ(ClassOf(Expand(GetParam().text, files)), GetParam().expected) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AlarmClassTable,
+                         ::testing::Values(ClassCase{"$D/chime.wav", AlarmClass::Sound},
+                                           ClassCase{"$D/chime.wav extra words", AlarmClass::Sound},
+                                           ClassCase{"$D/bell.oga", AlarmClass::Sound},
+                                           ClassCase{"$D/prog play.FLAC", AlarmClass::Sound},
+                                           ClassCase{"$D/notes.txt", AlarmClass::Program},
+                                           ClassCase{"$D/prog --flag", AlarmClass::Program},
+                                           ClassCase{"$D/my prog", AlarmClass::Program},
+                                           ClassCase{"$D/my prog x", AlarmClass::Message},
+                                           ClassCase{"$D/chime.wav.missing", AlarmClass::Message},
+                                           ClassCase{"CMD", AlarmClass::Command},
+                                           ClassCase{"cmdx 5min", AlarmClass::Command},
+                                           ClassCase{"Dos prog", AlarmClass::Console},
+                                           ClassCase{" CMD 5MIN", AlarmClass::Message},
+                                           ClassCase{"", AlarmClass::Message},
+                                           ClassCase{"Time for tea", AlarmClass::Message}));
+
+TEST_F(AlarmScans, RelativeNamesAreTakenInTheCurrentFolderOnly)
+{
+    const fs::path before = fs::current_path();
+    fs::current_path(files);
+    EXPECT_EQ(ClassOf("prog -x"), AlarmClass::Program);
+    EXPECT_EQ(ClassOf("chime.wav"), AlarmClass::Sound);
+    fs::current_path(ProgramFolder);
+    EXPECT_EQ(ClassOf("prog -x"), AlarmClass::Message);
+    // No search path: a program in PATH named without its folder is a message.
+    EXPECT_EQ(ClassOf("sh -c true"), AlarmClass::Message);
+    fs::current_path(before);
+}
+
+struct CommandCase {
+    const char* text;
+    std::int16_t howOften;
+    bool playVoice;
+    bool playWave;
+    std::int16_t beforeAfter;
+};
+
+class CommandTable : public AlarmScans, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(CommandTable, FiringAppliesTheKeywords)
+{
+    const CommandCase& c = GetParam();
+    Settings.HowOften = 30;
+    Settings.BeforeAfter = 0;
+    ApplyCommandFiring(c.text);
+    EXPECT_EQ(Settings.HowOften, c.howOften);
+    EXPECT_EQ(Settings.PlayVoice, c.playVoice);
+    EXPECT_EQ(Settings.PlayWave, c.playWave);
+    EXPECT_EQ(Settings.BeforeAfter, c.beforeAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandTable,
+                         ::testing::Values(CommandCase{"CMD 15MIN", 15, false, false, 0},
+                                           CommandCase{"CMD 45MIN", 5, false, false, 0},
+                                           CommandCase{"cmd 1min 60min", 60, false, false, 0},
+                                           CommandCase{"CMD 10MIN", 10, false, false, 0},
+                                           CommandCase{"CMD 7MIN", 30, false, false, 0},
+                                           CommandCase{"cmd playvoice", 30, true, false, 0},
+                                           CommandCase{"cmd playwave before", 30, false, true, 1},
+                                           CommandCase{"cmd after before", 30, false, false, 2},
+                                           CommandCase{"CMD", 30, false, false, 0}));
+
+TEST_F(AlarmScans, StopLeavesTheIntervalAndOrderAlone)
+{
+    Settings = TClockSettings{};
+    Settings.PlayVoice = Settings.PlayWave = true;
+    Settings.HowOften = 15;
+    Settings.BeforeAfter = 2;
+    ApplyCommandStop("cmd 60min before playwave");
+    EXPECT_TRUE(Settings.PlayVoice);
+    EXPECT_FALSE(Settings.PlayWave);
+    EXPECT_EQ(Settings.HowOften, 15);
+    EXPECT_EQ(Settings.BeforeAfter, 2);
+}
+
+TEST_F(AlarmScans, AReusedProcessIdIsNeverTouched)
+{
+    TAlarmRecord alarm = WithStop(Daily(9, 0, ""), 17, 0);
+    alarm.AlarmText = files + "/prog";
+    alarm.NextAt = Minute(1995, 11, 16, 9, 0);
+    alarm.StopAt = Minute(1995, 11, 15, 17, 0);
+    alarm.SetLaunchedProcess(70000);
+    AlarmTable[1] = alarm;
+    alarm.SetLaunchedProcess(31); // an error code, not a process
+    AlarmTable[2] = alarm;
+    fakes.desktop.programs[70000] = "/usr/bin/other";
+    fakes.desktop.programs[31] = files + "/prog";
+    scanAt(17, 0);
+    EXPECT_TRUE(fakes.desktop.closedProcesses.empty());
+}
+
+TEST_F(AlarmScans, OnlyActiveAlarmsActAndEveryAlarmsAreNeverStopped)
+{
+    TAlarmRecord every = WithStop(Every(1, 2, 8, 9, 0, ""), 17, 0);
+    every.AlarmText = "cmd playvoice";
+    every.StopAt = Minute(1995, 11, 15, 17, 0);
+    every.NextAt = Minute(1995, 11, 15, 17, 0);
+    TAlarmRecord inactive = WithStop(Daily(17, 0, "Hidden"), 17, 0);
+    inactive.Active = false;
+    inactive.NextAt = inactive.StopAt = Minute(1995, 11, 15, 17, 0);
+    AlarmTable[1] = every;
+    AlarmTable[2] = inactive;
+    Settings.PlayVoice = false;
+    scanAt(17, 0);
+    // The Every alarm fired (voice on) and was not switched off in the same minute.
+    EXPECT_TRUE(Settings.PlayVoice);
+    EXPECT_TRUE(windows.log.empty());
+    EXPECT_EQ(AlarmTable[2], inactive);
+}
+
+TEST_F(AlarmScans, AllAlarmsOfOneMinuteActInSlotOrder)
+{
+    AlarmTable[1] = Daily(9, 0, "First");
+    TAlarmRecord program = Daily(9, 0, "");
+    program.AlarmText = files + "/prog";
+    AlarmTable[2] = program;
+    AlarmTable[3] = Daily(9, 0, "Second");
+    for (int slot = 1; slot <= 3; ++slot)
+        AlarmTable[slot].NextAt = Minute(1995, 11, 15, 9, 0);
+    scanAt(9, 0);
+    EXPECT_EQ(windows.log, (Log{"message NONE | First", "message NONE | Second"}));
+    EXPECT_EQ(fakes.launcher.starts.size(), 1u);
+    for (int slot = 1; slot <= 3; ++slot)
+        EXPECT_EQ(AlarmTable[slot].NextAt, Minute(1995, 11, 16, 9, 0)) << slot;
+}
+
+TEST_F(AlarmScans, AStopAtTheStartMinuteNeverCloses)
+{
+    TAlarmRecord alarm = WithStop(Daily(9, 0, ""), 9, 0);
+    alarm.AlarmText = files + "/prog";
+    alarm.NextAt = Minute(1995, 11, 15, 9, 0);
+    AlarmTable[1] = alarm;
+    fakes.desktop.programs[fakes.launcher.result] = files + "/prog";
+    scanAt(9, 0);
+    ASSERT_EQ(fakes.launcher.starts.size(), 1u);
+    EXPECT_EQ(AlarmTable[1].StopAt, Minute(1995, 11, 15, 9, 0));
+    scanAt(9, 1);
+    EXPECT_TRUE(fakes.desktop.closedProcesses.empty());
+}
+
+TEST_F(AlarmScans, AProgramThatCannotStartIsReportedAndNeverClosed)
+{
+    TAlarmRecord alarm = WithStop(Daily(9, 0, ""), 17, 0);
+    alarm.AlarmText = files + "/notes.txt now";
+    alarm.NextAt = Minute(1995, 11, 15, 9, 0);
+    AlarmTable[1] = alarm;
+    fakes.launcher.result = 11;
+    {
+        CapturedErrors errors;
+        scanAt(9, 0);
+        EXPECT_EQ(errors.text(), "horavox: alarm \"" + files + "/notes.txt now\" could not start its program: not a program\n");
+    }
+    EXPECT_EQ(AlarmTable[1].LaunchedProcess(), 11u);
+    EXPECT_TRUE(windows.log.empty());
+    fakes.desktop.programs[11] = files + "/notes.txt";
+    scanAt(17, 0);
+    EXPECT_TRUE(fakes.desktop.closedProcesses.empty());
+}
+
+TEST_F(AlarmScans, OnlyTheFirstConsoleProgramOfAMinuteWaits)
+{
+    AlarmTable[1] = Daily(9, 0, "DOS first");
+    AlarmTable[2] = Daily(9, 0, "DOS second");
+    AlarmTable[3] = Daily(9, 0, "DOS");
+    for (int slot = 1; slot <= 3; ++slot)
+        AlarmTable[slot].NextAt = Minute(1995, 11, 15, 9, 0);
+    CapturedErrors errors;
+    scanAt(9, 0);
+    ASSERT_TRUE(PendingConsoleProgram);
+    EXPECT_EQ(PendingConsoleProgram->program, "first");
+    EXPECT_EQ(windows.log, Log{"close clock"});
+    EXPECT_NE(errors.text().find("\"DOS second\" not run"), std::string::npos) << errors.text();
+    EXPECT_NE(errors.text().find("\"DOS\" names no program"), std::string::npos) << errors.text();
+}
+
+struct SplitCase {
+    const char* text;
+    const char* program;
+    const char* parameters;
+};
+
+class ConsoleSplit : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(ConsoleSplit, ProgramAndParameters)
+{
+    const ConsoleProgram console = ConsoleProgramOf(GetParam().text);
+    EXPECT_EQ(console.program, GetParam().program);
+    EXPECT_EQ(console.parameters, GetParam().parameters);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConsoleSplit,
+                         ::testing::Values(SplitCase{"DOS C:\\BACKUP\\RUN.EXE /ALL", "C:\\BACKUP\\RUN.EXE", "/ALL"},
+                                           SplitCase{"DOS C:\\BACKUP\\RUN.EXE", "C:\\BACKUP\\RUN.EXE", ""},
+                                           SplitCase{"dos:/bin/ls -l  /tmp", "/bin/ls", "-l  /tmp"},
+                                           SplitCase{"DOS", "", ""}, SplitCase{"DOS ", "", ""}));
+
+class ConsoleCommandTest : public AlarmScans {
+protected:
+    // A folder holding stand-ins of these programs, alone in PATH.
+    void usePath(std::initializer_list<const char*> programs)
+    {
+        const std::string bin = ProgramFolder + "bin";
+        fs::create_directories(bin);
+        for (const char* program : programs) {
+            std::ofstream(bin + "/" + program) << "#!/bin/sh\n";
+            fs::permissions(bin + "/" + program, fs::perms::owner_all);
+        }
+        setenv("PATH", bin.c_str(), 1);
+    }
+    void SetUp() override
+    {
+        AlarmScans::SetUp();
+        const char* path = std::getenv("PATH");
+        savedPath_ = path ? path : "";
+    }
+    void TearDown() override { setenv("PATH", savedPath_.c_str(), 1); }
+
+    std::string savedPath_;
+};
+
+TEST_F(ConsoleCommandTest, ATerminalWhenThereIsOneAndTheWordsOneByOne)
+{
+    const ConsoleProgram console{"/opt/run", "/ALL 'two words' \"$HOME\" *"};
+    usePath({"x-terminal-emulator", "xterm"});
+    const std::string bin = ProgramFolder + "bin/";
+    EXPECT_EQ(ConsoleCommand(console),
+              (Log{bin + "x-terminal-emulator", "-e", "/opt/run", "/ALL", "two words", "$HOME", "*"}));
+    fs::remove(bin + "x-terminal-emulator");
+    EXPECT_EQ(ConsoleCommand(console), (Log{bin + "xterm", "-e", "/opt/run", "/ALL", "two words", "$HOME", "*"}));
+    fs::remove(bin + "xterm");
+    EXPECT_EQ(ConsoleCommand(console), (Log{"/opt/run", "/ALL", "two words", "$HOME", "*"}));
+    EXPECT_EQ(ConsoleCommand({"/opt/run", "'unfinished"}), Log{});
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+#include "alarms/AlarmScans.h"
+#include "alarms/AlarmTable.h"
+#include "alarms/Mymsgbox.h"
+#include "platform/forms/BitBtn.h"
+#include "support/Fakes.h"
+#include "support/ProcessState.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::SND_ASYNC;
+using platform::SND_NOSTOP;
+
+class MessageWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing_support::ResetProcessState();
+        InstallAlarmWindowsFor(main);
+    }
+    void TearDown() override
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<TMsgAlrm*>(window))
+                delete window;
+        }
+    }
+
+    // Fires n message alarms in one minute through the scans.
+    void fireMessages(const std::vector<std::pair<const char*, const char*>>& alarms)
+    {
+        const platform::TDateTime minute = platform::EncodeDate(1995, 11, 15) + platform::EncodeTime(9, 0, 0, 0);
+        fakes.clock.moment = minute + platform::EncodeTime(0, 0, 0, 5);
+        int slot = 1;
+        for (const auto& [text, wav] : alarms) {
+            TAlarmRecord& r = AlarmTable[slot++];
+            r.Kind = KindDaily;
+            r.Active = true;
+            r.STime = platform::EncodeTime(9, 0, 0, 0);
+            r.CTime = platform::EncodeTime(17, 0, 0, 0);
+            r.AlarmText = text;
+            r.AlarmWav = wav;
+            r.NextAt = minute;
+        }
+        ScanAlarms(minute);
+    }
+
+    testing_support::FakeServices fakes;
+    QWidget main;
+};
+
+TEST_F(MessageWindow, LayoutAsStored)
+{
+    fireMessages({{"Call Anna at ten", "NONE"}});
+    ASSERT_TRUE(MsgAlrm);
+    TMsgAlrm& box = *MsgAlrm;
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(box.windowTitle(), "Message Alarm!");
+    EXPECT_EQ(box.size(), QSize(253, 109));
+    EXPECT_EQ(box.minimumSize(), box.maximumSize());
+    const Qt::WindowFlags flags = box.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(box.parentWidget(), nullptr) << "an owner would hide it with the main window";
+    // Centred before its frame was known.
+    const QPoint off = box.frameGeometry().center() - box.screen()->availableGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 8);
+
+    EXPECT_EQ(box.Memo1->geometry(), QRect(8, 6, 239, 73));
+    EXPECT_TRUE(box.Memo1->isReadOnly());
+    EXPECT_EQ(box.Memo1->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(box.Memo1->toPlainText(), "Call Anna at ten");
+    EXPECT_EQ(box.Memo1->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(box.Memo1->accessibleName(), "Call Anna at ten");
+    EXPECT_EQ(box.OKBtn->geometry(), QRect(92, 81, 69, 27));
+    EXPECT_EQ(box.OKBtn->accessibleName(), "OK");
+    EXPECT_FALSE(box.OKBtn->icon().isNull());
+    EXPECT_TRUE(box.OKBtn->isDefault());
+    EXPECT_FALSE(box.AlarmWav->isVisibleTo(&box));
+    EXPECT_FALSE(box.AlarmTime->isVisibleTo(&box));
+    EXPECT_EQ(box.AlarmWav->text(), "NONE");
+    EXPECT_EQ(box.AlarmTime->text(), "AlarmTime");
+    EXPECT_TRUE(box.Timer1.isActive());
+    EXPECT_EQ(box.Timer1.interval(), 1000);
+}
+
+TEST_F(MessageWindow, SoundOnTheFirstFiveTicksOfEveryMinute)
+{
+    fireMessages({{"Tea", "/sounds/kettle.wav"}});
+    ASSERT_TRUE(MsgAlrm);
+    std::vector<int> soundedTicks;
+    for (int tick = 1; tick <= 125; ++tick) {
+        const std::size_t before = fakes.sound.requests.size();
+        MsgAlrm->Timer1Timer();
+        if (fakes.sound.requests.size() > before)
+            soundedTicks.push_back(tick);
+    }
+    EXPECT_EQ(soundedTicks, (std::vector<int>{1, 2, 3, 4, 5, 61, 62, 63, 64, 65, 121, 122, 123, 124, 125}));
+    for (const auto& request : fakes.sound.requests) {
+        EXPECT_EQ(request.name, "/sounds/kettle.wav");
+        EXPECT_EQ(request.flags, SND_ASYNC | SND_NOSTOP);
+    }
+}
+
+TEST_F(MessageWindow, NoneIsSilent)
+{
+    fireMessages({{"Quiet", "NONE"}});
+    for (int tick = 0; tick < 70; ++tick)
+        MsgAlrm->Timer1Timer();
+    EXPECT_TRUE(fakes.sound.requests.empty());
+}
+
+TEST_F(MessageWindow, EachAlarmItsOwnWindowAndOkClosesOnlyItsOwn)
+{
+    fireMessages({{"First", "NONE"}, {"Second", "NONE"}});
+    QList<TMsgAlrm*> open;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<TMsgAlrm*>(window); box && box->isVisible())
+            open.push_back(box);
+    }
+    ASSERT_EQ(open.size(), 2);
+    EXPECT_EQ(MsgAlrm->Memo1->toPlainText(), "Second");
+    QPointer<TMsgAlrm> first = open[0]->Memo1->toPlainText() == "First" ? open[0] : open[1];
+    QPointer<TMsgAlrm> second = open[0] == first ? open[1] : open[0];
+
+    QTest::mouseClick(first->OKBtn, Qt::LeftButton);
+    EXPECT_EQ(fakes.sound.beeps, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return first.isNull();
+    }, 1000)) << "a closed message window is released";
+    ASSERT_FALSE(second.isNull());
+    EXPECT_TRUE(second->isVisible());
+
+    // The system menu's close releases it too, without a beep.
+    second->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(second.isNull());
+    EXPECT_TRUE(MsgAlrm.isNull());
+    EXPECT_EQ(fakes.sound.beeps, 1);
+}
+
+TEST_F(MessageWindow, AConsoleAlarmClosesTheMainWindowAfterTheScans)
+{
+    main.show();
+    fireMessages({{"DOS /bin/true", "NONE"}, {"After it", "NONE"}});
+    EXPECT_TRUE(main.isVisible()) << "closed inside the scan";
+    ASSERT_TRUE(MsgAlrm) << "a later alarm of the minute still acts";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !main.isVisible(); }, 1000));
+}
+
+} // namespace

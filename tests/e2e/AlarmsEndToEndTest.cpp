@@ -1,0 +1,353 @@
+// Alarms going off in the real program on a real X server (scripts/with-x11),
+// its wall clock set through libfaketime, its sound captured through an ALSA
+// file device, driven and watched from outside with xdotool and xprop.
+#include "alarms/AlarmRecord.h"
+#include "platform/DateTime.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr const char* FakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+
+std::string Shell(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe))
+            out += buffer;
+        pclose(pipe);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' '))
+        out.pop_back();
+    return out;
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+template <class Predicate>
+bool WaitFor(Predicate done, std::chrono::milliseconds limit = 10s)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (done())
+            return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return done();
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The windows whose title is exactly title.
+std::vector<std::string> WindowsTitled(const std::string& title)
+{
+    std::vector<std::string> found;
+    for (const std::string& id : Lines(Shell("xdotool search --name '" + title + "'"))) {
+        if (Shell("xdotool getwindowname " + id) == title)
+            found.push_back(id);
+    }
+    return found;
+}
+
+bool HasState(const std::string& window, const char* state)
+{
+    return Shell("xprop -id " + window + " _NET_WM_STATE").find(state) != std::string::npos;
+}
+
+// A Daily alarm from start to stop ("hh:mm").
+TAlarmRecord Daily(const std::string& text, int hour, int minute, int stopHour, int stopMinute,
+                   const std::string& wav = "NONE")
+{
+    TAlarmRecord r;
+    r.Kind = KindDaily;
+    r.Active = true;
+    r.AlarmText = text;
+    r.AlarmWav = wav;
+    r.STime = platform::EncodeTime(hour, minute, 0, 0);
+    r.CTime = platform::EncodeTime(stopHour, stopMinute, 0, 0);
+    return r;
+}
+
+// A copy of the program in a folder of its own with these alarms, started at a
+// held wall-clock time (or with a FAKETIME of its own); Qt's timers run in real
+// time unless that FAKETIME speeds them up.
+class AlarmClock {
+public:
+    AlarmClock(const std::string& name, const std::vector<TAlarmRecord>& alarms)
+        : folder_(testing_support::NewFolder(name))
+    {
+        fs::copy_file(HORAVOX_BINARY, folder_ / "horavox");
+        std::ofstream(folder_ / "asound.conf")
+            << "pcm.null { type null }\n"
+               "pcm.!default { type file slave.pcm \"null\" file \"|cat >> "
+            << (folder_ / "sound.raw").string() << "\" format raw }\n";
+        std::ofstream file(folder_ / "Alarm.REc", std::ios::binary);
+        for (const TAlarmRecord& alarm : alarms) {
+            const AlarmRecordBytes bytes = EncodeAlarmRecord(alarm);
+            file.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        }
+        const fs::path ini = fs::path(testing_support::TemporaryHome()) / "config" / "Horavox.ini";
+        fs::create_directories(ini.parent_path());
+        std::ofstream(ini) << "[Voice]\nPlay Voice=False\nHowOften=60\nPlay Wave=False\nBeforeAfter=1\n"
+                              "[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n";
+    }
+    ~AlarmClock()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    AlarmClock(const AlarmClock&) = delete;
+    AlarmClock& operator=(const AlarmClock&) = delete;
+
+    // Holds the program's wall clock at "yyyy-mm-dd hh:mm:ss".
+    void hold(const std::string& moment)
+    {
+        std::ofstream(timestampFile().string() + ".new") << moment << '\n';
+        fs::rename(timestampFile().string() + ".new", timestampFile());
+    }
+
+    // extra: NAME=VALUE entries that replace those of the environment.
+    void start(std::vector<std::string> extra = {})
+    {
+        extra.push_back("ALSA_CONFIG_PATH=" + (folder_ / "asound.conf").string());
+        extra.push_back(std::string("LD_PRELOAD=") + FakeTimeLibrary);
+        if (!fs::exists(timestampFile()))
+            hold("1995-11-15 08:59:58");
+        extra.push_back("FAKETIME_TIMESTAMP_FILE=" + timestampFile().string());
+        extra.push_back("FAKETIME_NO_CACHE=1");
+        extra.push_back("FAKETIME_DONT_FAKE_MONOTONIC=1");
+        // A sanitised build lets the preloaded library come before its runtime.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        extra.push_back("ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":verify_asan_link_order=0");
+        std::vector<std::string> env;
+        for (char** entry = environ; *entry; ++entry) {
+            const std::string text = *entry;
+            const std::string key = text.substr(0, text.find('=') + 1);
+            bool replaced = false;
+            for (const std::string& mine : extra)
+                replaced = replaced || mine.starts_with(key);
+            if (!replaced)
+                env.push_back(text);
+        }
+        env.insert(env.end(), extra.begin(), extra.end());
+        std::vector<char*> envp;
+        for (std::string& entry : env)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        const std::string program = (folder_ / "horavox").string();
+        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+        ASSERT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+    }
+
+    // The clock's main window, once it shows.
+    std::string window() const
+    {
+        std::string found;
+        WaitFor([&] {
+            for (const std::string& id : Lines(Shell("xdotool search --onlyvisible --pid " + std::to_string(pid_) +
+                                                     " --name Horavox"))) {
+                if (Shell("xdotool getwindowname " + id) == "Horavox")
+                    found = id;
+            }
+            return !found.empty();
+        });
+        return found;
+    }
+
+    // Closes it the normal way; its exit code, or -1 when it did not end.
+    int terminate()
+    {
+        kill(pid_, SIGTERM);
+        int status = 0;
+        if (!WaitFor([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, 15s))
+            return -1;
+        pid_ = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    pid_t pid() const { return pid_; }
+    const fs::path& folder() const { return folder_; }
+    std::uintmax_t soundBytes() const
+    {
+        std::error_code error;
+        const auto size = fs::file_size(folder_ / "sound.raw", error);
+        return error ? 0 : size;
+    }
+    fs::path timestampFile() const { return folder_ / "now.txt"; }
+
+private:
+    fs::path folder_;
+    pid_t pid_ = 0;
+};
+
+class AlarmsEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(Shell("xdotool getdisplaygeometry").empty()) << "needs an X display (scripts/with-x11)";
+        ASSERT_TRUE(fs::exists(FakeTimeLibrary)) << "needs the faketime package";
+    }
+};
+
+TEST_F(AlarmsEndToEnd, AProgramStartsAtItsMinuteAndItsWindowClosesAtTheStopMinute)
+{
+    AlarmClock clock("program-alarm", {Daily("/usr/bin/xmessage -name alarmprog 'program alarm'", 9, 0, 9, 1)});
+    clock.start();
+    ASSERT_FALSE(clock.window().empty());
+    EXPECT_TRUE(WindowsTitled("alarmprog").empty()) << "started before its minute";
+
+    clock.hold("1995-11-15 09:00:00");
+    std::vector<std::string> windows;
+    ASSERT_TRUE(WaitFor([&] { return !(windows = WindowsTitled("alarmprog")).empty(); }, 5s));
+    EXPECT_FALSE(HasState(windows.front(), "_NET_WM_STATE_HIDDEN"));
+
+    clock.hold("1995-11-15 09:01:00");
+    EXPECT_TRUE(WaitFor([&] { return WindowsTitled("alarmprog").empty(); }, 5s)) << "not closed at the stop minute";
+    EXPECT_EQ(clock.terminate(), 0);
+}
+
+TEST_F(AlarmsEndToEnd, AMinimisedStartDoesNotTakeTheActiveWindow)
+{
+    TAlarmRecord alarm = Daily("/usr/bin/xmessage -name quietstart 'started minimised'", 9, 0, 12, 0);
+    alarm.StartMin = true;
+    AlarmClock clock("minimised-alarm", {alarm});
+    clock.start();
+    const std::string main = clock.window();
+    ASSERT_FALSE(main.empty());
+    Shell("xdotool windowactivate --sync " + main);
+    ASSERT_TRUE(WaitFor([&] { return Shell("xdotool getactivewindow") == main; }, 3s));
+
+    clock.hold("1995-11-15 09:00:00");
+    std::vector<std::string> windows;
+    ASSERT_TRUE(WaitFor([&] { return !(windows = WindowsTitled("quietstart")).empty(); }, 5s));
+    EXPECT_TRUE(WaitFor([&] { return HasState(windows.front(), "_NET_WM_STATE_HIDDEN"); }, 3s));
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(HasState(windows.front(), "_NET_WM_STATE_HIDDEN"));
+    EXPECT_EQ(Shell("xdotool getactivewindow"), main);
+    EXPECT_EQ(clock.terminate(), 0);
+    Shell("pkill -x xmessage");
+}
+
+TEST_F(AlarmsEndToEnd, TwoMessageWindowsInOneMinuteAndTheSoundAMinuteLater)
+{
+    const std::string chime = std::string(HORAVOX_SOURCE_DIR) + "/resources/voice/CHIME.wav";
+    AlarmClock clock("message-alarms", {Daily("Take the cake out", 9, 0, 12, 0, chime),
+                                        Daily("Call Anna", 9, 0, 12, 0, chime)});
+    // Ten times faster, so the windows' minute of 60 ticks takes six seconds.
+    // Started a faked minute early, so even a slow start sees 09:00 come.
+    clock.start({"FAKETIME=@1995-11-15 08:59:00 x10", "FAKETIME_TIMESTAMP_FILE=", "FAKETIME_DONT_FAKE_MONOTONIC=0"});
+    const std::string main = clock.window();
+    ASSERT_FALSE(main.empty());
+    Shell("xdotool windowminimize " + main);
+
+    std::vector<std::string> windows;
+    ASSERT_TRUE(WaitFor([&] { return (windows = WindowsTitled("Message Alarm!")).size() == 2; }, 12s))
+        << windows.size() << " message windows";
+    const auto startOfSound = std::chrono::steady_clock::now();
+    for (const std::string& window : windows) {
+        EXPECT_TRUE(HasState(window, "_NET_WM_STATE_ABOVE"));
+        EXPECT_FALSE(HasState(window, "_NET_WM_STATE_HIDDEN")) << "hidden with the minimised main window";
+    }
+    ASSERT_TRUE(WaitFor([&] { return clock.soundBytes() > 0; }, 3s)) << "no sound with the windows";
+    // The first five ticks are over after half a second; the next request
+    // comes sixty ticks after the first.
+    std::this_thread::sleep_until(startOfSound + 2s);
+    const std::uintmax_t firstMinute = clock.soundBytes();
+    std::this_thread::sleep_until(startOfSound + 4500ms);
+    EXPECT_EQ(clock.soundBytes(), firstMinute) << "sound between the minutes";
+    EXPECT_TRUE(WaitFor([&] { return clock.soundBytes() > firstMinute; }, 6s)) << "no sound a minute later";
+
+    Shell("xdotool windowactivate --sync " + windows.front() + " key Return");
+    EXPECT_TRUE(WaitFor([&] { return WindowsTitled("Message Alarm!").size() == 1; }, 3s))
+        << "OK closes its own window only";
+    EXPECT_EQ(clock.terminate(), 0);
+}
+
+TEST_F(AlarmsEndToEnd, ACommandAlarmsChangesAreInTheSettingsFileAfterTheClose)
+{
+    AlarmClock clock("command-alarm", {Daily("cmd playwave 10min after", 9, 0, 12, 0)});
+    clock.start();
+    ASSERT_FALSE(clock.window().empty());
+    clock.hold("1995-11-15 09:00:00");
+    std::this_thread::sleep_for(2500ms);
+    EXPECT_EQ(clock.terminate(), 0);
+    const std::string ini = ReadFile(fs::path(testing_support::TemporaryHome()) / "config" / "Horavox.ini");
+    EXPECT_NE(ini.find("Play Wave=True"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("HowOften=10"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("BeforeAfter=2"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Play Voice=False"), std::string::npos) << ini;
+}
+
+TEST_F(AlarmsEndToEnd, AConsoleProgramRunsWhileTheClockIsClosedAndTheClockComesBack)
+{
+    AlarmClock clock("console-alarm", {Daily("DOS /opt/backup/run --all 'two words'", 9, 0, 12, 0)});
+    const fs::path bin = clock.folder() / "bin";
+    const fs::path report = clock.folder() / "report.txt";
+    const std::string lock = testing_support::TemporaryHome() + "/runtime/horavox.lock";
+    fs::create_directories(bin);
+    // The stand-in terminal notes its words and what it finds, and moves the
+    // clock on, so the alarm is not due again when the clock comes back.
+    std::ofstream(bin / "x-terminal-emulator")
+        << "#!/bin/sh\n"
+           "{ for a in \"$@\"; do echo \"[$a]\"; done\n"
+           "  flock -n " << lock << " true && echo lock free\n"
+           "  [ $(stat -c %s " << (clock.folder() / "Alarm.REc").string() << ") = 13050 ] && echo alarms written\n"
+           "  grep -q 'HowOften=60' " << testing_support::TemporaryHome() << "/config/Horavox.ini && echo settings written\n"
+           "  xdotool search --onlyvisible --name '^Horavox$' >/dev/null || echo no clock window\n"
+           "} > " << report.string() << ".part\n"
+           "mv " << report.string() << ".part " << report.string() << "\n"
+           "printf '1995-11-15 09:05:00\\n' > " << clock.timestampFile().string() << "\n";
+    fs::permissions(bin / "x-terminal-emulator", fs::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    clock.start({"PATH=" + bin.string() + ":" + (path ? path : "/usr/bin:/bin")});
+    ASSERT_FALSE(clock.window().empty());
+
+    clock.hold("1995-11-15 09:00:00");
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(report); }, 8s)) << "the terminal did not run";
+    EXPECT_EQ(ReadFile(report), "[-e]\n[/opt/backup/run]\n[--all]\n[two words]\n"
+                                "lock free\nalarms written\nsettings written\nno clock window\n");
+    // The terminal saw no clock window; now there is one again.
+    ASSERT_FALSE(clock.window().empty()) << "the clock did not come back";
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_EQ(WindowsTitled("Horavox").size(), 1u);
+    EXPECT_EQ(clock.terminate(), 0);
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "support/Fakes.h"
+#include "support/ProcessState.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace forms_test {
+
+// A shown, active window for the controls under test and a log of the
+// events they raise.
+class FormTest : public testing::Test {
+protected:
+    FormTest()
+    {
+        testing_support::ResetProcessState();
+        window.resize(300, 200);
+    }
+
+    void Show()
+    {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // The log since the last call.
+    std::vector<std::string> Events()
+    {
+        std::vector<std::string> taken;
+        taken.swap(log);
+        return taken;
+    }
+
+    // Runs act on the next modal window once it is open. Whatever is still
+    // modal 10 s later is rejected, so a test that fails cannot hang.
+    void WhenModal(std::function<void(QWidget&)> act)
+    {
+        auto* poll = new QTimer(&window);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                poll->deleteLater();
+                poll->stop();
+                act(*modal);
+            }
+        });
+        poll->start(10);
+        QTimer::singleShot(10000, &window, [] {
+            while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+    }
+
+    testing_support::FakeServices fakes;
+    QWidget window;
+    std::vector<std::string> log;
+};
+
+} // namespace forms_test

@@ -1,0 +1,190 @@
+#include "platform/launch/CommandLine.h"
+#include "platform/launch/Processes.h"
+#include "support/ProcessState.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using platform::StartDetached;
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool WaitForFile(const fs::path& path, std::chrono::milliseconds limit = 5s)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!fs::exists(path) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(20ms); // let it finish writing
+    return fs::exists(path);
+}
+
+// Field n (from 1) of /proc/PID/stat.
+long StatField(std::uint32_t process, int n)
+{
+    std::string stat = ReadFile("/proc/" + std::to_string(process) + "/stat");
+    stat = stat.substr(stat.rfind(')') + 2); // after the command name, from field 3
+    std::istringstream fields(stat);
+    std::string field;
+    for (int i = 3; i <= n; ++i)
+        fields >> field;
+    return std::stol(field);
+}
+
+class Processes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing_support::ResetProcessState();
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = testing_support::NewFolder(std::string("launch-") + test->name());
+    }
+    void TearDown() override
+    {
+        // The whole process group, so no sleep of a script holds ctest's output open.
+        for (const std::uint32_t process : started) {
+            if (!fs::exists("/proc/" + std::to_string(process) + "/stat"))
+                continue;
+            const long group = StatField(process, 5);
+            if (group > 1 && group != ::getpgrp())
+                ::kill(static_cast<pid_t>(-group), SIGKILL);
+        }
+    }
+
+    std::string script(const std::string& name, const std::string& body, fs::perms perms = fs::perms::owner_all)
+    {
+        const std::string path = folder + name;
+        std::ofstream(path) << body;
+        fs::permissions(path, perms);
+        return path;
+    }
+    std::uint32_t start(const std::vector<std::string>& words)
+    {
+        const std::uint32_t result = StartDetached(words);
+        if (result > 31)
+            started.push_back(result);
+        return result;
+    }
+
+    std::string folder;
+    std::vector<std::uint32_t> started;
+};
+
+TEST_F(Processes, FailuresGiveTheirCodes)
+{
+    const std::string unreadable = script("no-run", "#!/bin/sh\n", fs::perms::owner_read | fs::perms::owner_write);
+    const std::string garbage = script("garbage", std::string("\x7f" "ELF\x01\x02junk", 10));
+    struct Case {
+        std::vector<std::string> words;
+        std::uint32_t code;
+    };
+    for (const Case& c : {Case{{folder + "missing"}, 2}, Case{{folder + "missing/deeper"}, 2}, Case{{}, 2},
+                          Case{{unreadable}, 5}, Case{{folder}, 5}, Case{{garbage}, 11},
+                          // A bare name is not searched for in PATH.
+                          Case{{"sh", "-c", "true"}, 2}}) {
+        EXPECT_EQ(start(c.words), c.code) << (c.words.empty() ? "(nothing)" : c.words[0]);
+    }
+    EXPECT_EQ(platform::StartErrorText(2), "file not found");
+    EXPECT_EQ(platform::StartErrorText(5), "access denied");
+    EXPECT_EQ(platform::StartErrorText(11), "not a program");
+}
+
+TEST_F(Processes, AScriptGetsItsWordsAsWrittenWithoutAShell)
+{
+    const std::string out = folder + "out";
+    const std::string run = script("run.sh", "#!/bin/sh\n{ echo $#; for a in \"$@\"; do echo \"[$a]\"; done; } > " + out + ".part\nmv " +
+                                                 out + ".part " + out + "\n");
+    const auto words = platform::SplitCommandLine(run + " \"two words\" 'it'\\''s' a\\ b $HOME * `id`");
+    ASSERT_TRUE(words);
+    EXPECT_GT(start(*words), 31u);
+    ASSERT_TRUE(WaitForFile(out));
+    EXPECT_EQ(ReadFile(out), "6\n[two words]\n[it's]\n[a b]\n[$HOME]\n[*]\n[`id`]\n");
+}
+
+TEST_F(Processes, StartsDetachedInItsOwnSessionWithNoInput)
+{
+    const std::string run = script("wait.sh", "#!/bin/sh\nsleep 5\n");
+    const std::uint32_t process = start({run});
+    ASSERT_GT(process, 31u);
+    EXPECT_NE(StatField(process, 4), ::getpid()) << "the parent";
+    EXPECT_NE(StatField(process, 6), ::getsid(0)) << "the session";
+    EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(process) + "/fd/0"), "/dev/null");
+    // The process in between is gone and reaped: nothing is left to wait for.
+    errno = 0;
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+}
+
+TEST_F(Processes, AProgramOutlivesTheProcessThatStartedIt)
+{
+    const std::string out = folder + "late";
+    const std::string run = script("late.sh", "#!/bin/sh\nsleep 0.5\necho alive > " + out + "\n");
+    const pid_t starter = ::fork();
+    ASSERT_GE(starter, 0);
+    if (starter == 0)
+        ::_exit(StartDetached({run}) > 31 ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(starter, &status, 0), starter);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_FALSE(fs::exists(out)) << "written before its starter ended";
+    ASSERT_TRUE(WaitForFile(out));
+    EXPECT_EQ(ReadFile(out), "alive\n");
+}
+
+TEST_F(Processes, WhetherAProcessStillRunsAProgram)
+{
+    const std::uint32_t sleeper = start({"/bin/sleep", "5"});
+    ASSERT_GT(sleeper, 31u);
+    EXPECT_TRUE(platform::ProcessRunsFile(sleeper, "/bin/sleep"));
+    EXPECT_TRUE(platform::ProcessRunsFile(sleeper, fs::canonical("/bin/sleep")));
+    EXPECT_FALSE(platform::ProcessRunsFile(sleeper, "/bin/cat"));
+    EXPECT_FALSE(platform::ProcessRunsFile(sleeper, folder + "missing"));
+
+    const std::string run = script("wait.sh", "#!/bin/sh\nsleep 5\n");
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    const std::uint32_t scripted = start({"wait.sh"});
+    fs::current_path(before);
+    ASSERT_GT(scripted, 31u);
+    EXPECT_TRUE(platform::ProcessRunsFile(scripted, run)) << "a script run by its interpreter";
+    EXPECT_FALSE(platform::ProcessRunsFile(scripted, "/bin/sleep"));
+
+    ::kill(static_cast<pid_t>(sleeper), SIGKILL);
+    EXPECT_TRUE([&] {
+        for (int i = 0; i < 100 && platform::ProcessRunsFile(sleeper, "/bin/sleep"); ++i)
+            std::this_thread::sleep_for(10ms);
+        return !platform::ProcessRunsFile(sleeper, "/bin/sleep");
+    }()) << "a process that has ended runs nothing";
+}
+
+TEST_F(Processes, RunAndWaitWaits)
+{
+    const std::string out = folder + "done";
+    const std::string run = script("slow.sh", "#!/bin/sh\nsleep 0.3\necho \"$1\" > " + out + "\n");
+    EXPECT_TRUE(platform::RunAndWait({run, "one word"}));
+    EXPECT_EQ(ReadFile(out), "one word\n");
+    EXPECT_FALSE(platform::RunAndWait({folder + "missing"}));
+    EXPECT_EQ(platform::FindInPath("sh").empty(), false);
+    EXPECT_EQ(platform::FindInPath("no-such-program-here"), "");
+}
+
+} // namespace
