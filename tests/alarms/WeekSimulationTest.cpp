@@ -3,6 +3,7 @@
 // once at its minute, and a suspend in the middle fires nothing late.
 #include "AlarmTesting.h"
 
+#include "alarms/AlarmScans.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/NextOccurrence.h"
 #include "clock/ClockReading.h"
@@ -64,58 +65,56 @@ int AlarmNumber(std::string_view text)
     return std::atoi(std::string(text.substr(text.rfind(' ') + 1)).c_str());
 }
 
-// Programs started and closed, with the minute they were asked at.
-class TimedLauncher : public testing_support::RecordingLauncher {
-public:
-    explicit TimedLauncher(const testing_support::FakeClock& clock) : clock_(clock) {}
-    std::uint32_t winExec(std::string_view commandLine, int showCommand) override
-    {
-        RecordingLauncher::winExec(commandLine, showCommand);
-        const int alarm = AlarmNumber(commandLine);
-        acts.push_back({alarm, MinuteNumber(clock_.moment), false});
-        return static_cast<std::uint32_t>(1000 + alarm);
-    }
-    std::vector<Act> acts;
+// Programs started and closed and message windows shown, with the minute
+// they were asked at.
+struct Acts {
+    explicit Acts(const testing_support::FakeClock& clock) : clock_(clock) {}
+    void add(std::string_view text, bool stop) { list.push_back({AlarmNumber(text), MinuteNumber(clock_.moment), stop}); }
+    std::vector<Act> list;
 
 private:
     const testing_support::FakeClock& clock_;
+};
+
+class TimedLauncher : public testing_support::RecordingLauncher {
+public:
+    TimedLauncher(Acts& acts, testing_support::FakeDesktop& desktop) : acts_(acts), desktop_(desktop) {}
+    std::uint32_t winExec(std::string_view commandLine, int showCommand) override
+    {
+        RecordingLauncher::winExec(commandLine, showCommand);
+        acts_.add(commandLine, false);
+        const auto process = static_cast<std::uint32_t>(1000 + AlarmNumber(commandLine));
+        desktop_.programs[process] = "/bin/true";
+        return process;
+    }
+
+private:
+    Acts& acts_;
+    testing_support::FakeDesktop& desktop_;
 };
 
 class TimedDesktop : public testing_support::FakeDesktop {
 public:
-    explicit TimedDesktop(const testing_support::FakeClock& clock) : clock_(clock) {}
+    explicit TimedDesktop(Acts& acts) : acts_(acts) {}
     void closeWindowsOf(std::uint32_t process) override
     {
         FakeDesktop::closeWindowsOf(process);
-        acts.push_back({static_cast<int>(process) - 1000, MinuteNumber(clock_.moment), true});
+        acts_.add(std::to_string(process - 1000), true);
     }
-    std::vector<Act> acts;
 
 private:
-    const testing_support::FakeClock& clock_;
+    Acts& acts_;
 };
 
-// The stop and fire scans of program alarms, as the alarm firing does them:
-// stands in for the firing's own scans until they are in the core, which then
-// replace it in WeekWork::scans.
-void StandInScans(TDateTime minuteStamp)
-{
-    platform::Services& services = platform::services();
-    for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
-        const TAlarmRecord& r = AlarmTable[slot];
-        if (r.Kind != KindEmpty && r.Active && r.Kind != KindEvery && r.StopAt == minuteStamp
-            && r.LaunchedProcess() > 31)
-            services.desktop->closeWindowsOf(r.LaunchedProcess());
-    }
-    for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
-        TAlarmRecord& r = AlarmTable[slot];
-        if (r.Kind == KindEmpty || !r.Active || r.NextAt != minuteStamp)
-            continue;
-        ComputeStopAt(r);
-        ComputeNextAt(r, false);
-        r.SetLaunchedProcess(services.launcher->winExec(std::string(r.AlarmText), r.StartMin ? 7 : 1));
-    }
-}
+class TimedWindows : public AlarmWindows {
+public:
+    explicit TimedWindows(Acts& acts) : acts_(acts) {}
+    void ShowMessageAlarm(const std::string&, const std::string& text) override { acts_.add(text, false); }
+    void CloseClock() override {}
+
+private:
+    Acts& acts_;
+};
 
 // The main window's part of the tick, done with the core's own steps.
 class WeekWork : public TickWork {
@@ -131,19 +130,19 @@ public:
     void RefitFace() override {}
     void Announce(std::uint16_t hour, std::uint16_t minute) override { AnnouncementStep(hour, minute); }
     void RecomputeAllAlarms(bool autoStart) override { ::RecomputeAllAlarms(autoStart); }
-    void ScanAlarms(TDateTime minuteStamp) override
-    {
-        CatchUpMissedAlarms(minuteStamp);
-        scans(minuteStamp);
-    }
-
-    std::function<void(TDateTime)> scans = StandInScans;
+    void ScanAlarms(TDateTime minuteStamp) override { ::ScanAlarms(minuteStamp); }
 };
 
-// An alarm's numbered program text: "/bin/true 7" names a file that exists.
+// Every fifth alarm shows a message, the others start a program.
+bool IsMessage(int number)
+{
+    return number % 5 == 0;
+}
+
+// An alarm's numbered text: "/bin/true 7" names a file that exists.
 TAlarmRecord Numbered(TAlarmRecord record, int number)
 {
-    record.AlarmText = "/bin/true " + std::to_string(number);
+    record.AlarmText = (IsMessage(number) ? "Message " : "/bin/true ") + std::to_string(number);
     return record;
 }
 
@@ -296,7 +295,9 @@ protected:
         AlarmFixture::SetUp();
         platform::services().launcher = &launcher;
         platform::services().desktop = &desktop;
+        InstallAlarmWindows(&windows);
     }
+    void TearDown() override { InstallAlarmWindows(nullptr); }
 
     // Ticks twice in every minute from first to last (minute numbers), at the
     // few milliseconds past the minute a real tick lands and again mid-minute.
@@ -310,8 +311,10 @@ protected:
         }
     }
 
-    TimedLauncher launcher{fakes.clock};
-    TimedDesktop desktop{fakes.clock};
+    Acts acts{fakes.clock};
+    TimedDesktop desktop{acts};
+    TimedLauncher launcher{acts, desktop};
+    TimedWindows windows{acts};
     WeekWork work;
 };
 
@@ -345,7 +348,8 @@ TEST_F(WeekSimulation, EveryOccurrenceAndStopActsOnceAtItsMinuteAndASuspendFires
             if (!ticked(m))
                 continue;
             expected.insert({number, m, false});
-            if (const auto stop = StopMinute(alarms[i], m); stop && ticked(*stop))
+            // A message window has nothing to stop.
+            if (const auto stop = StopMinute(alarms[i], m); stop && ticked(*stop) && !IsMessage(number))
                 expected.insert({number, *stop, true});
         }
     }
@@ -353,8 +357,7 @@ TEST_F(WeekSimulation, EveryOccurrenceAndStopActsOnceAtItsMinuteAndASuspendFires
     run(0, suspend);
     run(resume, end);
 
-    std::vector<Act> acted = launcher.acts;
-    acted.insert(acted.end(), desktop.acts.begin(), desktop.acts.end());
+    std::vector<Act> acted = acts.list;
     std::sort(acted.begin(), acted.end());
     const std::set<Act> once(acted.begin(), acted.end());
     EXPECT_EQ(once.size(), acted.size()) << "something acted twice";
@@ -375,4 +378,5 @@ TEST_F(WeekSimulation, EveryOccurrenceAndStopActsOnceAtItsMinuteAndASuspendFires
     // The week holds every kind of act.
     EXPECT_GT(expected.size(), 300u);
     EXPECT_TRUE(std::any_of(expected.begin(), expected.end(), [](const Act& a) { return a.stop; }));
+    EXPECT_TRUE(std::any_of(expected.begin(), expected.end(), [](const Act& a) { return IsMessage(a.alarm); }));
 }
