@@ -3,6 +3,7 @@
 // file device, driven and watched from outside with xdotool and xprop.
 #include "alarms/AlarmRecord.h"
 #include "platform/DateTime.h"
+#include "E2eSupport.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -17,61 +18,19 @@
 #include <vector>
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using e2e::Lines;
+using e2e::ReadFile;
+using e2e::Shell;
+using e2e::WaitFor;
 
 constexpr const char* FakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
-
-std::string Shell(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe))
-            out += buffer;
-        pclose(pipe);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' '))
-        out.pop_back();
-    return out;
-}
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-template <class Predicate>
-bool WaitFor(Predicate done, std::chrono::milliseconds limit = 10s)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (done())
-            return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return done();
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // The windows whose title is exactly title.
 std::vector<std::string> WindowsTitled(const std::string& title)
@@ -156,24 +115,8 @@ public:
         // A sanitised build lets the preloaded library come before its runtime.
         const char* asan = std::getenv("ASAN_OPTIONS");
         extra.push_back("ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":verify_asan_link_order=0");
-        std::vector<std::string> env;
-        for (char** entry = environ; *entry; ++entry) {
-            const std::string text = *entry;
-            const std::string key = text.substr(0, text.find('=') + 1);
-            bool replaced = false;
-            for (const std::string& mine : extra)
-                replaced = replaced || mine.starts_with(key);
-            if (!replaced)
-                env.push_back(text);
-        }
-        env.insert(env.end(), extra.begin(), extra.end());
-        std::vector<char*> envp;
-        for (std::string& entry : env)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        const std::string program = (folder_ / "horavox").string();
-        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-        ASSERT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+        pid_ = e2e::Spawn((folder_ / "horavox").string(), extra);
+        ASSERT_GT(pid_, 0);
     }
 
     // The clock's main window, once it shows.

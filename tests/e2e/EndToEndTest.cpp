@@ -1,5 +1,6 @@
 // The real program on a real X server (scripts/with-x11) with a temporary home,
 // driven from outside with xdotool as a person would.
+#include "E2eSupport.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -22,42 +23,11 @@ extern char** environ;
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using e2e::ReadFile;
+using e2e::Shell;
+using e2e::WaitFor;
 
 namespace {
-
-std::string Shell(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe))
-            out += buffer;
-        pclose(pipe);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' '))
-        out.pop_back();
-    return out;
-}
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-template <class Predicate>
-bool WaitFor(Predicate done, std::chrono::milliseconds limit = 10s)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (done())
-            return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return done();
-}
 
 // A copy of the program in a program folder of its own, its sound captured
 // through an ALSA file device.
@@ -93,15 +63,7 @@ public:
     }
 
     // The exit code, or -1 when the process did not end in time.
-    static int waitExit(pid_t& pid, std::chrono::milliseconds limit = 15s)
-    {
-        int status = 0;
-        const bool ended = WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, limit);
-        if (!ended)
-            return -1;
-        pid = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
+    static int waitExit(pid_t& pid, std::chrono::milliseconds limit = 15s) { return e2e::WaitExit(pid, limit); }
     int waitExit() { return waitExit(pid_); }
 
     // The visible top-level window titled exactly "Horavox" of the first start.
