@@ -30,8 +30,6 @@ using e2e::ReadFile;
 using e2e::Shell;
 using e2e::WaitFor;
 
-constexpr const char* FakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
-
 // The windows whose title is exactly title.
 std::vector<std::string> WindowsTitled(const std::string& title)
 {
@@ -68,14 +66,9 @@ TAlarmRecord Daily(const std::string& text, int hour, int minute, int stopHour, 
 class AlarmClock {
 public:
     AlarmClock(const std::string& name, const std::vector<TAlarmRecord>& alarms)
-        : folder_(testing_support::NewFolder(name))
+        : program_(name)
     {
-        fs::copy_file(HORAVOX_BINARY, folder_ / "horavox");
-        std::ofstream(folder_ / "asound.conf")
-            << "pcm.null { type null }\n"
-               "pcm.!default { type file slave.pcm \"null\" file \"|cat >> "
-            << (folder_ / "sound.raw").string() << "\" format raw }\n";
-        std::ofstream file(folder_ / "Alarm.REc", std::ios::binary);
+        std::ofstream file(folder() / "Alarm.REc", std::ios::binary);
         for (const TAlarmRecord& alarm : alarms) {
             const AlarmRecordBytes bytes = EncodeAlarmRecord(alarm);
             file.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -85,15 +78,6 @@ public:
         std::ofstream(ini) << "[Voice]\nPlay Voice=False\nHowOften=60\nPlay Wave=False\nBeforeAfter=1\n"
                               "[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n";
     }
-    ~AlarmClock()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    AlarmClock(const AlarmClock&) = delete;
-    AlarmClock& operator=(const AlarmClock&) = delete;
 
     // Holds the program's wall clock at "yyyy-mm-dd hh:mm:ss".
     void hold(const std::string& moment)
@@ -105,8 +89,7 @@ public:
     // extra: NAME=VALUE entries that replace those of the environment.
     void start(std::vector<std::string> extra = {})
     {
-        extra.push_back("ALSA_CONFIG_PATH=" + (folder_ / "asound.conf").string());
-        extra.push_back(std::string("LD_PRELOAD=") + FakeTimeLibrary);
+        extra.push_back(std::string("LD_PRELOAD=") + e2e::FakeTimeLibrary);
         if (!fs::exists(timestampFile()))
             hold("1995-11-15 08:59:58");
         extra.push_back("FAKETIME_TIMESTAMP_FILE=" + timestampFile().string());
@@ -115,49 +98,26 @@ public:
         // A sanitised build lets the preloaded library come before its runtime.
         const char* asan = std::getenv("ASAN_OPTIONS");
         extra.push_back("ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":verify_asan_link_order=0");
-        pid_ = e2e::Spawn((folder_ / "horavox").string(), extra);
-        ASSERT_GT(pid_, 0);
+        ASSERT_GT(program_.start(extra), 0);
     }
 
     // The clock's main window, once it shows.
-    std::string window() const
-    {
-        std::string found;
-        WaitFor([&] {
-            for (const std::string& id : Lines(Shell("xdotool search --onlyvisible --pid " + std::to_string(pid_) +
-                                                     " --name Horavox"))) {
-                if (Shell("xdotool getwindowname " + id) == "Horavox")
-                    found = id;
-            }
-            return !found.empty();
-        });
-        return found;
-    }
+    std::string window() const { return program_.window(); }
 
     // Closes it the normal way; its exit code, or -1 when it did not end.
     int terminate()
     {
-        kill(pid_, SIGTERM);
-        int status = 0;
-        if (!WaitFor([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, 15s))
-            return -1;
-        pid_ = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        kill(program_.pid(), SIGTERM);
+        return program_.waitExit();
     }
 
-    pid_t pid() const { return pid_; }
-    const fs::path& folder() const { return folder_; }
-    std::uintmax_t soundBytes() const
-    {
-        std::error_code error;
-        const auto size = fs::file_size(folder_ / "sound.raw", error);
-        return error ? 0 : size;
-    }
-    fs::path timestampFile() const { return folder_ / "now.txt"; }
+    pid_t pid() { return program_.pid(); }
+    const fs::path& folder() const { return program_.folder(); }
+    std::uintmax_t soundBytes() const { return program_.soundBytes(); }
+    fs::path timestampFile() const { return folder() / "now.txt"; }
 
 private:
-    fs::path folder_;
-    pid_t pid_ = 0;
+    e2e::Program program_;
 };
 
 class AlarmsEndToEnd : public ::testing::Test {
@@ -165,7 +125,7 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(Shell("xdotool getdisplaygeometry").empty()) << "needs an X display (scripts/with-x11)";
-        ASSERT_TRUE(fs::exists(FakeTimeLibrary)) << "needs the faketime package";
+        ASSERT_TRUE(fs::exists(e2e::FakeTimeLibrary)) << "needs the faketime package";
     }
 };
 

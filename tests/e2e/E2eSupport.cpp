@@ -1,5 +1,8 @@
 #include "E2eSupport.h"
 
+#include "support/TestEnvironment.h"
+
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -85,6 +88,39 @@ std::string WindowOf(pid_t pid, const std::string& title, std::chrono::milliseco
         return !found.empty();
     }, limit);
     return found;
+}
+
+Program::Program(const std::string& name)
+    : folder_(testing_support::NewFolder(name))
+{
+    std::filesystem::copy_file(HORAVOX_BINARY, folder_ / "horavox");
+    std::ofstream(folder_ / "asound.conf") << "pcm.null { type null }\n"
+                                              "pcm.!default { type file slave.pcm \"null\" file \"|cat >> "
+                                           << (folder_ / "sound.raw").string() << "\" format raw }\n";
+}
+
+Program::~Program()
+{
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+pid_t Program::start(std::vector<std::string> extra)
+{
+    extra.push_back("ALSA_CONFIG_PATH=" + (folder_ / "asound.conf").string());
+    const pid_t pid = Spawn((folder_ / "horavox").string(), extra);
+    if (pid_ <= 0)
+        pid_ = pid;
+    return pid;
+}
+
+std::uintmax_t Program::soundBytes() const
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(folder_ / "sound.raw", error);
+    return error ? 0 : size;
 }
 
 } // namespace e2e

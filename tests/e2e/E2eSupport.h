@@ -42,4 +42,31 @@ int WaitExit(pid_t& pid, std::chrono::milliseconds limit = 15s);
 // The visible top-level window of the process titled exactly title, or "".
 std::string WindowOf(pid_t pid, const std::string& title, std::chrono::milliseconds limit = 10s);
 
+constexpr const char* FakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+
+// A copy of the program (HORAVOX_BINARY) in a program folder of its own under
+// the temporary home, its sound appended to sound.raw there through an ALSA
+// file device. What it started and still runs is killed with it.
+class Program {
+public:
+    explicit Program(const std::string& name);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Starts the copy with extra NAME=VALUE entries replacing those of the
+    // environment; pid() stays the first start's. This start's process id.
+    pid_t start(std::vector<std::string> extra = {});
+    pid_t& pid() { return pid_; }
+    const std::filesystem::path& folder() const { return folder_; }
+    std::uintmax_t soundBytes() const;
+    // The first start's window titled exactly title, once it shows.
+    std::string window(const std::string& title = "Horavox") const { return WindowOf(pid_, title); }
+    int waitExit(std::chrono::milliseconds limit = 15s) { return WaitExit(pid_, limit); }
+
+private:
+    std::filesystem::path folder_;
+    pid_t pid_ = 0;
+};
+
 } // namespace e2e

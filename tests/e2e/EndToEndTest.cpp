@@ -6,20 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -29,72 +23,7 @@ using e2e::WaitFor;
 
 namespace {
 
-// A copy of the program in a program folder of its own, its sound captured
-// through an ALSA file device.
-class Clock {
-public:
-    explicit Clock(const std::string& name)
-        : folder_(testing_support::NewFolder(name))
-    {
-        fs::copy_file(HORAVOX_BINARY, folder_ / "horavox");
-        std::ofstream(folder_ / "asound.conf")
-            << "pcm.null { type null }\n"
-               "pcm.!default { type file slave.pcm \"null\" file \"|cat >> "
-            << (folder_ / "sound.raw").string() << "\" format raw }\n";
-    }
-    ~Clock()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-
-    pid_t start()
-    {
-        const std::string program = (folder_ / "horavox").string();
-        setenv("ALSA_CONFIG_PATH", (folder_ / "asound.conf").c_str(), 1);
-        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-        pid_t pid = 0;
-        EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
-        if (pid_ <= 0)
-            pid_ = pid;
-        return pid;
-    }
-
-    // The exit code, or -1 when the process did not end in time.
-    static int waitExit(pid_t& pid, std::chrono::milliseconds limit = 15s) { return e2e::WaitExit(pid, limit); }
-    int waitExit() { return waitExit(pid_); }
-
-    // The visible top-level window titled exactly "Horavox" of the first start.
-    std::string window() const
-    {
-        std::string id;
-        WaitFor([&] {
-            std::istringstream ids(Shell("xdotool search --onlyvisible --pid " + std::to_string(pid_) + " --name Horavox"));
-            while (ids >> id) {
-                if (Shell("xdotool getwindowname " + id) == "Horavox")
-                    return true;
-            }
-            id.clear();
-            return false;
-        });
-        return id;
-    }
-
-    pid_t pid() const { return pid_; }
-    fs::path folder() const { return folder_; }
-    std::uintmax_t soundBytes() const
-    {
-        std::error_code error;
-        const auto size = fs::file_size(folder_ / "sound.raw", error);
-        return error ? 0 : size;
-    }
-
-private:
-    fs::path folder_;
-    pid_t pid_ = 0;
-};
+using Clock = e2e::Program;
 
 fs::path IniPath()
 {
@@ -184,7 +113,7 @@ TEST_F(EndToEnd, ASecondStartExitsWithZeroAndRaisesTheFirst)
     ASSERT_TRUE(WaitFor([&] { return Shell("xdotool getactivewindow getwindowname") == "cover"; }));
 
     pid_t second = clock.start();
-    EXPECT_EQ(Clock::waitExit(second, 10s), 0);
+    EXPECT_EQ(e2e::WaitExit(second, 10s), 0);
     EXPECT_TRUE(WaitFor([&] { return Shell("xdotool getactivewindow") == window; }, 3s))
         << "active: " << Shell("xdotool getactivewindow getwindowname") << " " << Shell("xdotool getactivewindow")
         << ", clock: " << window;

@@ -14,7 +14,6 @@
 
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 namespace {
 
@@ -48,52 +47,19 @@ int WindowsTitled(pid_t pid, const std::string& title)
     return count;
 }
 
-// A copy of the program in a folder of its own with one stored alarm, its
-// sound captured through an ALSA file device.
-class Clock {
+// The program with one stored alarm.
+class Clock : public e2e::Program {
 public:
     explicit Clock(const std::string& name)
-        : folder_(testing_support::NewFolder(name))
+        : Program(name)
     {
-        fs::copy_file(HORAVOX_BINARY, folder_ / "horavox");
-        std::ofstream(folder_ / "asound.conf")
-            << "pcm.null { type null }\n"
-               "pcm.!default { type file slave.pcm \"null\" file \"|cat >> "
-            << (folder_ / "sound.raw").string() << "\" format raw }\n";
         TAlarmRecord alarm;
         alarm.Kind = KindDaily;
         alarm.AlarmText = "kept alarm";
         const AlarmRecordBytes bytes = EncodeAlarmRecord(alarm);
         std::ofstream(alarmFile(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
-    ~Clock()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    Clock(const Clock&) = delete;
-    Clock& operator=(const Clock&) = delete;
-
-    void start(std::vector<std::string> extra = {})
-    {
-        extra.push_back("ALSA_CONFIG_PATH=" + (folder_ / "asound.conf").string());
-        pid_ = e2e::Spawn((folder_ / "horavox").string(), extra);
-        ASSERT_GT(pid_, 0);
-    }
-    pid_t& pid() { return pid_; }
-    fs::path alarmFile() const { return folder_ / "Alarm.REc"; }
-    std::uintmax_t soundBytes() const
-    {
-        std::error_code error;
-        const auto size = fs::file_size(folder_ / "sound.raw", error);
-        return error ? 0 : size;
-    }
-
-private:
-    fs::path folder_;
-    pid_t pid_ = 0;
+    fs::path alarmFile() const { return folder() / "Alarm.REc"; }
 };
 
 class ShutdownEndToEnd : public ::testing::Test {
@@ -144,8 +110,8 @@ TEST_F(ShutdownEndToEnd, SigtermEndsEveryModalWindowWithinTwoSecondsAndWritesThe
         SCOPED_TRACE(c.name);
         SetUp();
         Clock clock(std::string("sigterm-") + c.name);
-        clock.start();
-        const std::string main = e2e::WindowOf(clock.pid(), "Horavox");
+        ASSERT_GT(clock.start(), 0);
+        const std::string main = clock.window();
         ASSERT_FALSE(main.empty());
         // The settings are loaded (the window takes their width) before the window opens.
         ASSERT_TRUE(WaitFor([&] { return Shell("xdotool getwindowgeometry " + main).find("321x") != std::string::npos; }, 5s));
@@ -172,7 +138,7 @@ TEST_F(ShutdownEndToEnd, SigtermEndsTheStartUpErrorBoxOfAFifoAlarmFile)
     Clock clock("sigterm-fifo");
     fs::remove(clock.alarmFile());
     ASSERT_EQ(mkfifo(clock.alarmFile().c_str(), 0600), 0);
-    clock.start();
+    ASSERT_GT(clock.start(), 0);
     // The box comes up while the main window is made; the FIFO did not hang it.
     ASSERT_TRUE(WaitFor([&] { return WindowsTitled(clock.pid(), "Horavox") >= 1; }, 10s));
     const auto sent = std::chrono::steady_clock::now();
@@ -194,7 +160,7 @@ TEST_F(ShutdownEndToEnd, WithoutAWindowManagerTheClockStillSpeaksAndSavesItsSett
 
     std::ofstream(IniPath()) << "[Voice]\nPlay Voice=True\nHowOften=1\n[Position]\nWidth=321\n";
     Clock clock("no-window-manager");
-    clock.start({"DISPLAY=" + display});
+    ASSERT_GT(clock.start({"DISPLAY=" + display}), 0);
     EXPECT_TRUE(WaitFor([&] { return clock.soundBytes() > 0; }, 10s)) << "the first tick did not speak";
     kill(clock.pid(), SIGTERM);
     EXPECT_EQ(e2e::WaitExit(clock.pid(), 5s), 0);

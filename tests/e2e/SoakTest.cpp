@@ -19,7 +19,6 @@
 #include <string>
 
 #include <signal.h>
-#include <sys/wait.h>
 
 namespace {
 
@@ -29,8 +28,6 @@ using e2e::Lines;
 using e2e::ReadFile;
 using e2e::Shell;
 using e2e::WaitFor;
-
-constexpr const char* FakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
 
 TAlarmRecord EveryFewMinutes(const std::string& text, int minutes, int startMinute)
 {
@@ -83,13 +80,10 @@ std::vector<std::string> MessageWindows()
 TEST(Soak, ThreeHoursOfAlarmsInThreeMinutesKeepMemoryAndFilesFlat)
 {
     ASSERT_FALSE(Shell("xdotool getdisplaygeometry").empty()) << "needs an X display (scripts/with-x11)";
-    ASSERT_TRUE(fs::exists(FakeTimeLibrary)) << "needs the faketime package";
+    ASSERT_TRUE(fs::exists(e2e::FakeTimeLibrary)) << "needs the faketime package";
 
-    const fs::path folder = testing_support::NewFolder("soak");
-    fs::copy_file(HORAVOX_BINARY, folder / "horavox");
-    std::ofstream(folder / "asound.conf") << "pcm.null { type null }\n"
-                                             "pcm.!default { type file slave.pcm \"null\" file \"|cat >> "
-                                          << (folder / "sound.raw").string() << "\" format raw }\n";
+    e2e::Program clock("soak");
+    const fs::path& folder = clock.folder();
     {
         std::ofstream file(folder / "Alarm.REc", std::ios::binary);
         for (const TAlarmRecord& alarm : {EveryFewMinutes("Soak message", 3, 1), EveryFewMinutes("CMD 15MIN PLAYVOICE", 5, 2)}) {
@@ -116,12 +110,11 @@ TEST(Soak, ThreeHoursOfAlarmsInThreeMinutesKeepMemoryAndFilesFlat)
         fs::rename(now.string() + ".new", now);
     };
     hold();
-    pid_t pid = e2e::Spawn((folder / "horavox").string(),
-                           {"ALSA_CONFIG_PATH=" + (folder / "asound.conf").string(),
-                            std::string("LD_PRELOAD=") + FakeTimeLibrary, "FAKETIME_TIMESTAMP_FILE=" + now.string(),
-                            "FAKETIME_NO_CACHE=1", "FAKETIME_DONT_FAKE_MONOTONIC=1"});
-    ASSERT_GT(pid, 0);
-    ASSERT_FALSE(e2e::WindowOf(pid, "Horavox").empty());
+    ASSERT_GT(clock.start({std::string("LD_PRELOAD=") + e2e::FakeTimeLibrary, "FAKETIME_TIMESTAMP_FILE=" + now.string(),
+                           "FAKETIME_NO_CACHE=1", "FAKETIME_DONT_FAKE_MONOTONIC=1"}),
+              0);
+    const pid_t pid = clock.pid();
+    ASSERT_FALSE(clock.window().empty());
 
     std::set<std::string> messagesSeen;
     std::vector<Usage> samples;
@@ -144,7 +137,7 @@ TEST(Soak, ThreeHoursOfAlarmsInThreeMinutesKeepMemoryAndFilesFlat)
         messagesSeen.insert(id);
 
     kill(pid, SIGTERM);
-    ASSERT_EQ(e2e::WaitExit(pid, 10s), 0);
+    ASSERT_EQ(clock.waitExit(10s), 0);
 
     // A message every three minutes of the three hours: 60, a few may fall
     // between two acknowledgements into one id reused by the X server.
@@ -152,8 +145,7 @@ TEST(Soak, ThreeHoursOfAlarmsInThreeMinutesKeepMemoryAndFilesFlat)
     const std::string settings = ReadFile(ini);
     EXPECT_NE(settings.find("HowOften=15\n"), std::string::npos) << settings;
     EXPECT_NE(settings.find("Play Voice=True\n"), std::string::npos) << settings;
-    std::error_code error;
-    EXPECT_GT(fs::file_size(folder / "sound.raw", error), 0u) << "the voice was switched on but never spoke";
+    EXPECT_GT(clock.soundBytes(), 0u) << "the voice was switched on but never spoke";
 
     // Flat after the first half minute of warming up: the last samples are
     // no higher than the first ones by more than a little.

@@ -8,22 +8,6 @@
 #include <cstring>
 #include <string>
 
-#include <stdlib.h>
-
-namespace {
-
-const std::string& Folder()
-{
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/horavox-fuzz-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        FUZZ_CHECK(made);
-        return std::string(made) + "/";
-    }();
-    return folder;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -34,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::uint32_t color = 0;
     std::memcpy(&color, data + 1, sizeof color);
     color &= 0xFFFFFF;
-    const std::string path = Folder() + CustomColorsFileName;
+    const std::string path = FuzzFolder() + CustomColorsFileName;
     platform::WriteFileAtomically(path, std::string(reinterpret_cast<const char*>(data + 5), size - 5));
 
     CustomColorList list;

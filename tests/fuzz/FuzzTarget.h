@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include <stdlib.h>
 
 // The entry point libFuzzer calls; the corpus replay calls it too.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
@@ -16,3 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();                                                                       \
         }                                                                                       \
     } while (false)
+
+// A folder of the target's own for the files it writes, made once.
+inline const std::string& FuzzFolder()
+{
+    static const std::string folder = [] {
+        char pattern[] = "/tmp/horavox-fuzz-XXXXXX";
+        const char* made = ::mkdtemp(pattern);
+        FUZZ_CHECK(made);
+        return std::string(made) + "/";
+    }();
+    return folder;
+}

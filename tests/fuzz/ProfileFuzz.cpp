@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include <stdlib.h>
 
 namespace {
 
@@ -36,22 +35,11 @@ std::vector<std::string> Lines(std::string text)
     return lines;
 }
 
-const std::string& Folder()
-{
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/horavox-fuzz-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        FUZZ_CHECK(made);
-        return std::string(made) + "/";
-    }();
-    return folder;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string path = Folder() + "Horavox.ini";
+    const std::string path = FuzzFolder() + "Horavox.ini";
     const std::string text(reinterpret_cast<const char*>(data), size);
     platform::WriteFileAtomically(path, text);
 

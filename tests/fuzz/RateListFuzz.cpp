@@ -8,26 +8,10 @@
 
 #include <string>
 
-#include <stdlib.h>
-
-namespace {
-
-const std::string& Folder()
-{
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/horavox-fuzz-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        FUZZ_CHECK(made);
-        return std::string(made) + "/";
-    }();
-    return folder;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string path = Folder() + RateFileName;
+    const std::string path = FuzzFolder() + RateFileName;
     // The first line is the rate the user types; the rest is the file.
     const std::string input(reinterpret_cast<const char*>(data), size);
     const std::size_t cut = input.find('\n');

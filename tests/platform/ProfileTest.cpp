@@ -5,12 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
 #include <pwd.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -172,20 +170,14 @@ TEST(Files, WithoutHomeTheHomeFolderComesFromThePasswordDatabase)
 TEST(Files, AFullDiskIsReportedWithTheSystemsReasonAndTheOldFileStays)
 {
     const std::string path = Write("full.txt", "old");
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     std::string message;
-    try {
-        platform::WriteFileAtomically(path, std::string(1000, 'x'));
-    } catch (const platform::EInOutError& e) {
-        message = e.what();
-    }
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    testing_support::WithFileSizeLimit(100, [&] {
+        try {
+            platform::WriteFileAtomically(path, std::string(1000, 'x'));
+        } catch (const platform::EInOutError& e) {
+            message = e.what();
+        }
+    });
     EXPECT_EQ(message, "Cannot write file " + path + ": File too large");
     EXPECT_EQ(platform::ReadWholeFile(path), "old");
     // No temporary file is left behind.
