@@ -86,6 +86,7 @@ TEST_F(ShutdownEndToEnd, SigtermEndsEveryModalWindowWithinTwoSecondsAndWritesThe
 {
     struct Case {
         const char* name;
+        const char* folder;
         // Opens the window from the main window; title and count it shows.
         std::function<void(const std::string& main)> open;
         const char* title;
@@ -93,12 +94,12 @@ TEST_F(ShutdownEndToEnd, SigtermEndsEveryModalWindowWithinTwoSecondsAndWritesThe
         bool settingsWritten;
     };
     const Case cases[] = {
-        {"About", [](const std::string& main) { Click(main, 92, 13); }, "About", 1, true},
-        {"options dialog", [](const std::string& main) { Click(main, 14, 13); }, "Preferences", 1, true},
-        {"alarm editor", [](const std::string& main) { Click(main, 40, 13); }, "Alarms", 1, true},
+        {"About", "about", [](const std::string& main) { Click(main, 92, 13); }, "About", 1, true},
+        {"options dialog", "options", [](const std::string& main) { Click(main, 14, 13); }, "Preferences", 1, true},
+        {"alarm editor", "editor", [](const std::string& main) { Click(main, 40, 13); }, "Alarms", 1, true},
         // The settings cannot be written back: the close shows its error box
         // over the main window.
-        {"close-time error box",
+        {"close-time error box", "close-box",
          [](const std::string& main) {
              fs::remove(IniPath());
              fs::create_directory(IniPath());
@@ -109,7 +110,7 @@ TEST_F(ShutdownEndToEnd, SigtermEndsEveryModalWindowWithinTwoSecondsAndWritesThe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        Clock clock(std::string("sigterm-") + c.name);
+        Clock clock(std::string("sigterm-") + c.folder);
         ASSERT_GT(clock.start(), 0);
         const std::string main = clock.window();
         ASSERT_FALSE(main.empty());
@@ -121,7 +122,7 @@ TEST_F(ShutdownEndToEnd, SigtermEndsEveryModalWindowWithinTwoSecondsAndWritesThe
 
         const auto sent = std::chrono::steady_clock::now();
         kill(clock.pid(), SIGTERM);
-        EXPECT_EQ(e2e::WaitExit(clock.pid(), 5s), 0);
+        EXPECT_EQ(clock.waitExit(5s), 0);
         EXPECT_LT(std::chrono::steady_clock::now() - sent, 2s);
         EXPECT_EQ(fs::file_size(clock.alarmFile()), 50u * AlarmRecordSize) << "the alarm file was not written";
         EXPECT_NE(ReadFile(clock.alarmFile()).find("kept alarm"), std::string::npos);
@@ -133,19 +134,35 @@ TEST_F(ShutdownEndToEnd, SigtermEndsEveryModalWindowWithinTwoSecondsAndWritesThe
     }
 }
 
-TEST_F(ShutdownEndToEnd, SigtermEndsTheStartUpErrorBoxOfAFifoAlarmFile)
+TEST_F(ShutdownEndToEnd, AFifoForAFileHangsNothingAndSigtermEndsItsErrorBox)
 {
-    Clock clock("sigterm-fifo");
-    fs::remove(clock.alarmFile());
-    ASSERT_EQ(mkfifo(clock.alarmFile().c_str(), 0600), 0);
-    ASSERT_GT(clock.start(), 0);
-    // The box comes up while the main window is made; the FIFO did not hang it.
-    ASSERT_TRUE(WaitFor([&] { return WindowsTitled(clock.pid(), "Horavox") >= 1; }, 10s));
-    const auto sent = std::chrono::steady_clock::now();
-    kill(clock.pid(), SIGTERM);
-    EXPECT_EQ(e2e::WaitExit(clock.pid(), 5s), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - sent, 2s);
-    EXPECT_TRUE(fs::is_fifo(clock.alarmFile())) << "the FIFO was replaced";
+    struct Case {
+        const char* name;
+        const char* folder;
+        std::function<fs::path(const Clock&)> file;
+    };
+    const Case cases[] = {
+        // Its box comes up while the main window is made.
+        {"alarm file", "alarms", [](const Clock& clock) { return clock.alarmFile(); }},
+        // Its box comes up at the first activation.
+        {"settings file", "settings", [](const Clock&) { return IniPath(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Clock clock(std::string("fifo-") + c.folder);
+        const fs::path fifo = c.file(clock);
+        fs::remove(fifo);
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        ASSERT_GT(clock.start(), 0);
+        ASSERT_TRUE(WaitFor([&] { return WindowsTitled(clock.pid(), "Horavox") >= 1; }, 10s));
+        const auto sent = std::chrono::steady_clock::now();
+        kill(clock.pid(), SIGTERM);
+        EXPECT_EQ(clock.waitExit(5s), 0);
+        EXPECT_LT(std::chrono::steady_clock::now() - sent, 2s);
+        EXPECT_TRUE(fs::is_fifo(fifo)) << "the FIFO was replaced";
+        fs::remove(fifo);
+    }
 }
 
 TEST_F(ShutdownEndToEnd, WithoutAWindowManagerTheClockStillSpeaksAndSavesItsSettings)
@@ -163,7 +180,7 @@ TEST_F(ShutdownEndToEnd, WithoutAWindowManagerTheClockStillSpeaksAndSavesItsSett
     ASSERT_GT(clock.start({"DISPLAY=" + display}), 0);
     EXPECT_TRUE(WaitFor([&] { return clock.soundBytes() > 0; }, 10s)) << "the first tick did not speak";
     kill(clock.pid(), SIGTERM);
-    EXPECT_EQ(e2e::WaitExit(clock.pid(), 5s), 0);
+    EXPECT_EQ(clock.waitExit(5s), 0);
     EXPECT_EQ(KeysIn(ReadFile(IniPath())), 25) << "the settings were not written";
     EXPECT_NE(ReadFile(IniPath()).find("Width=321\n"), std::string::npos);
     Shell("kill " + xvfb);
