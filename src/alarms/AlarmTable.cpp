@@ -6,7 +6,6 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 
-#include <iostream>
 #include <stdexcept>
 
 TAlarmTable AlarmTable;
@@ -14,12 +13,6 @@ TAlarmRecord EditAlarm;
 std::int16_t CurrentAlarm = -1;
 
 namespace {
-
-void Report(const std::string& message)
-{
-    std::cerr << "horavox: " << message << '\n';
-    platform::ShowError(message);
-}
 
 bool Occupied(const TAlarmRecord& record)
 {
@@ -77,11 +70,13 @@ void LoadAlarms()
     std::string contents;
     try {
         bool missing = false;
-        contents = platform::ReadWholeFile(path, &missing);
+        // One byte more than the table holds tells a longer file; nothing
+        // beyond that is read, however big the file.
+        contents = platform::ReadFileStart(path, TAlarmTable::Slots * AlarmRecordSize + 1, &missing);
         if (missing)
             platform::WriteFileAtomically(path, {});
     } catch (const platform::EInOutError& e) {
-        Report(std::string("Alarms not loaded: ") + e.what());
+        platform::ReportError(std::string("Alarms not loaded: ") + e.what());
         keepUnreadFile = true;
         return;
     }
@@ -100,7 +95,7 @@ void LoadAlarms()
 
     const std::size_t partial = contents.size() % AlarmRecordSize;
     if (records < TAlarmTable::Slots && partial != 0)
-        Report("The alarm file " + path + " ends in a partial record (" + std::to_string(partial)
+        platform::ReportError("The alarm file " + path + " ends in a partial record (" + std::to_string(partial)
                + " of " + std::to_string(AlarmRecordSize) + " bytes); it was skipped and the "
                + std::to_string(slot) + " alarms before it were loaded.");
 }
@@ -108,7 +103,7 @@ void LoadAlarms()
 bool SaveAlarms()
 {
     if (keepUnreadFile) {
-        Report("Alarms not saved: " + AlarmFilePath() + " could not be read at start-up and is kept as it was.");
+        platform::ReportError("Alarms not saved: " + AlarmFilePath() + " could not be read at start-up and is kept as it was.");
         return false;
     }
     std::string contents;
@@ -121,7 +116,7 @@ bool SaveAlarms()
         platform::WriteFileAtomically(AlarmFilePath(), contents);
         return true;
     } catch (const platform::EInOutError& e) {
-        Report(std::string("Alarms not saved: ") + e.what());
+        platform::ReportError(std::string("Alarms not saved: ") + e.what());
         return false;
     }
 }

@@ -134,7 +134,6 @@ TAlarmSet::TAlarmSet(QWidget* parent)
         platform::FollowControlRules(*button);
     platform::NameForAccessibility(*this);
     Connect();
-    qApp->installEventFilter(this);
     CentreOnScreen(*this);
     ui->AlarmText->setFocus();
 }
@@ -222,25 +221,13 @@ void TAlarmSet::changeEvent(QEvent* event)
         platform::RunHandler([this] { FormActivate(); });
 }
 
-// The program ends when the main window closes (a signal, the end of the
-// session, an alarm that leaves for a program): the alarm file is written by
-// then, and nobody may be there to answer.
-bool TAlarmSet::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == qApp && event->type() == QEvent::Quit) {
-        quitting_ = true;
-        // A quit that a window refused leaves the dialog as it was.
-        QTimer::singleShot(0, this, [this] { quitting_ = false; });
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 // OK, Escape and the window's close all ask first, unless the program is
-// ending; a failure while storing keeps the dialog open.
+// ending (the alarm file is written by then, and nobody may be there to
+// answer); a failure while storing keeps the dialog open.
 void TAlarmSet::done(int result)
 {
-    bool canClose = quitting_;
-    if (!quitting_) {
+    bool canClose = platform::Ending();
+    if (!canClose) {
         platform::RunHandler([&] {
             bool answer = true;
             FormCloseQuery(answer);

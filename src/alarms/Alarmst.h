@@ -130,7 +130,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void done(int result) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Connect();
@@ -149,7 +148,6 @@ private:
     DateFields date_;
     ListLines lines_;
     bool filled_ = false;
-    bool quitting_ = false;
 };
 
 // Opens the alarm editor modally over owner.

@@ -233,6 +233,12 @@ void OnStandardError(const std::function<void()>& work)
 
 void TMain::CloseQuietly()
 {
+    // A close already under way (its error box was just ended) finishes on its
+    // own, but the message loop must end all the same.
+    if (closed_) {
+        QCoreApplication::quit();
+        return;
+    }
     OnStandardError([this] { close(); });
 }
 
@@ -307,6 +313,12 @@ void TMain::Timer1Timer()
     sinceReading_.start();
     ClockTick(*this);
     ScheduleTick();
+}
+
+void TMain::CompleteFirstActivation()
+{
+    if (isVisible())
+        FormActivate();
 }
 
 void TMain::UpdateTitleBar()

@@ -94,6 +94,7 @@ private:
     void SaveFiles();
 
     // What the tick hands out.
+    void CompleteFirstActivation() override;
     void UpdateTitleBar() override;
     void RefreshTitleCaption() override;
     void ShowTime(const std::string& text) override;

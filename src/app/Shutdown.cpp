@@ -1,15 +1,22 @@
 #include "app/Shutdown.h"
 
 #include "app/Newclock.h"
+#include "platform/Dispatch.h"
 #include "platform/Services.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QTimer>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,12 +24,30 @@
 namespace {
 
 int signalPipe[2] = {-1, -1};
+// The window a signal closes; until it exists a signal is only remembered.
+QPointer<TMain> mainWindow;
+bool signalBeforeMain = false;
 
 void OnSignal(int)
 {
+    // Only async-signal-safe work here, and errno as the interrupted code left
+    // it; the event loop does the rest.
+    const int savedErrno = errno;
     const char byte = 1;
-    // Only async-signal-safe work here; the event loop does the rest.
     [[maybe_unused]] const ssize_t ignored = ::write(signalPipe[1], &byte, 1);
+    errno = savedErrno;
+}
+
+void CloseOnSignal()
+{
+    // Nobody is there to answer a box from now on.
+    platform::SetEnding(true);
+    platform::services().errors = &platform::StandardErrorBox();
+    LeaveModalWindows();
+    if (mainWindow)
+        mainWindow->CloseQuietly();
+    else
+        signalBeforeMain = true;
 }
 
 // The end of the session quits the application, which then closes the main
@@ -35,33 +60,55 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == qApp && event->type() == QEvent::Quit)
+        if (watched == qApp && event->type() == QEvent::Quit) {
+            platform::SetEnding(true);
             platform::services().errors = &platform::StandardErrorBox();
+        }
         return false;
     }
 };
 
 } // namespace
 
-void CloseOnShutdown(TMain& main)
+void LeaveModalWindows()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        // done(), not reject(): a dialog's own reject may ask a question.
+        if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
+            dialog->done(QDialog::Rejected);
+    }
+}
+
+void WatchShutdownSignals()
 {
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         std::perror("horavox: no shutdown signals");
         return;
     }
-    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &main);
-    QObject::connect(notifier, &QSocketNotifier::activated, &main, [&main] {
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
         char bytes[16];
         while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
         }
-        main.CloseQuietly();
+        CloseOnSignal();
     });
     struct sigaction action {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
-        sigaction(signal, &action, nullptr);
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        if (sigaction(signal, &action, nullptr) != 0)
+            std::perror("horavox: a shutdown signal is not watched");
+    }
+}
+
+void CloseOnShutdown(TMain& main)
+{
+    mainWindow = &main;
+    // A signal that came while a start-up error box was open: close as soon
+    // as the message loop runs.
+    if (std::exchange(signalBeforeMain, false))
+        QTimer::singleShot(0, &main, [] { CloseOnSignal(); });
 
     // A logout saves but closes nothing, as it may still be cancelled; the
     // session's real end quits the application, which closes the window the

@@ -50,6 +50,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(":/pictures/horavox.png"));
     platform::UseSystemDateSeparator();
+    WatchShutdownSignals();
 
     const auto sound = platform::CreateSoundPlayer();
     const auto desktop = platform::CreateX11Desktop();

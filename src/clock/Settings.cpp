@@ -4,7 +4,6 @@
 #include "platform/Dispatch.h"
 #include "platform/Profile.h"
 
-#include <iostream>
 #include <string>
 
 TClockSettings Settings;
@@ -60,9 +59,9 @@ const char* BoolText(bool value)
 void LoadSettings(SettingsWindow& window)
 {
     const platform::PrivateProfile ini(SettingsFileName);
-    // Said now, not only when the close cannot write the file back.
+    // Said now, not only when the close finds it cannot write the file back.
     if (!ini.readError().empty())
-        platform::ShowError("Settings not read: " + ini.readError());
+        platform::ReportError("Settings not loaded, the defaults are used: " + ini.readError());
     Reader read(ini);
     TClockSettings& s = Settings;
 
@@ -144,8 +143,6 @@ void SaveSettings(const SettingsWindow& window)
     try {
         ini.Save();
     } catch (const platform::EInOutError& e) {
-        const std::string message = std::string("Settings not saved: ") + e.what();
-        std::cerr << "horavox: " << message << '\n';
-        platform::ShowError(message);
+        platform::ReportError(std::string("Settings not saved: ") + e.what());
     }
 }

@@ -1,20 +1,25 @@
 #include "clock/SingleInstance.h"
 
+#include "platform/Dispatch.h"
 #include "platform/Files.h"
 #include "platform/Services.h"
 
+#include <cerrno>
 #include <cstdlib>
-#include <iostream>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
-std::string InstanceLockPath()
+std::vector<std::string> InstanceLockPaths()
 {
+    std::vector<std::string> paths;
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const std::string folder = runtime && *runtime == '/' ? std::string(runtime) + "/" : platform::WindowsDirectory();
-    return folder + "horavox.lock";
+    if (runtime && *runtime == '/')
+        paths.push_back(std::string(runtime) + "/horavox.lock");
+    paths.push_back(platform::WindowsDirectory() + "horavox.lock");
+    return paths;
 }
 
 namespace {
@@ -27,17 +32,30 @@ bool CheckSingleInstance(const char*, const char* title)
 {
     // The kernel drops the lock with the process, so a crashed run leaves
     // nothing stale; close-on-exec keeps started programs from inheriting it.
-    const std::string path = InstanceLockPath();
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        std::cerr << "horavox: cannot open " << path << "; not checking for a running clock\n";
-        return true;
+    // A runtime folder that is missing, or a folder in the lock's place, sends
+    // us on to the next place; non-blocking, so a FIFO there cannot hang us.
+    bool otherRuns = false;
+    std::string reasons;
+    for (const std::string& path : InstanceLockPaths()) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
+        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            lockFile = fd; // held until the process ends or gives it up
+            return true;
+        }
+        const int error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        if (fd >= 0 && error == EWOULDBLOCK) {
+            otherRuns = true;
+            break;
+        }
+        reasons += (reasons.empty() ? "" : ", ") + path + ": " + std::strerror(error);
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        lockFile = fd; // held until the process ends or gives it up
-        return true;
+    if (!otherRuns) {
+        platform::ReportError("Horavox is not started: no lock file against a second clock can be had ("
+                              + reasons + ").");
+        return false;
     }
-    ::close(fd);
 
     platform::Services& s = platform::services();
     s.sound->messageBeep();

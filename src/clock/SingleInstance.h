@@ -1,16 +1,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // True when no other instance of the program runs; this one then holds the lock
 // that tells later starts so until the process ends. Otherwise beeps, restores
 // or raises the running instance's window titled title (of any class when
 // className is null) and returns false: the caller ends with exit code 0, after
-// the beep has played.
+// the beep has played. When no lock file can be opened at all it says so and
+// returns false too, rather than risk a second clock.
 bool CheckSingleInstance(const char* className, const char* title);
 
-// The lock file's path: in $XDG_RUNTIME_DIR, else the settings folder.
-std::string InstanceLockPath();
+// Where the lock file is tried, in order: $XDG_RUNTIME_DIR, then the settings
+// folder.
+std::vector<std::string> InstanceLockPaths();
 
 // Gives the lock up before the process ends, so a new start can take it.
 void ReleaseSingleInstance();

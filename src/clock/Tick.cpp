@@ -10,6 +10,10 @@ bool FirstActivationDone = false;
 
 void ClockTick(TickWork& work)
 {
+    // Without it the clock would run on the design values, never speak and
+    // never save its settings.
+    if (!FirstActivationDone)
+        work.CompleteFirstActivation();
     CurrentTimeText();
     const bool titleBar = Settings.TitleBarClock || Settings.TitleBarRes;
     if (titleBar)

@@ -15,6 +15,10 @@ extern bool FirstActivationDone;
 class TickWork {
 public:
     virtual ~TickWork() = default;
+    // The first activation's work, for a shown window that no activation has
+    // reached (focus-stealing prevention, no window manager); it sets
+    // FirstActivationDone.
+    virtual void CompleteFirstActivation() = 0;
     // Chooses this tick's title-bar target and builds its suffix.
     virtual void UpdateTitleBar() = 0;
     // Writes the target's caption again with this tick's suffix.
@@ -28,7 +32,8 @@ public:
     virtual void ScanAlarms(platform::TDateTime minuteStamp) = 0;
 };
 
-// One tick of the main window's timer: reads the clock once, keeps the title
+// One tick of the main window's timer: completes the first activation when
+// none came, reads the clock once, keeps the title
 // bar current, refreshes the face when its text can have changed and, at a new
 // minute only, refits, speaks, recomputes the alarms once after start-up and
 // scans them.

@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include <exception>
+#include <iostream>
 #include <utility>
 #include <vector>
 
@@ -41,9 +42,33 @@ std::string MessageOf(const std::exception_ptr& error)
 
 } // namespace
 
+namespace {
+
+bool ending = false;
+
+} // namespace
+
+void SetEnding(bool value)
+{
+    ending = value;
+}
+
+bool Ending()
+{
+    return ending;
+}
+
 void ShowError(const std::string& message)
 {
     services().errors->show(message);
+}
+
+void ReportError(const std::string& message)
+{
+    ErrorBox* const box = services().errors;
+    if (box != &StandardErrorBox())
+        std::cerr << "horavox: " << message << '\n';
+    box->show(message);
 }
 
 void RunHandler(const std::function<void()>& handler)

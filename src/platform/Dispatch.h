@@ -8,6 +8,16 @@ namespace platform {
 // Shows a message in the application's error box.
 void ShowError(const std::string& message);
 
+// A failure of a file: on standard error, and in the error box unless that box
+// is standard error itself (a close by a signal), so it is printed once.
+void ReportError(const std::string& message);
+
+// The program is ending with nobody there to answer (a signal, the end of the
+// session, a console program the clock leaves for): from then on windows close
+// without asking. Tests set it back.
+void SetEnding(bool ending);
+bool Ending();
+
 // Runs an event handler. An exception that leaves the outermost handler of an
 // event-loop level is shown in the error box once and ends that handler; it
 // never reaches Qt's event loop. A handler run from inside another one in the

@@ -3,13 +3,18 @@
 #include "platform/Errors.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -33,7 +38,7 @@ QString EnvFolder(const char* name, const char* fallbackUnderHome)
     const char* value = std::getenv(name);
     if (value && *value == '/')
         return QString::fromLocal8Bit(value);
-    return QDir::homePath() + '/' + fallbackUnderHome;
+    return QString::fromStdString(HomeFolder()) + '/' + fallbackUnderHome;
 }
 
 std::string MadeFolder(const QString& path)
@@ -42,33 +47,162 @@ std::string MadeFolder(const QString& path)
     return WithSeparator(path);
 }
 
+std::string SystemError(int error)
+{
+    return std::strerror(error);
+}
+
+// Closes on every way out.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // The result of close(2), which can report a late write error.
+    int release()
+    {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, std::string_view contents)
+{
+    while (!contents.empty()) {
+        const ssize_t written = ::write(fd, contents.data(), contents.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        contents.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// A link is followed, so the file it names is replaced, not the link.
+std::string ResolvedTarget(const std::string& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error))
+        return path;
+    const auto target = std::filesystem::weakly_canonical(path, error);
+    return error ? path : target.string();
+}
+
 } // namespace
 
 void WriteFileAtomically(const std::string& path, std::string_view contents)
 {
-    QSaveFile file(ToQ(path));
-    if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError("Cannot create file " + path + ": " + file.errorString().toStdString());
-    const auto size = static_cast<qint64>(contents.size());
-    // Flush first: commit() drops a failure of the final flush (a full disk)
-    // and would rename the cut-off temporary file over the old one.
-    if (file.write(contents.data(), size) != size || !file.flush() || !file.commit())
-        throw EInOutError("Cannot write file " + path + ": " + file.errorString().toStdString());
+    const std::string target = ResolvedTarget(path);
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        // The mode of a new file follows the umask, as for any file the user creates.
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        throw EInOutError("Cannot create file " + path + ": " + SystemError(errno));
+    Descriptor file(fd);
+    struct stat old {};
+    bool ok = (::stat(target.c_str(), &old) != 0 || ::fchmod(file.get(), old.st_mode & 07777) == 0);
+    ok = ok && WriteAll(file.get(), contents) && ::fsync(file.get()) == 0 && file.release() == 0;
+    if (!ok) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        throw EInOutError("Cannot write file " + path + ": " + SystemError(error));
+    }
+    // Written whole but not put in the file's place (a folder is there, say).
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        throw EInOutError("Cannot create file " + path + ": " + SystemError(error));
+    }
+}
+
+std::string ReadFileStart(const std::string& path, std::size_t limit, bool* missing)
+{
+    if (missing)
+        *missing = false;
+    // Non-blocking, so a FIFO in the file's place cannot hang the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            if (missing)
+                *missing = true;
+            return {};
+        }
+        throw EInOutError("Cannot open file " + path + ": " + SystemError(errno));
+    }
+    Descriptor file(fd);
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0)
+        throw EInOutError("Cannot read file " + path + ": " + SystemError(errno));
+    if (S_ISDIR(info.st_mode))
+        throw EInOutError("Cannot read file " + path + ": it is a folder");
+    if (!S_ISREG(info.st_mode))
+        throw EInOutError("Cannot read file " + path + ": it is not a regular file");
+    std::string bytes;
+    std::size_t want = limit;
+    if (info.st_size >= 0 && static_cast<std::uintmax_t>(info.st_size) < want)
+        want = static_cast<std::size_t>(info.st_size);
+    bytes.resize(want);
+    std::size_t got = 0;
+    // A file that grows while it is read gets no further than the limit.
+    while (got < limit) {
+        if (got == bytes.size())
+            bytes.resize(std::min(limit, bytes.size() + 4096));
+        const ssize_t n = ::read(file.get(), bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw EInOutError("Cannot read file " + path + ": " + SystemError(errno));
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return bytes;
 }
 
 std::string ReadWholeFile(const std::string& path, bool* missing)
 {
-    QFile file(ToQ(path));
-    if (missing)
-        *missing = !file.exists();
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly))
-        throw EInOutError("Cannot open file " + path + ": " + file.errorString().toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EInOutError("Cannot read file " + path + ": " + file.errorString().toStdString());
-    return bytes.toStdString();
+    std::string bytes = ReadFileStart(path, MaxWholeFile + 1, missing);
+    if (bytes.size() > MaxWholeFile)
+        throw EInOutError("Cannot read file " + path + ": it is larger than "
+                          + std::to_string(MaxWholeFile / (1024 * 1024)) + " MB");
+    return bytes;
+}
+
+std::string HomeFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (home && *home)
+        return home;
+    // getpwuid_r wants a buffer of the size the system suggests.
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::string buffer(size > 0 ? static_cast<std::size_t>(size) : 16384, '\0');
+    passwd entry {};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir
+        && *found->pw_dir)
+        return found->pw_dir;
+    return QDir::homePath().toStdString();
 }
 
 bool FileExists(const std::string& path)

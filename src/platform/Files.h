@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,12 +8,21 @@
 namespace platform {
 
 // Writes a whole file through a temporary file in the same folder that is then
-// renamed over the old one, so a crash or a full disk never leaves half a file.
-// Throws EInOutError with a message that names the file and the reason.
+// flushed to disk and renamed over the old one, so a crash or a full disk never
+// leaves half a file. Throws EInOutError with a message that names the file and
+// the system's reason.
 void WriteFileAtomically(const std::string& path, std::string_view contents);
 
-// The whole file; throws EInOutError when it exists but cannot be read.
-// A missing file reads as empty and sets *missing when given.
+// At most limit bytes from the start of a regular file. Anything else (a
+// folder, a FIFO, a device) is refused without blocking: EInOutError, as for
+// a file that exists but cannot be read. A missing file reads as empty and
+// sets *missing when given.
+std::string ReadFileStart(const std::string& path, std::size_t limit, bool* missing = nullptr);
+
+// Larger files are refused rather than read into memory.
+constexpr std::size_t MaxWholeFile = 16 * 1024 * 1024;
+
+// The whole file, as ReadFileStart; a file above MaxWholeFile is refused too.
 std::string ReadWholeFile(const std::string& path, bool* missing = nullptr);
 
 bool FileExists(const std::string& path);
@@ -21,6 +31,8 @@ bool FileExists(const std::string& path);
 // last line without an ending counts, an empty text has none. *ending, when
 // given, is how the first line ends: "\r\n", else "\n".
 std::vector<std::string> SplitLines(std::string_view text, std::string* ending = nullptr);
+// $HOME, else the user's home folder in the password database; no separator.
+std::string HomeFolder();
 
 // Where the settings file lives ($XDG_CONFIG_HOME, else ~/.config), with a
 // trailing separator; created when missing.

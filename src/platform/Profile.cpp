@@ -73,7 +73,23 @@ PrivateProfile::PrivateProfile(const std::string& fileName)
     } catch (const EInOutError& e) {
         readError_ = e.what();
     }
-    lines_ = SplitLines(text, &lineEnd_);
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    byteOrderMark_ = text.starts_with(bom);
+    const std::size_t firstEnd = text.find('\n');
+    crlf_ = firstEnd != std::string::npos && firstEnd > 0 && text[firstEnd - 1] == '\r';
+    std::size_t start = byteOrderMark_ ? bom.size() : 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        // Only the file's own line ending goes: a stray CR in a file of LF
+        // lines is kept, or the next reading would take it for one.
+        if (crlf_ && !line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines_.push_back(std::move(line));
+        start = end + 1;
+    }
 }
 
 PrivateProfile::Found PrivateProfile::findSection(std::string_view section) const
@@ -178,10 +194,10 @@ void PrivateProfile::Save() const
 {
     if (!readError_.empty())
         throw EInOutError(readError_ + " (not overwritten)");
-    std::string text;
+    std::string text = byteOrderMark_ ? "\xEF\xBB\xBF" : "";
     for (const std::string& line : lines_) {
         text += line;
-        text += lineEnd_;
+        text += crlf_ ? "\r\n" : "\n";
     }
     WriteFileAtomically(path_, text);
 }

@@ -48,7 +48,9 @@ private:
     std::string path_;
     std::vector<std::string> lines_;
     std::string readError_;
-    std::string lineEnd_ = "\n";
+    // Kept as the file has them: a leading UTF-8 byte-order mark, CR LF.
+    bool byteOrderMark_ = false;
+    bool crlf_ = false;
 };
 
 } // namespace platform

@@ -5,12 +5,10 @@
 #include "clock/Program.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "support/TestEnvironment.h"
 
-#include <csignal>
 #include <filesystem>
 #include <vector>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -181,15 +179,8 @@ TEST_F(AlarmFile, ASaveThatRunsOutOfSpaceLeavesTheStoredAlarmsWhole)
     AlarmTable[4] = Daily(6, 0, "new");
 
     // A file size limit below 13050 bytes stands in for a full disk.
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = SaveAlarms();
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    bool saved = true;
+    testing_support::WithFileSizeLimit(4096, [&] { saved = SaveAlarms(); });
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(fakes.errors.messages.size(), 1u);

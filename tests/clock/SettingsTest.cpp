@@ -192,11 +192,23 @@ TEST_F(SettingsFile, AFileThatCannotBeWrittenIsReportedAndTheCloseGoesOn)
     mkdir(IniPath().c_str(), 0700);
     LoadSettings(window);
     ASSERT_EQ(fakes.errors.messages.size(), 1u);
-    EXPECT_NE(fakes.errors.messages[0].find("Settings not read"), std::string::npos);
     EXPECT_NE(fakes.errors.messages[0].find(SettingsFileName), std::string::npos);
     SaveSettings(window);
     rmdir(IniPath().c_str());
+    // Said at the start already, and again when the close cannot write.
     ASSERT_EQ(fakes.errors.messages.size(), 2u);
+    EXPECT_NE(fakes.errors.messages[0].find("Settings not loaded"), std::string::npos);
     EXPECT_NE(fakes.errors.messages[1].find("Settings not saved"), std::string::npos);
     EXPECT_NE(fakes.errors.messages[1].find(SettingsFileName), std::string::npos);
+}
+
+TEST_F(SettingsFile, AByteOrderMarkHidesNoSectionAndIsKept)
+{
+    writeIni("\xEF\xBB\xBF[Voice]\nHowOften=15\n");
+    LoadSettings(window);
+    EXPECT_EQ(Settings.HowOften, 15);
+    SaveSettings(window);
+    const std::string text = platform::ReadWholeFile(IniPath());
+    EXPECT_EQ(text.rfind("\xEF\xBB\xBF[Voice]\nHowOften=15\n", 0), 0u) << text;
+    EXPECT_EQ(text.find("[Voice]"), text.rfind("[Voice]")) << "a second [Voice] was added";
 }

@@ -1,10 +1,12 @@
 #include "clock/SingleInstance.h"
+#include "platform/Files.h"
 #include "support/Fakes.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -25,7 +27,7 @@ protected:
     // Holds the lock as a running clock does.
     int holdLock() const
     {
-        const int fd = ::open(InstanceLockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        const int fd = ::open(InstanceLockPaths().front().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
         return fd;
     }
@@ -39,7 +41,7 @@ TEST_F(SingleInstance, TheFirstStartRunsAndHoldsTheLock)
 {
     EXPECT_TRUE(CheckSingleInstance(nullptr, "Horavox"));
     EXPECT_EQ(fakes.sound.beeps, 0);
-    const int fd = ::open(InstanceLockPath().c_str(), O_RDWR | O_CLOEXEC);
+    const int fd = ::open(InstanceLockPaths().front().c_str(), O_RDWR | O_CLOEXEC);
     EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0) << "a later start sees the lock";
     ::close(fd);
 }
@@ -74,6 +76,52 @@ TEST_F(SingleInstance, ASecondStartRaisesTheClockOrEndsWhenThereIsNone)
 TEST_F(SingleInstance, ALockLeftByACrashedRunDoesNotCount)
 {
     // The file of a run that ended without cleaning up, but no lock on it.
-    ::close(::open(InstanceLockPath().c_str(), O_RDWR | O_CREAT, 0600));
+    ::close(::open(InstanceLockPaths().front().c_str(), O_RDWR | O_CREAT, 0600));
     EXPECT_TRUE(CheckSingleInstance(nullptr, "Horavox"));
+}
+
+TEST_F(SingleInstance, AnUnusableRuntimeFolderFallsBackToTheSettingsFolder)
+{
+    const std::string fallback = platform::WindowsDirectory() + "horavox.lock";
+    struct Case {
+        const char* name;
+        bool runtimeMissing;
+        bool runtimeLockIsFolder;
+        bool fallbackIsFolder;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"runtime folder missing", true, false, false, true},
+        {"runtime lock is a folder", false, true, false, true},
+        {"no lock anywhere", false, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string runtime = testing_support::NewFolder(std::string("xdg-") + c.name);
+        setenv("XDG_RUNTIME_DIR", (runtime + (c.runtimeMissing ? "gone" : "")).c_str(), 1);
+        if (c.runtimeLockIsFolder)
+            std::filesystem::create_directory(runtime + "horavox.lock");
+        std::filesystem::remove_all(fallback);
+        if (c.fallbackIsFolder)
+            std::filesystem::create_directory(fallback);
+        fakes.errors.messages.clear();
+        fakes.sound.beeps = 0;
+
+        EXPECT_EQ(CheckSingleInstance(nullptr, "Horavox"), c.runs);
+        EXPECT_EQ(fakes.sound.beeps, 0);
+        if (c.runs) {
+            EXPECT_TRUE(fakes.errors.messages.empty());
+            // The fallback is held: a second start there is turned away.
+            const int fd = ::open(fallback.c_str(), O_RDWR | O_CLOEXEC);
+            EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+            ::close(fd);
+            EXPECT_FALSE(CheckSingleInstance(nullptr, "Horavox"));
+            EXPECT_EQ(fakes.sound.beeps, 1);
+        } else {
+            ASSERT_EQ(fakes.errors.messages.size(), 1u);
+            EXPECT_NE(fakes.errors.messages[0].find("not started"), std::string::npos);
+            EXPECT_NE(fakes.errors.messages[0].find(fallback), std::string::npos);
+        }
+    }
+    std::filesystem::remove_all(fallback);
 }

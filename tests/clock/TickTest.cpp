@@ -15,6 +15,13 @@ namespace {
 // Records the work a tick hands out, one word per call.
 class RecordingWork : public TickWork {
 public:
+    // As the main window's first activation does.
+    void CompleteFirstActivation() override
+    {
+        calls.push_back("activate");
+        LastMinute = 100;
+        FirstActivationDone = true;
+    }
     void UpdateTitleBar() override { calls.push_back("title"); }
     void RefreshTitleCaption() override { calls.push_back("caption"); }
     void ShowTime(const std::string& text) override { calls.push_back("show " + text); }
@@ -42,6 +49,7 @@ protected:
         testing_support::ResetProcessState();
         RecomputeAlarms = true;
         LastMinute = 100; // as after the first activation
+        FirstActivationDone = true;
         fakes.clock.set(1995, 11, 15, 10, 30, 20);
     }
     std::vector<std::string> tick()
@@ -94,6 +102,7 @@ TEST_F(Tick, APlainSecondDoesOnlyWhatItsSettingsAskFor)
         Settings.TitleBarRes = c.titleBarRes;
         Settings.ShowSec = c.showSec;
         LastMinute = 100;
+        FirstActivationDone = true;
         fakes.clock.set(1995, 11, 15, 10, 30, 20);
         tick();
         fakes.clock.advanceSeconds(1);
@@ -113,14 +122,15 @@ TEST_F(Tick, SwitchingSecondsOffRefreshesTheFaceAtTheNextTickOnly)
     EXPECT_EQ(tick(), Calls{});
 }
 
-TEST_F(Tick, BeforeTheFirstActivationMinuteZeroIsNoNewMinute)
+TEST_F(Tick, WithoutAnActivationTheFirstTickCompletesItOnceAndDoesEverything)
 {
+    // No window manager activated the window: its first tick does that work.
+    FirstActivationDone = false;
     LastMinute = 0;
     fakes.clock.set(1995, 11, 15, 0, 0, 5);
-    EXPECT_EQ(tick(), Calls{});
-    EXPECT_TRUE(RecomputeAlarms);
+    EXPECT_EQ(tick(), (Calls{"activate", "show 12:00 AM", "refit", "announce 12:0", "recompute", "scan"}));
     fakes.clock.set(1995, 11, 15, 0, 1, 0);
-    EXPECT_EQ(tick(), (Calls{"show 12:01 AM", "refit", "announce 12:1", "recompute", "scan"}));
+    EXPECT_EQ(tick(), (Calls{"show 12:01 AM", "refit", "announce 12:1", "scan"}));
 }
 
 TEST_F(Tick, ASkippedMinuteIsNotMadeUp)

@@ -3,6 +3,7 @@
 // file device, driven and watched from outside with xdotool and xprop.
 #include "alarms/AlarmRecord.h"
 #include "platform/DateTime.h"
+#include "E2eSupport.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -18,61 +19,17 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-constexpr const char* FakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
-
-std::string Shell(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe))
-            out += buffer;
-        pclose(pipe);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' '))
-        out.pop_back();
-    return out;
-}
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-template <class Predicate>
-bool WaitFor(Predicate done, std::chrono::milliseconds limit = 10s)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (done())
-            return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return done();
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using e2e::Lines;
+using e2e::ReadFile;
+using e2e::Shell;
+using e2e::WaitFor;
 
 // The windows whose title is exactly title.
 std::vector<std::string> WindowsTitled(const std::string& title)
@@ -110,14 +67,9 @@ TAlarmRecord Daily(const std::string& text, int hour, int minute, int stopHour, 
 class AlarmClock {
 public:
     AlarmClock(const std::string& name, const std::vector<TAlarmRecord>& alarms)
-        : folder_(testing_support::NewFolder(name))
+        : program_(name)
     {
-        fs::copy_file(HORAVOX_BINARY, folder_ / "horavox");
-        std::ofstream(folder_ / "asound.conf")
-            << "pcm.null { type null }\n"
-               "pcm.!default { type file slave.pcm \"null\" file \"|cat >> "
-            << (folder_ / "sound.raw").string() << "\" format raw }\n";
-        std::ofstream file(folder_ / "Alarm.REc", std::ios::binary);
+        std::ofstream file(folder() / "Alarm.REc", std::ios::binary);
         for (const TAlarmRecord& alarm : alarms) {
             const AlarmRecordBytes bytes = EncodeAlarmRecord(alarm);
             file.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -127,15 +79,6 @@ public:
         std::ofstream(ini) << "[Voice]\nPlay Voice=False\nHowOften=60\nPlay Wave=False\nBeforeAfter=1\n"
                               "[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n";
     }
-    ~AlarmClock()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    AlarmClock(const AlarmClock&) = delete;
-    AlarmClock& operator=(const AlarmClock&) = delete;
 
     // Holds the program's wall clock at "yyyy-mm-dd hh:mm:ss".
     void hold(const std::string& moment)
@@ -147,8 +90,7 @@ public:
     // extra: NAME=VALUE entries that replace those of the environment.
     void start(std::vector<std::string> extra = {})
     {
-        extra.push_back("ALSA_CONFIG_PATH=" + (folder_ / "asound.conf").string());
-        extra.push_back(std::string("LD_PRELOAD=") + FakeTimeLibrary);
+        extra.push_back(std::string("LD_PRELOAD=") + e2e::FakeTimeLibrary);
         if (!fs::exists(timestampFile()))
             hold("1995-11-15 08:59:58");
         extra.push_back("FAKETIME_TIMESTAMP_FILE=" + timestampFile().string());
@@ -157,65 +99,26 @@ public:
         // A sanitised build lets the preloaded library come before its runtime.
         const char* asan = std::getenv("ASAN_OPTIONS");
         extra.push_back("ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":verify_asan_link_order=0");
-        std::vector<std::string> env;
-        for (char** entry = environ; *entry; ++entry) {
-            const std::string text = *entry;
-            const std::string key = text.substr(0, text.find('=') + 1);
-            bool replaced = false;
-            for (const std::string& mine : extra)
-                replaced = replaced || mine.starts_with(key);
-            if (!replaced)
-                env.push_back(text);
-        }
-        env.insert(env.end(), extra.begin(), extra.end());
-        std::vector<char*> envp;
-        for (std::string& entry : env)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        const std::string program = (folder_ / "horavox").string();
-        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-        ASSERT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+        ASSERT_GT(program_.start(extra), 0);
     }
 
     // The clock's main window, once it shows.
-    std::string window() const
-    {
-        std::string found;
-        WaitFor([&] {
-            for (const std::string& id : Lines(Shell("xdotool search --onlyvisible --pid " + std::to_string(pid_) +
-                                                     " --name Horavox"))) {
-                if (Shell("xdotool getwindowname " + id) == "Horavox")
-                    found = id;
-            }
-            return !found.empty();
-        });
-        return found;
-    }
+    std::string window() const { return program_.window(); }
 
     // Closes it the normal way; its exit code, or -1 when it did not end.
     int terminate()
     {
-        kill(pid_, SIGTERM);
-        int status = 0;
-        if (!WaitFor([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, 15s))
-            return -1;
-        pid_ = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        kill(program_.pid(), SIGTERM);
+        return program_.waitExit();
     }
 
-    pid_t pid() const { return pid_; }
-    const fs::path& folder() const { return folder_; }
-    std::uintmax_t soundBytes() const
-    {
-        std::error_code error;
-        const auto size = fs::file_size(folder_ / "sound.raw", error);
-        return error ? 0 : size;
-    }
-    fs::path timestampFile() const { return folder_ / "now.txt"; }
+    pid_t pid() { return program_.pid(); }
+    const fs::path& folder() const { return program_.folder(); }
+    std::uintmax_t soundBytes() const { return program_.soundBytes(); }
+    fs::path timestampFile() const { return folder() / "now.txt"; }
 
 private:
-    fs::path folder_;
-    pid_t pid_ = 0;
+    e2e::Program program_;
 };
 
 class AlarmsEndToEnd : public ::testing::Test {
@@ -223,7 +126,7 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(Shell("xdotool getdisplaygeometry").empty()) << "needs an X display (scripts/with-x11)";
-        ASSERT_TRUE(fs::exists(FakeTimeLibrary)) << "needs the faketime package";
+        ASSERT_TRUE(fs::exists(e2e::FakeTimeLibrary)) << "needs the faketime package";
     }
 };
 
@@ -301,55 +204,10 @@ TEST_F(AlarmsEndToEnd, TwoMessageWindowsInOneMinuteAndTheSoundAMinuteLater)
     EXPECT_EQ(clock.terminate(), 0);
 }
 
-// The accessibility bus of this display's session, for as long as it lives;
-// its output goes nowhere, so none of its processes holds the test's output open.
-class AccessibilityBus {
-public:
-    AccessibilityBus()
-    {
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        for (const int fd : {STDOUT_FILENO, STDERR_FILENO})
-            posix_spawn_file_actions_addopen(&files, fd, "/dev/null", O_WRONLY, 0);
-        char program[] = "/usr/libexec/at-spi-bus-launcher";
-        char launch[] = "--launch-immediately";
-        char* argv[] = {program, launch, nullptr};
-        posix_spawn(&pid_, program, &files, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&files);
-    }
-    ~AccessibilityBus()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    AccessibilityBus(const AccessibilityBus&) = delete;
-    AccessibilityBus& operator=(const AccessibilityBus&) = delete;
-
-private:
-    pid_t pid_ = 0;
-};
-
-// "role|name|text" of every accessible object of the program, as a screen
-// reader sees them.
-std::string ScreenReaderView()
-{
-    return Shell("timeout 20 /usr/bin/python3 -c \""
-                 "import pyatspi\n"
-                 "def walk(node):\n"
-                 "    text = node.queryText().getText(0, -1) if 'Text' in pyatspi.listInterfaces(node) else ''\n"
-                 "    print(node.getRoleName() + '|' + node.name + '|' + text)\n"
-                 "    for i in range(node.childCount): walk(node.getChildAtIndex(i))\n"
-                 "for app in pyatspi.Registry.getDesktop(0):\n"
-                 "    if app is not None and app.name == 'horavox': walk(app)\n"
-                 "\"");
-}
-
 TEST_F(AlarmsEndToEnd, AScreenReaderReadsTheMessage)
 {
     ASSERT_TRUE(fs::exists("/usr/libexec/at-spi-bus-launcher")) << "needs at-spi2-core";
-    const AccessibilityBus bus;
+    const e2e::AccessibilityBus bus;
     std::this_thread::sleep_for(500ms);
     AlarmClock clock("message-read", {Daily("Take the cake out", 9, 0, 12, 0)});
     clock.start({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"});
@@ -358,7 +216,7 @@ TEST_F(AlarmsEndToEnd, AScreenReaderReadsTheMessage)
     ASSERT_TRUE(WaitFor([&] { return WindowsTitled("Message Alarm!").size() == 1; }, 5s));
     std::string view;
     EXPECT_TRUE(WaitFor([&] {
-        view = ScreenReaderView();
+        view = e2e::ScreenReaderView(clock.pid());
         return view.find("|Message Alarm!|") != std::string::npos;
     }, 10s)) << view;
     EXPECT_NE(view.find("text|Take the cake out|Take the cake out\n"), std::string::npos) << view;

@@ -1,7 +1,7 @@
 // The real program as a desktop session meets it: its command line, a session
 // manager's logout, and Wayland with and without XWayland. Runs under
 // scripts/with-x11 with a temporary home.
-#include "CopiedProgram.h"
+#include "E2eSupport.h"
 #include "support/Processes.h"
 #include "support/TestEnvironment.h"
 
@@ -43,10 +43,10 @@ bool Running(pid_t pid)
 
 // The program with its voice off and a settings file whose width shows when it
 // was loaded; its output goes to a file.
-class Program : public CopiedProgram {
+class Program : public e2e::Program {
 public:
     explicit Program(const std::string& name)
-        : CopiedProgram(name)
+        : e2e::Program(name)
     {
         fs::create_directories(Ini().parent_path());
         std::ofstream(Ini()) << StartSettings;
@@ -54,7 +54,7 @@ public:
 
     pid_t start(const std::vector<std::string>& options = {})
     {
-        return CopiedProgram::start(options, (folder_ / "output").string());
+        return e2e::Program::start({}, options, (folder() / "output").string());
     }
     // The exit code of what the options answer.
     int answer(const std::vector<std::string>& options)
@@ -64,7 +64,7 @@ public:
     }
     std::string window() const
     {
-        return Shell("xdotool search --onlyvisible --pid " + std::to_string(pid_) + " --name Horavox | head -n1");
+        return Shell("xdotool search --onlyvisible --pid " + std::to_string(pid()) + " --name Horavox | head -n1");
     }
     bool shown() const
     {
@@ -79,9 +79,9 @@ public:
         });
     }
 
-    std::string output() const { return ReadFile(folder_ / "output"); }
+    std::string output() const { return ReadFile(folder() / "output"); }
     // The alarm file beside the copied program.
-    fs::path alarmFile() const { return folder_ / "Alarm.REc"; }
+    fs::path alarmFile() const { return folder() / "Alarm.REc"; }
     bool savedAlarms() const
     {
         std::error_code error;

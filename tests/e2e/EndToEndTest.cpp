@@ -1,7 +1,6 @@
 // The real program on a real X server (scripts/with-x11) with a temporary home,
 // driven from outside with xdotool as a person would.
-#include "CopiedProgram.h"
-#include "support/Processes.h"
+#include "E2eSupport.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +10,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,33 +19,13 @@
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using testing_support::ReadFile;
-using testing_support::Shell;
-using testing_support::WaitExit;
-using testing_support::WaitFor;
+using e2e::ReadFile;
+using e2e::Shell;
+using e2e::WaitFor;
 
 namespace {
 
-class Clock : public CopiedProgram {
-public:
-    using CopiedProgram::CopiedProgram;
-
-    // The visible top-level window titled exactly "Horavox" of the first start.
-    std::string window() const
-    {
-        std::string id;
-        WaitFor([&] {
-            std::istringstream ids(Shell("xdotool search --onlyvisible --pid " + std::to_string(pid_) + " --name Horavox"));
-            while (ids >> id) {
-                if (Shell("xdotool getwindowname " + id) == "Horavox")
-                    return true;
-            }
-            id.clear();
-            return false;
-        });
-        return id;
-    }
-};
+using Clock = e2e::Program;
 
 fs::path IniPath()
 {
@@ -137,7 +115,7 @@ TEST_F(EndToEnd, ASecondStartExitsWithZeroAndRaisesTheFirst)
     ASSERT_TRUE(WaitFor([&] { return Shell("xdotool getactivewindow getwindowname") == "cover"; }));
 
     pid_t second = clock.start();
-    EXPECT_EQ(WaitExit(second, 10s), 0);
+    EXPECT_EQ(e2e::WaitExit(second, 10s), 0);
     EXPECT_TRUE(WaitFor([&] { return Shell("xdotool getactivewindow") == window; }, 3s))
         << "active: " << Shell("xdotool getactivewindow getwindowname") << " " << Shell("xdotool getactivewindow")
         << ", clock: " << window;
@@ -156,34 +134,18 @@ TEST_F(EndToEnd, TheFirstTickSpeaksTheTimeThroughTheSoundDevice)
 // The clock as a screen reader sees it, over AT-SPI.
 class ScreenReader : public EndToEnd {
 protected:
-    void SetUp() override
-    {
-        EndToEnd::SetUp();
-        bus_ = testing_support::Spawn({"/usr/libexec/at-spi-bus-launcher", "--launch-immediately"});
-        ASSERT_NE(bus_, 0);
-        setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
-    }
-    void TearDown() override
-    {
-        unsetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
-        kill(bus_, SIGTERM);
-        waitpid(bus_, nullptr, 0);
-    }
-    static std::string Atspi(const std::string& arguments)
-    {
-        return Shell(std::string("/usr/bin/python3 ") + HORAVOX_SOURCE_DIR + "/tests/e2e/atspi.py " + arguments);
-    }
+    // Started with accessibility on, as for a user who runs a screen reader.
+    static pid_t Start(Clock& clock) { return clock.start({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"}); }
 
-    pid_t bus_ = 0;
+    const e2e::AccessibilityBus bus_;
 };
 
 TEST_F(ScreenReader, NamesTheButtonsReadsTheFaceAndExitClosesTheClock)
 {
     WriteIni("[Voice]\nPlay Voice=False\n[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n");
     Clock clock("screen-reader");
-    clock.start();
+    Start(clock);
     ASSERT_FALSE(clock.window().empty());
-    const std::string pid = std::to_string(clock.pid());
     std::string tree;
     // The face shows a time such as "10:30 AM" once the first tick has run.
     const auto faceLine = [&] {
@@ -198,7 +160,7 @@ TEST_F(ScreenReader, NamesTheButtonsReadsTheFaceAndExitClosesTheClock)
         return std::string{};
     };
     ASSERT_TRUE(WaitFor([&] {
-        tree = Atspi("tree " + pid);
+        tree = e2e::ScreenReaderView(clock.pid());
         return !faceLine().empty();
     })) << tree;
     for (const char* name : {"Preferences", "Alarms", "Timers", "About Horavox", "Help", "Exit"})
@@ -216,7 +178,7 @@ TEST_F(ScreenReader, NamesTheButtonsReadsTheFaceAndExitClosesTheClock)
     const std::time_t now = std::time(nullptr);
     EXPECT_TRUE(shown == clockText(now) || shown == clockText(now - 60)) << face;
 
-    Atspi("press " + pid + " Exit");
+    e2e::PressAccessible(clock.pid(), "Exit");
     EXPECT_EQ(clock.waitExit(), 0);
     expectSavedEverything(clock);
 }
@@ -285,14 +247,13 @@ TEST_F(ScreenReader, ReadsTheOptionsDialog)
 {
     WriteIni("[Voice]\nPlay Voice=False\n[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n");
     Clock clock("screen-reader-options");
-    clock.start();
+    Start(clock);
     ASSERT_FALSE(clock.window().empty());
-    const std::string pid = std::to_string(clock.pid());
-    ASSERT_TRUE(WaitFor([&] { return Atspi("tree " + pid).find("push button|Preferences|") != std::string::npos; }));
-    Atspi("press " + pid + " Preferences");
+    ASSERT_TRUE(WaitFor([&] { return e2e::ScreenReaderView(clock.pid()).find("push button|Preferences|") != std::string::npos; }));
+    e2e::PressAccessible(clock.pid(), "Preferences");
     std::string tree;
     ASSERT_TRUE(WaitFor([&] {
-        tree = Atspi("tree " + pid);
+        tree = e2e::ScreenReaderView(clock.pid());
         return tree.find("dialog|Program Options|") != std::string::npos;
     })) << tree;
     // Captions without "&", else hints; the tabs by their captions; the
@@ -304,9 +265,9 @@ TEST_F(ScreenReader, ReadsTheOptionsDialog)
                              "push button|OK|", "push button|Cancel|", "push button|Help|"})
         EXPECT_NE(tree.find(line), std::string::npos) << line << "\n" << tree;
 
-    Atspi("press " + pid + " Cancel");
-    EXPECT_TRUE(WaitFor([&] { return Atspi("tree " + pid).find("dialog|Program Options|") == std::string::npos; }));
-    Atspi("press " + pid + " Exit");
+    e2e::PressAccessible(clock.pid(), "Cancel");
+    EXPECT_TRUE(WaitFor([&] { return e2e::ScreenReaderView(clock.pid()).find("dialog|Program Options|") == std::string::npos; }));
+    e2e::PressAccessible(clock.pid(), "Exit");
     EXPECT_EQ(clock.waitExit(), 0);
 }
 

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using platform::PrivateProfile;
 
@@ -131,4 +136,75 @@ TEST(Profile, AnUnreadableFileIsNeverOverwritten)
     PrivateProfile ini(path);
     ini.WritePrivateProfileString("A", "B", "new");
     EXPECT_THROW(ini.Save(), platform::EInOutError);
+}
+
+TEST(Profile, AByteOrderMarkAndCrLfAreSkippedOnReadingAndKeptOnWriting)
+{
+    struct Case {
+        const char* name;
+        std::string start;
+        std::string newline;
+    };
+    const Case cases[] = {
+        {"plain", "", "\n"},
+        {"byte-order mark", "\xEF\xBB\xBF", "\n"},
+        {"CR LF", "", "\r\n"},
+        {"both", "\xEF\xBB\xBF", "\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string& n = c.newline;
+        const std::string path = Write("bom.ini", c.start + "[Voice]" + n + "HowOften=15" + n);
+        PrivateProfile ini(path);
+        EXPECT_EQ(ini.GetPrivateProfileInt("Voice", "HowOften", 1), 15);
+        ini.WritePrivateProfileString("Voice", "Play Voice", "True");
+        ini.Save();
+        EXPECT_EQ(platform::ReadWholeFile(path), c.start + "[Voice]" + n + "HowOften=15" + n + "Play Voice=True" + n);
+    }
+}
+
+TEST(Files, WithoutHomeTheHomeFolderComesFromThePasswordDatabase)
+{
+    const std::string saved = std::getenv("HOME");
+    struct Case {
+        const char* name;
+        const char* home; // null: unset
+        bool fromPasswd;
+    };
+    const Case cases[] = {
+        {"set", "/somewhere/else", false},
+        {"unset", nullptr, true},
+        {"empty", "", true},
+    };
+    const std::string passwd = getpwuid(getuid())->pw_dir;
+    ASSERT_FALSE(passwd.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.home)
+            setenv("HOME", c.home, 1);
+        else
+            unsetenv("HOME");
+        EXPECT_EQ(platform::HomeFolder(), c.fromPasswd ? passwd : std::string(c.home));
+        EXPECT_EQ(platform::HomeFolder().rfind("//", 0), std::string::npos);
+    }
+    setenv("HOME", saved.c_str(), 1);
+}
+
+TEST(Files, AFullDiskIsReportedWithTheSystemsReasonAndTheOldFileStays)
+{
+    const std::string path = Write("full.txt", "old");
+    std::string message;
+    testing_support::WithFileSizeLimit(100, [&] {
+        try {
+            platform::WriteFileAtomically(path, std::string(1000, 'x'));
+        } catch (const platform::EInOutError& e) {
+            message = e.what();
+        }
+    });
+    EXPECT_EQ(message, "Cannot write file " + path + ": File too large");
+    EXPECT_EQ(platform::ReadWholeFile(path), "old");
+    // No temporary file is left behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()),
+                            std::filesystem::directory_iterator{}),
+              1);
 }

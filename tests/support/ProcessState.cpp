@@ -10,6 +10,7 @@
 #include "clock/Settings.h"
 #include "clock/Tick.h"
 #include "options/DialogSettings.h"
+#include "platform/Dispatch.h"
 #include "titlebar/TitleBar.h"
 #include "voice/Announcement.h"
 
@@ -17,6 +18,7 @@ namespace testing_support {
 
 void ResetProcessState()
 {
+    platform::SetEnding(false);
     Settings = TClockSettings{};
     DialogSettings = TClockSettings{};
     LastMinute = 0;

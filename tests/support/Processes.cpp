@@ -34,8 +34,33 @@ std::string ReadFile(const std::filesystem::path& path)
     return text.str();
 }
 
-pid_t Spawn(const std::vector<std::string>& argv, const std::string& output)
+std::vector<std::string> Lines(const std::string& text)
 {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+pid_t Spawn(const std::vector<std::string>& argv, const std::string& output,
+            const std::vector<std::string>& environment)
+{
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        const std::string name = text.substr(0, text.find('=') + 1);
+        bool replaced = false;
+        for (const std::string& mine : environment)
+            replaced = replaced || mine.starts_with(name);
+        if (!replaced)
+            entries.push_back(text);
+    }
+    entries.insert(entries.end(), environment.begin(), environment.end());
+    std::vector<char*> envp;
+    for (std::string& entry : entries)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
     std::vector<char*> words;
     for (const std::string& word : argv)
         words.push_back(const_cast<char*>(word.c_str()));
@@ -47,7 +72,7 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::string& output)
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
     }
     pid_t pid = 0;
-    const int failed = posix_spawn(&pid, words[0], &actions, nullptr, words.data(), environ);
+    const int failed = posix_spawn(&pid, words[0], &actions, nullptr, words.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     return failed ? 0 : pid;
 }

@@ -15,6 +15,7 @@ namespace testing_support {
 std::string Shell(const std::string& command);
 
 std::string ReadFile(const std::filesystem::path& path);
+std::vector<std::string> Lines(const std::string& text);
 
 // Asks done() every 50 ms until it holds or the time is up; its last answer.
 template <class Predicate>
@@ -30,9 +31,11 @@ bool WaitFor(Predicate done, std::chrono::milliseconds limit = std::chrono::seco
 }
 
 // Starts a program with these arguments (argv[0] first) in this process's
-// environment, its standard output and error into output when given; 0 when
+// environment, in which each NAME=VALUE of environment replaces the variable
+// of that name, its standard output and error into output when given; 0 when
 // it could not be started.
-pid_t Spawn(const std::vector<std::string>& argv, const std::string& output = {});
+pid_t Spawn(const std::vector<std::string>& argv, const std::string& output = {},
+            const std::vector<std::string>& environment = {});
 
 // The exit code, 128 + the signal for a killed process, or -1 when it did not
 // end in time; pid becomes 0 once it has ended.

@@ -1,7 +1,10 @@
 #include "support/TestEnvironment.h"
 
 #include <cstdlib>
+#include <csignal>
 #include <filesystem>
+
+#include <sys/resource.h>
 #include <stdexcept>
 
 namespace testing_support {
@@ -46,6 +49,19 @@ std::string NewFolder(const std::string& name)
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
     return path.string() + "/";
+}
+
+void WithFileSizeLimit(std::uint64_t bytes, const std::function<void()>& run)
+{
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &small);
+    run();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
 }
 
 } // namespace testing_support

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace testing_support {
@@ -12,5 +14,9 @@ const std::string& TemporaryHome();
 
 // A fresh empty folder inside the temporary home, with a trailing separator.
 std::string NewFolder(const std::string& name);
+
+// Runs run with files limited to bytes (SIGXFSZ ignored), as on a nearly full
+// disk; the limit is lifted afterwards.
+void WithFileSizeLimit(std::uint64_t bytes, const std::function<void()>& run);
 
 } // namespace testing_support

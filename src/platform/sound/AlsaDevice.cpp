@@ -93,7 +93,10 @@ bool AlsaDevice::prepare(int rate, int channels)
     if (pcm_) {
         // A new format: the end of the previous sound is played first.
         std::this_thread::sleep_for(std::min<std::chrono::microseconds>(queued(), 100ms));
-        snd_pcm_drop(pcm_);
+        if (const int error = snd_pcm_drop(pcm_); error < 0) {
+            fail("the sound device failed", error);
+            return false;
+        }
     } else {
         snd_lib_error_set_handler(&QuietAlsa);
         if (const int error = snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
@@ -114,7 +117,6 @@ bool AlsaDevice::prepare(int rate, int channels)
     }
     rate_ = rate;
     channels_ = channels;
-    warned_ = false;
     return true;
 }
 
@@ -151,8 +153,10 @@ bool AlsaDevice::waitForRoom()
 
 void AlsaDevice::start()
 {
-    if (snd_pcm_state(pcm_) == SND_PCM_STATE_PREPARED)
-        snd_pcm_start(pcm_);
+    if (snd_pcm_state(pcm_) != SND_PCM_STATE_PREPARED)
+        return;
+    if (const int error = snd_pcm_start(pcm_); error < 0)
+        fail("the sound device failed", error);
 }
 
 std::chrono::microseconds AlsaDevice::queued()
@@ -176,8 +180,11 @@ void AlsaDevice::discard()
 {
     if (!pcm_)
         return;
-    snd_pcm_drop(pcm_);
-    snd_pcm_prepare(pcm_);
+    int error = snd_pcm_drop(pcm_);
+    if (error >= 0)
+        error = snd_pcm_prepare(pcm_);
+    if (error < 0)
+        fail("the sound device failed", error);
 }
 
 void AlsaDevice::close()

@@ -11,8 +11,9 @@ namespace platform::sound {
 // The ALSA playback device "default", opened on first use and kept open
 // between sounds, so that a sound written right after another follows it
 // without a gap. A failure is told once on standard error, and again only
-// after the device has worked in between; a failed device is closed and
-// opened anew for the next sound.
+// after a sound has been played out in between (an open that succeeds is not
+// enough: a device may open and then fail at every sound); a failed device is
+// closed and opened anew for the next sound.
 class AlsaDevice {
 public:
     AlsaDevice() = default;
@@ -39,6 +40,12 @@ public:
     void close();
     // Closes the device after a failure, telling it once.
     void fail(const char* what, int error);
+    // A sound has been played out: the next failure is told again.
+    void worked()
+    {
+        if (pcm_)
+            warned_ = false;
+    }
 
 private:
 

@@ -275,8 +275,10 @@ void AlsaSoundPlayer::play(SoundFile& sound)
             return;
         }
         const auto left = device_.queued();
-        if (left <= DoneAhead)
+        if (left <= DoneAhead) {
+            device_.worked();
             return;
+        }
         if (left < least) {
             least = left;
             progressed = SteadyClock::now();

@@ -268,3 +268,23 @@ TEST(NoDevice, EverySoundIsSilentAfterOneWarningAndNothingWaits)
 }
 
 } // namespace
+
+// A device that opens but fails at every sound is told about once, not at
+// every sound, until a sound has been played out.
+TEST_F(CapturedPlay, ADeviceThatFailsAtEverySoundIsToldOnce)
+{
+    const std::string folder = testing_support::NewFolder("failing");
+    sound_test::AlsaConfig config(folder + "asound.conf", "pcm.null { type null }\n"
+                                                          "pcm.!default { type file slave.pcm \"null\" file \"" + folder
+                                                              + "gone/x.raw\" format raw }\n");
+    const auto clip = Clip("WAVEFILE_7");
+    testing::internal::CaptureStderr();
+    {
+        auto player = platform::CreateSoundPlayer(options);
+        for (int i = 0; i < 3; ++i)
+            player->playImage(clip, SND_MEMORY | SND_SYNC);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("the sound device failed"), std::string::npos) << said;
+}

@@ -1,0 +1,94 @@
+#include "E2eSupport.h"
+
+#include "support/TestEnvironment.h"
+
+#include <csignal>
+#include <fstream>
+
+#include <sys/wait.h>
+
+namespace e2e {
+
+std::string WindowOf(pid_t pid, const std::string& title, std::chrono::milliseconds limit)
+{
+    std::string found;
+    WaitFor([&] {
+        for (const std::string& id :
+             Lines(Shell("xdotool search --onlyvisible --pid " + std::to_string(pid) + " --name '" + title + "'"))) {
+            if (Shell("xdotool getwindowname " + id) == title)
+                found = id;
+        }
+        return !found.empty();
+    }, limit);
+    return found;
+}
+
+AccessibilityBus::AccessibilityBus()
+    : pid_(testing_support::Spawn({"/usr/libexec/at-spi-bus-launcher", "--launch-immediately"}, "/dev/null"))
+{
+}
+
+AccessibilityBus::~AccessibilityBus()
+{
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+namespace {
+
+std::string Atspi(const std::string& arguments)
+{
+    return Shell(std::string("timeout 20 /usr/bin/python3 ") + HORAVOX_SOURCE_DIR + "/tests/e2e/atspi.py " + arguments);
+}
+
+} // namespace
+
+std::string ScreenReaderView(pid_t pid)
+{
+    return Atspi("tree " + std::to_string(pid));
+}
+
+void PressAccessible(pid_t pid, const std::string& name)
+{
+    Atspi("press " + std::to_string(pid) + " '" + name + "'");
+}
+
+Program::Program(const std::string& name)
+    : folder_(testing_support::NewFolder(name))
+{
+    std::filesystem::copy_file(HORAVOX_BINARY, folder_ / "horavox");
+    std::ofstream(folder_ / "asound.conf") << "pcm.null { type null }\n"
+                                              "pcm.!default { type file slave.pcm \"null\" file \"|cat >> "
+                                           << (folder_ / "sound.raw").string() << "\" format raw }\n";
+}
+
+Program::~Program()
+{
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+pid_t Program::start(std::vector<std::string> environment, const std::vector<std::string>& options,
+                     const std::string& output)
+{
+    environment.push_back("ALSA_CONFIG_PATH=" + (folder_ / "asound.conf").string());
+    std::vector<std::string> argv{(folder_ / "horavox").string()};
+    argv.insert(argv.end(), options.begin(), options.end());
+    const pid_t pid = testing_support::Spawn(argv, output, environment);
+    if (pid_ <= 0)
+        pid_ = pid;
+    return pid;
+}
+
+std::uintmax_t Program::soundBytes() const
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(folder_ / "sound.raw", error);
+    return error ? 0 : size;
+}
+
+} // namespace e2e

@@ -1,0 +1,76 @@
+#pragma once
+
+// What the end-to-end tests share: the real program started in a folder of
+// its own, its windows, and the process helpers of the test support.
+#include "support/Processes.h"
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+using testing_support::Lines;
+using testing_support::ReadFile;
+using testing_support::Shell;
+using testing_support::WaitExit;
+using testing_support::WaitFor;
+
+// The visible top-level window of the process titled exactly title, or "".
+std::string WindowOf(pid_t pid, const std::string& title, std::chrono::milliseconds limit = 10s);
+
+// The accessibility bus of this display's session, for as long as it lives;
+// its output goes nowhere, so none of its processes holds the test's open.
+class AccessibilityBus {
+public:
+    AccessibilityBus();
+    ~AccessibilityBus();
+    AccessibilityBus(const AccessibilityBus&) = delete;
+    AccessibilityBus& operator=(const AccessibilityBus&) = delete;
+
+private:
+    pid_t pid_ = 0;
+};
+
+// What a screen reader sees of the process: a line "role|name|text" for every
+// accessible object, indented by its depth.
+std::string ScreenReaderView(pid_t pid);
+// Presses the push button named name through its accessible action, without
+// waiting for the answer (a button that opens a modal dialog answers late).
+void PressAccessible(pid_t pid, const std::string& name);
+
+constexpr const char* FakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+
+// A copy of the program (HORAVOX_BINARY) in a program folder of its own under
+// the temporary home, its sound appended to sound.raw there through an ALSA
+// file device. Killed at the end if it still runs.
+class Program {
+public:
+    explicit Program(const std::string& name);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Starts the copy with NAME=VALUE entries of environment replacing those
+    // of this process, these options, and its standard output and error into
+    // output when given; pid() stays the first start's. This start's id.
+    pid_t start(std::vector<std::string> environment = {}, const std::vector<std::string>& options = {},
+                const std::string& output = {});
+    pid_t& pid() { return pid_; }
+    pid_t pid() const { return pid_; }
+    const std::filesystem::path& folder() const { return folder_; }
+    std::uintmax_t soundBytes() const;
+    // The first start's window titled exactly title, once it shows.
+    std::string window(const std::string& title = "Horavox") const { return WindowOf(pid_, title); }
+    int waitExit(std::chrono::milliseconds limit = 15s) { return WaitExit(pid_, limit); }
+
+private:
+    std::filesystem::path folder_;
+    pid_t pid_ = 0;
+};
+
+} // namespace e2e

@@ -1,0 +1,37 @@
+// Any custom colours file: read, one slot set, written and read again; the
+// slot reads back as set and every other slot as it was.
+#include "FuzzTarget.h"
+
+#include "options/CustomColors.h"
+#include "platform/Files.h"
+
+#include <cstring>
+#include <string>
+
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // Five bytes choose the slot and its colour; the rest is the file.
+    if (size < 5)
+        return 0;
+    const int slot = data[0] % CustomColorCount;
+    std::uint32_t color = 0;
+    std::memcpy(&color, data + 1, sizeof color);
+    color &= 0xFFFFFF;
+    const std::string path = FuzzFolder() + CustomColorsFileName;
+    platform::WriteFileAtomically(path, std::string(reinterpret_cast<const char*>(data + 5), size - 5));
+
+    CustomColorList list;
+    list.Load(path);
+    std::optional<std::uint32_t> before[CustomColorCount];
+    for (int i = 0; i < CustomColorCount; ++i)
+        before[i] = list.Color(i);
+    list.SetColor(slot, color);
+    list.Save(path);
+
+    CustomColorList again;
+    again.Load(path);
+    for (int i = 0; i < CustomColorCount; ++i)
+        FUZZ_CHECK(again.Color(i) == (i == slot ? std::optional<std::uint32_t>(color) : before[i]));
+    return 0;
+}

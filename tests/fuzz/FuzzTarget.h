@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <stdlib.h>
+
+// The entry point libFuzzer calls; the corpus replay calls it too.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+// A broken promise of the code under test: reported and fatal, as a crash is.
+#define FUZZ_CHECK(condition)                                                                   \
+    do {                                                                                        \
+        if (!(condition)) {                                                                     \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
+            std::abort();                                                                       \
+        }                                                                                       \
+    } while (false)
+
+// A folder of the target's own for the files it writes, made once.
+inline const std::string& FuzzFolder()
+{
+    static const std::string folder = [] {
+        char pattern[] = "/tmp/horavox-fuzz-XXXXXX";
+        const char* made = ::mkdtemp(pattern);
+        FUZZ_CHECK(made);
+        return std::string(made) + "/";
+    }();
+    return folder;
+}
