@@ -18,7 +18,8 @@ public:
     platform::TDateTime moment = 0;
 };
 
-// Records every request; the images are kept as bytes.
+// Records every request; the images are kept as bytes. Each part of a
+// sequence is recorded as the synchronous play it stands for.
 class RecordingSoundPlayer : public platform::SoundPlayer {
 public:
     struct Request {
@@ -26,13 +27,16 @@ public:
         std::vector<std::uint8_t> image; // empty for a name
         unsigned flags;
         bool memory;
+        int sequence = 0; // the how-manyth sequence it is part of; 0 for none
     };
     bool playName(std::string_view name, unsigned flags) override;
     bool playImage(std::span<const std::uint8_t> image, unsigned flags) override;
     void messageBeep() override { ++beeps; }
+    void playSequence(std::vector<platform::SoundPart> parts) override;
 
     std::vector<Request> requests;
     int beeps = 0;
+    int sequences = 0;
 };
 
 class RecordingHelp : public platform::HelpService {

@@ -77,6 +77,35 @@ void End(pid_t& pid)
 
 } // namespace
 
+std::vector<std::uint8_t> Wave8(const std::vector<std::uint8_t>& samples)
+{
+    std::vector<std::uint8_t> image;
+    const auto put = [&](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            image.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    };
+    const auto tag = [&](const char* text) {
+        for (int i = 0; i < 4; ++i)
+            image.push_back(static_cast<std::uint8_t>(text[i]));
+    };
+    const auto size = static_cast<std::uint32_t>(samples.size());
+    tag("RIFF");
+    put(36 + size, 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(11025, 4);
+    put(11025, 4);
+    put(1, 2);
+    put(8, 2);
+    tag("data");
+    put(size, 4);
+    image.insert(image.end(), samples.begin(), samples.end());
+    return image;
+}
+
 AlsaConfig::AlsaConfig(const std::string& path, const std::string& text)
 {
     platform::WriteFileAtomically(path, text);

@@ -14,6 +14,9 @@
 // so the benchmarks can use them too.
 namespace sound_test {
 
+// An 8-bit mono 11025 Hz RIFF wave, the voice clips' own format.
+std::vector<std::uint8_t> Wave8(const std::vector<std::uint8_t>& samples);
+
 // Points ALSA's configuration at a file of our own (written at path) for the
 // life of the object.
 class AlsaConfig {

@@ -1,5 +1,7 @@
 #include "SoundTestSupport.h"
 
+#include "platform/sound/AlsaDevice.h"
+
 #include "platform/Files.h"
 #include "support/TestEnvironment.h"
 
@@ -97,6 +99,22 @@ std::vector<std::int16_t> Samples8(std::span<const std::uint8_t> image)
     for (std::uint32_t i = 0; i < length; ++i)
         out.push_back(static_cast<std::int16_t>((image[44 + i] - 128) * 256));
     return out;
+}
+
+std::vector<std::int16_t> Started(int rate, int channels, std::vector<std::int16_t> samples)
+{
+    samples.insert(samples.begin(), platform::sound::LeadFrames(rate) * static_cast<std::size_t>(channels), 0);
+    return samples;
+}
+
+std::vector<std::int16_t> StartedFile(const std::string& path)
+{
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file)
+        throw std::runtime_error("cannot decode " + path);
+    sf_close(file);
+    return Started(info.samplerate, info.channels, Decode(path));
 }
 
 std::string NewTestPath(const std::string& stem)
