@@ -169,6 +169,7 @@ int Measure(sound_test::PulseServer& pulse)
         PlaySync(toneAsOne);
         std::this_thread::sleep_for(Pause);
         AnnouncementStep(3, 45);
+        PlaySync({}); // returns once the queued phrase has been played
         std::this_thread::sleep_for(Pause);
         PlaySync(voiceAsOne);
         std::this_thread::sleep_for(Pause);

@@ -129,93 +129,6 @@ int Hour12(platform::TDateTime moment)
     return (platform::DecodeTime(moment).hour + 11) % 12 + 1;
 }
 
-// A clip's samples around zero, resampled to the recording's rate with a
-// windowed sinc: good enough to find the clip, not to judge it.
-std::vector<double> ClipAtRecordRate(int hour)
-{
-    std::vector<double> in;
-    for (const std::uint8_t sample : ClipSamples(hour))
-        in.push_back(sample - 128.0);
-    constexpr int Factor = Rate / ClipRate;
-    constexpr int Taps = 16;
-    std::vector<double> out(in.size() * Factor);
-    for (std::size_t m = 0; m < out.size(); ++m) {
-        const double t = static_cast<double>(m) / Factor;
-        const auto centre = static_cast<long>(t);
-        double sum = 0;
-        for (long k = centre - Taps + 1; k <= centre + Taps; ++k) {
-            if (k < 0 || k >= static_cast<long>(in.size()))
-                continue;
-            const double x = t - static_cast<double>(k);
-            const double sinc = x == 0 ? 1 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
-            const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / Taps);
-            sum += in[static_cast<std::size_t>(k)] * sinc * window;
-        }
-        out[m] = sum;
-    }
-    return out;
-}
-
-double Correlation(const std::vector<std::int16_t>& recorded, std::size_t at, const std::vector<double>& clip,
-                   std::size_t length)
-{
-    double xy = 0, xx = 0, yy = 0;
-    for (std::size_t i = 0; i < length && at + i < recorded.size() && i < clip.size(); ++i) {
-        const double x = recorded[at + i];
-        xy += x * clip[i];
-        xx += x * x;
-        yy += clip[i] * clip[i];
-    }
-    return xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 0;
-}
-
-// Where the clip starts in the recording, searched from `from` for `span`
-// samples, matched over its first 100 ms.
-std::size_t FindClip(const std::vector<std::int16_t>& recorded, std::size_t from, std::size_t span,
-                     const std::vector<double>& clip)
-{
-    const std::size_t length = Rate / 10;
-    std::size_t best = from;
-    double bestValue = -2;
-    for (std::size_t at = from; at < from + span && at + length < recorded.size(); ++at) {
-        const double value = Correlation(recorded, at, clip, length);
-        if (value > bestValue) {
-            bestValue = value;
-            best = at;
-        }
-    }
-    return best;
-}
-
-// When the sample was played at the sink: each piece arrived after it was
-// played, so the earliest bound of the pieces around it is the closest. Only
-// nearby pieces count, as the sink's clock drifts from ours.
-SteadyClock::time_point PlayedAt(const Recording& recording, std::size_t sample)
-{
-    auto best = SteadyClock::time_point::max();
-    for (const auto& arrival : recording.arrivals) {
-        if (arrival.samples < sample || arrival.samples > sample + 2 * Rate)
-            continue;
-        const auto after = std::chrono::duration_cast<SteadyClock::duration>(
-            std::chrono::duration<double>(static_cast<double>(arrival.samples - sample) / Rate));
-        best = std::min(best, arrival.when - after);
-    }
-    return best;
-}
-
-// The sample played at the sink at a moment, as PlayedAt places samples.
-std::size_t SampleAt(const Recording& recording, SteadyClock::time_point when)
-{
-    std::size_t sample = 0;
-    for (const auto& arrival : recording.arrivals) {
-        if (arrival.when <= when)
-            sample = arrival.samples;
-    }
-    while (sample < recording.samples.size() && PlayedAt(recording, sample) < when)
-        sample += Rate / 1000;
-    return sample;
-}
-
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -293,7 +206,7 @@ int Measure(int argc, char** argv, sound_test::PulseServer& pulse, const std::st
     const Recording recording = pulse.recording();
     for (Reference& reference : references) {
         const std::size_t at =
-            FindClip(recording.samples, SampleAt(recording, reference.when), Rate, ClipAtRecordRate(reference.hour));
+            sound_test::Find(recording.samples, recording.sampleAt(reference.when), Rate, sound_test::AtRecordRate(ClipSamples(reference.hour)));
         for (std::size_t i = at; i < at + Rate / 5 && i < recording.samples.size(); ++i)
             reference.samples.push_back(recording.samples[i]);
     }
@@ -307,13 +220,13 @@ int Measure(int argc, char** argv, sound_test::PulseServer& pulse, const std::st
         busy.push_back(longest);
         const auto& clip =
             std::find_if(references.begin(), references.end(), [&](auto& r) { return r.hour == minute.hour; })->samples;
-        const std::size_t from = SampleAt(recording, minute.when - 50ms);
-        const std::size_t at = FindClip(recording.samples, from, Rate / 2, clip);
-        const auto heard = PlayedAt(recording, at);
+        const std::size_t from = recording.sampleAt(minute.when - 50ms);
+        const std::size_t at = sound_test::Find(recording.samples, from, Rate / 2, clip);
+        const auto heard = recording.playedAt(at);
         std::fprintf(stderr, "busy %8.3f onset %7.2f c20 %.3f c100 %.3f\n", longest, Milliseconds(heard - minute.when),
-                     Correlation(recording.samples, at, clip, Rate / 50), Correlation(recording.samples, at, clip, Rate / 10));
+                     sound_test::Correlation(recording.samples, at, clip, Rate / 50), sound_test::Correlation(recording.samples, at, clip, Rate / 10));
         onset.push_back(Milliseconds(heard - minute.when));
-        correlation.push_back(Correlation(recording.samples, at, clip, Rate / 50));
+        correlation.push_back(sound_test::Correlation(recording.samples, at, clip, Rate / 50));
         const auto painted = std::find_if(watch.paints.begin(), watch.paints.end(),
                                           [&](auto t) { return t >= minute.when; });
         facePainted.push_back(painted == watch.paints.end() ? NAN : Milliseconds(*painted - heard));
