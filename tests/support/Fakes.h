@@ -65,7 +65,11 @@ public:
     platform::WindowId focusWindow() override { return focus ? focus : active; }
     std::string caption(platform::WindowId window) override;
     void setCaption(platform::WindowId window, std::string_view caption) override;
-    unsigned freeResourcesPercent() override { return freePercent; }
+    unsigned freeResourcesPercent() override
+    {
+        ++resourceReads;
+        return freePercent;
+    }
     platform::WindowId findTopLevel(std::string_view title) override;
     bool isMinimised(platform::WindowId window) override;
     void restore(platform::WindowId window) override;
@@ -79,6 +83,7 @@ public:
     platform::WindowId active = 0;
     platform::WindowId focus = 0;
     unsigned freePercent = 62;
+    int resourceReads = 0;
     std::vector<platform::WindowId> raised;
     std::vector<platform::WindowId> restored;
     std::vector<std::uint32_t> closedProcesses;
