@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <qguiapplication_platform.h>
 
 namespace {
 
@@ -34,7 +35,9 @@ int main(int argc, char* argv[])
     platform::UseSystemDateSeparator();
 
     const auto sound = platform::CreateSoundPlayer();
-    const auto desktop = platform::CreateX11Desktop();
+    // The title bar works on Qt's own X connection when Qt has one.
+    const auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>();
+    const auto desktop = platform::CreateX11Desktop(x11 ? x11->connection() : nullptr);
     const auto help = platform::CreateHelpBrowser(HoravoxHelp());
     MessageBoxErrors errors;
     platform::Services& services = platform::services();
