@@ -206,7 +206,7 @@ int Measure(int argc, char** argv, sound_test::PulseServer& pulse, const std::st
     const Recording recording = pulse.recording();
     for (Reference& reference : references) {
         const std::size_t at =
-            sound_test::Find(recording.samples, recording.sampleAt(reference.when), Rate, sound_test::AtRecordRate(ClipSamples(reference.hour)));
+            sound_test::Find(recording.samples, recording.sampleAt(reference.when - 50ms), Rate, sound_test::AtRecordRate(ClipSamples(reference.hour)));
         for (std::size_t i = at; i < at + Rate / 5 && i < recording.samples.size(); ++i)
             reference.samples.push_back(recording.samples[i]);
     }

@@ -50,6 +50,9 @@ public:
         // soon after it counts, as the sink's clock drifts from ours.
         std::chrono::steady_clock::time_point playedAt(std::size_t sample) const;
         // The first sample played at or after a moment, to the millisecond.
+        // A sink that rewinds (as a sound starts) records some milliseconds
+        // twice, which places the samples after it early: search from a
+        // little before.
         std::size_t sampleAt(std::chrono::steady_clock::time_point when) const;
     };
 

@@ -165,11 +165,11 @@ TEST_F(RealTime, AnAnnouncementReturnsAtOnceAndIsHeardWholeFromItsFirstSample)
 
     EXPECT_LT(returned, 20ms);
     const auto& recorded = recording.samples;
-    const std::size_t reference = sound_test::Find(recorded, recording.sampleAt(asOne), Rate,
+    const std::size_t reference = sound_test::Find(recorded, recording.sampleAt(asOne - 50ms), Rate,
                                                    sound_test::AtRecordRate(phrase));
     const std::vector<double> heardAsOne(recorded.begin() + static_cast<std::ptrdiff_t>(reference),
                                          recorded.begin() + static_cast<std::ptrdiff_t>(reference + phrase.size() * 4));
-    const std::size_t at = sound_test::Find(recorded, recording.sampleAt(spoken), Rate / 2, heardAsOne);
+    const std::size_t at = sound_test::Find(recorded, recording.sampleAt(spoken - 50ms), Rate / 2, heardAsOne);
     EXPECT_LT(recording.playedAt(at) - spoken, 40ms) << "the first word comes late";
     EXPECT_GE(sound_test::Correlation(recorded, at, heardAsOne, Rate / 50), 0.99) << "the first 20 ms are cut";
     EXPECT_GE(sound_test::Correlation(recorded, at, heardAsOne, heardAsOne.size()), 0.99)
@@ -217,7 +217,8 @@ TEST_P(BehindASequence, ALaterSoundWaitsForIt)
     // moves a start by some milliseconds.
     const auto& after = behind.taken ? later : waiting;
     const std::size_t slack = Rate / 20;
-    std::size_t expectedAt = sound_test::Find(recording.samples, recording.sampleAt(start), Rate / 2, AsDoubles(first));
+    std::size_t expectedAt =
+        sound_test::Find(recording.samples, recording.sampleAt(start - 50ms), Rate / 2, AsDoubles(first));
     for (const auto* sound : {&first, &second, &after}) {
         const std::vector<double> wanted = AsDoubles(*sound);
         const std::size_t at = sound_test::Find(recording.samples, expectedAt - slack, 2 * slack, wanted);
