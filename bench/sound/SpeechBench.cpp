@@ -223,8 +223,6 @@ int Measure(int argc, char** argv, sound_test::PulseServer& pulse, const std::st
         const std::size_t from = recording.sampleAt(minute.when - 50ms);
         const std::size_t at = sound_test::Find(recording.samples, from, Rate / 2, clip);
         const auto heard = recording.playedAt(at);
-        std::fprintf(stderr, "busy %8.3f onset %7.2f c20 %.3f c100 %.3f\n", longest, Milliseconds(heard - minute.when),
-                     sound_test::Correlation(recording.samples, at, clip, Rate / 50), sound_test::Correlation(recording.samples, at, clip, Rate / 10));
         onset.push_back(Milliseconds(heard - minute.when));
         correlation.push_back(sound_test::Correlation(recording.samples, at, clip, Rate / 50));
         const auto painted = std::find_if(watch.paints.begin(), watch.paints.end(),
@@ -236,6 +234,9 @@ int Measure(int argc, char** argv, sound_test::PulseServer& pulse, const std::st
         return 1;
     }
     std::printf("Spoken minutes of the main window through a PulseAudio null sink, recorded at %d Hz\n", Rate);
+    std::printf("%8s %10s %10s %8s %10s\n", "minute", "busy ms", "onset ms", "r 20 ms", "face ms");
+    for (std::size_t i = 0; i < minutes.size(); ++i)
+        std::printf("%8zu %10.3f %10.2f %8.4f %10.2f\n", i + 1, busy[i], onset[i], correlation[i], facePainted[i]);
     Report("user-interface thread busy at the minute", busy, "ms", "< 5 ms");
     Report("wall-clock minute to the first word's onset", onset, "ms", "< 10 ms");
     Report("first 20 ms of the first word, correlation", correlation, "  ", ">= 0.99 in every run");
