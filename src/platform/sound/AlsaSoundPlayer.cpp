@@ -6,10 +6,10 @@
 
 #include <chrono>
 #include <cerrno>
-#include <deque>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <optional>

@@ -451,29 +451,9 @@ TEST_F(X11TitleBar, FollowsTheUserFromWindowToWindow)
     EXPECT_EQ(title(a), "Alpha");
 }
 
-TEST_F(X11TitleBar, TheClocksOwnWindowCarriesTheSuffixUntilTheClockEnds)
-{
-    QWidget clockWindow;
-    clockWindow.setWindowTitle("Horavox");
-    clockWindow.resize(180, 100);
-    clockWindow.show();
-    const auto window = static_cast<WindowId>(clockWindow.winId());
-    ASSERT_TRUE(WaitFor([&] { return desktop.findTopLevel("Horavox") == window; }));
-    Activate(window);
-    ASSERT_TRUE(activeIs(window));
-    tick();
-    settle();
-    EXPECT_TRUE(Suffixed(client.netName(window).value, "Horavox")) << client.netName(window).value;
-    EXPECT_TRUE(Suffixed(title(window), "Horavox")) << title(window);
-    RestoreTitleBar();
-    settle();
-    EXPECT_EQ(client.netName(window).value, "Horavox");
-    EXPECT_EQ(title(window), "Horavox");
-}
-
-// Following the clock's own window on Qt's connection leaves Qt's events on
+// On Qt's connection, following the clock's own window leaves Qt's events on
 // it alone: keys still reach it.
-TEST_F(X11TitleBar, TheClocksOwnWindowKeepsItsOwnEvents)
+TEST_F(X11TitleBar, TheClocksOwnWindowCarriesTheSuffixUntilTheClockEnds)
 {
     ASSERT_NE(QtConnection(), nullptr);
     class KeyCounter : public QWidget {
@@ -492,9 +472,14 @@ TEST_F(X11TitleBar, TheClocksOwnWindowKeepsItsOwnEvents)
     ASSERT_TRUE(activeIs(window));
     tick();
     settle();
-    ASSERT_TRUE(Suffixed(title(window), "Horavox")) << title(window);
+    EXPECT_TRUE(Suffixed(client.netName(window).value, "Horavox")) << client.netName(window).value;
+    EXPECT_TRUE(Suffixed(title(window), "Horavox")) << title(window);
     ASSERT_TRUE(RunTool("xdotool", {"key", "a"}));
     EXPECT_TRUE(WaitFor([&] { return clockWindow.keys > 0; }));
+    RestoreTitleBar();
+    settle();
+    EXPECT_EQ(client.netName(window).value, "Horavox");
+    EXPECT_EQ(title(window), "Horavox");
 }
 
 // The clock's shutdown: the last window gets its caption back even though the
