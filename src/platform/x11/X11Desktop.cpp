@@ -355,6 +355,7 @@ void X11Desktop::Connection::pump()
             notifier_->setEnabled(false);
         return;
     }
+    // On Qt's connection the events are Qt's to read.
     while (xcb_generic_event_t* raw = shared_ ? nullptr : xcb_poll_for_event(c_)) {
         const XcbPtr<xcb_generic_event_t> event(raw);
         handle(*event);
@@ -362,6 +363,8 @@ void X11Desktop::Connection::pump()
     takeReplies();
 }
 
+// Takes the replies that have come in, without waiting, and sends what waits
+// to be sent.
 void X11Desktop::Connection::takeReplies()
 {
     if (activeFetch_ && activeFetch_->collect(false, roundTrips_))
