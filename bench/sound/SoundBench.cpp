@@ -27,6 +27,7 @@ namespace {
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 using Image = std::vector<std::uint8_t>;
+using sound_test::Wave8;
 using Recording = sound_test::PulseServer::Recording;
 
 constexpr double Rate = sound_test::PulseServer::RecordRate;
@@ -35,33 +36,6 @@ constexpr int Runs = 5;
 constexpr int ToneWords = 10;
 constexpr int LatencyTrials = 10;
 constexpr auto Pause = 800ms; // between the sounds measured, so they stay apart
-
-// An 8-bit mono 11025 Hz RIFF wave, the clips' own format.
-Image Wave8(const std::vector<std::uint8_t>& samples)
-{
-    Image image;
-    const auto put = [&](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            image.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-    };
-    const auto tag = [&](const char* text) { image.insert(image.end(), text, text + 4); };
-    const auto size = static_cast<std::uint32_t>(samples.size());
-    tag("RIFF");
-    put(36 + size, 4);
-    tag("WAVE");
-    tag("fmt ");
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(11025, 4);
-    put(11025, 4);
-    put(1, 2);
-    put(8, 2);
-    tag("data");
-    put(size, 4);
-    image.insert(image.end(), samples.begin(), samples.end());
-    return image;
-}
 
 // A word loud from its first sample to its last: a 441 Hz square wave, 0.30 s.
 std::vector<std::uint8_t> ToneSamples()
@@ -195,6 +169,7 @@ int Measure(sound_test::PulseServer& pulse)
         PlaySync(toneAsOne);
         std::this_thread::sleep_for(Pause);
         AnnouncementStep(3, 45);
+        PlaySync({}); // returns once the queued phrase has been played
         std::this_thread::sleep_for(Pause);
         PlaySync(voiceAsOne);
         std::this_thread::sleep_for(Pause);

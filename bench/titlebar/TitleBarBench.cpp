@@ -177,6 +177,21 @@ void BM_NothingChanged(benchmark::State& state)
         ticks.tick();
 }
 
+// The clock alone in the caption: free memory is not read.
+void BM_NothingChangedClockOnly(benchmark::State& state)
+{
+    StartOptions();
+    Settings.TitleBarRes = false;
+    Desk desk;
+    desk.activate(desk.window("Editor"));
+    Settle(state);
+    UpdateTitleBar();
+    Settle(state);
+    Ticks ticks(state);
+    for (auto _ : state)
+        ticks.tick();
+}
+
 void BM_ProgramRetitledItsWindow(benchmark::State& state)
 {
     StartOptions();
@@ -267,6 +282,7 @@ void BM_CurrentTimeText(benchmark::State& state)
 }
 
 BENCHMARK(BM_NothingChanged)->Arg(0)->Arg(1);
+BENCHMARK(BM_NothingChangedClockOnly)->Arg(0);
 BENCHMARK(BM_FreeResourcesPercent);
 BENCHMARK(BM_CurrentTimeText);
 BENCHMARK(BM_ProgramRetitledItsWindow)->Arg(0)->Arg(1)->Iterations(100);

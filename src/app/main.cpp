@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <qguiapplication_platform.h>
 
 #include <iostream>
 #include <string>
@@ -53,7 +54,9 @@ int main(int argc, char* argv[])
     WatchShutdownSignals();
 
     const auto sound = platform::CreateSoundPlayer();
-    const auto desktop = platform::CreateX11Desktop();
+    // The title bar works on Qt's own X connection when Qt has one.
+    const auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>();
+    const auto desktop = platform::CreateX11Desktop(x11 ? x11->connection() : nullptr);
     const auto help = platform::CreateHelpBrowser(HoravoxHelp());
     const auto launcher = platform::CreateProcessLauncher(*desktop);
     MessageBoxErrors errors;

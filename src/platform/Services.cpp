@@ -19,6 +19,7 @@ public:
     bool playName(std::string_view, unsigned) override { return false; }
     bool playImage(std::span<const std::uint8_t>, unsigned) override { return false; }
     void messageBeep() override {}
+    void playSequence(std::vector<SoundPart>) override {}
 };
 
 class NoHelp : public HelpService {

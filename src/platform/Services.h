@@ -23,6 +23,14 @@ constexpr unsigned SND_ASYNC = 1;
 constexpr unsigned SND_MEMORY = 4;
 constexpr unsigned SND_NOSTOP = 16;
 
+// One sound of a queued sequence: a RIFF wave image, copied, or else a name as
+// playName takes it.
+struct SoundPart {
+    bool memory = false;
+    std::vector<std::uint8_t> image; // empty: plays nothing
+    std::string name;
+};
+
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
@@ -34,6 +42,12 @@ public:
     virtual bool playImage(std::span<const std::uint8_t> image, unsigned flags) = 0;
     // The default sound, asynchronously.
     virtual void messageBeep() = 0;
+    // Plays the parts one after another without a gap, as synchronous plays
+    // of each in turn would, but returns at once. Until the sequence has been
+    // played every later request waits behind it, as it would have waited for
+    // those synchronous plays to return: it neither stops the sequence nor is
+    // refused for it.
+    virtual void playSequence(std::vector<SoundPart> parts) = 0;
 };
 
 class HelpService {

@@ -70,8 +70,10 @@ void UpdateTitleBar()
 {
     CaptionSuffix.clear();
     // GDI and USER resources are one share of free memory here, so the lower
-    // of the two is that share.
-    FreeResPercent = static_cast<std::uint16_t>(TheDesktop().freeResourcesPercent());
+    // of the two is that share. It is read only when it is shown: unshown, a
+    // change of it would only write the same caption again.
+    FreeResPercent = Settings.TitleBarRes ? static_cast<std::uint16_t>(TheDesktop().freeResourcesPercent())
+                                          : LastFreeResPercent;
     if (Settings.TitleBarClock)
         CaptionSuffix += " - " + CurrentTimeText();
     if (Settings.TitleBarRes)

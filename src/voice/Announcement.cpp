@@ -5,6 +5,7 @@
 #include "voice/VoiceClip.h"
 
 #include <string>
+#include <vector>
 
 std::int16_t SpeakNow = 0;
 
@@ -17,9 +18,11 @@ std::string ClipName(int number)
     return "WAVEFILE_" + std::to_string(number);
 }
 
-void PlayWaveFile()
+void PlayWaveFile(std::vector<platform::SoundPart>& phrase)
 {
-    platform::sndPlaySound(Settings.WaveFile.str(), platform::SND_SYNC);
+    platform::SoundPart part;
+    part.name = Settings.WaveFile.str();
+    phrase.push_back(std::move(part));
 }
 
 } // namespace
@@ -67,27 +70,32 @@ void AnnounceTime(int clockHour, int minute, int tens, int units)
     const bool waveBefore = Settings.PlayWave && Settings.BeforeAfter == 1;
     const bool waveAfter = Settings.PlayWave && Settings.BeforeAfter == 2;
 
+    // Everything goes to the player as one sequence, so the tick goes on at
+    // once and the words still follow each other without a gap.
+    std::vector<platform::SoundPart> phrase;
     if (waveBefore)
-        PlayWaveFile();
+        PlayWaveFile(phrase);
     if (voice)
-        PlayClip(ClipName(clockHour), ClipType);
+        PlayClip(ClipName(clockHour), ClipType, phrase);
     std::string lastWord;
     if (minute == 0) {
         lastWord = "Wavefile_oclock";
     } else if (minute <= 9) {
         if (voice)
-            PlayClip("WaveFile_0", ClipType);
+            PlayClip("WaveFile_0", ClipType, phrase);
         lastWord = ClipName(units);
     } else {
         if (voice && tens != 0)
-            PlayClip(ClipName(tens), ClipType);
+            PlayClip(ClipName(tens), ClipType, phrase);
         if (units != 0)
             lastWord = ClipName(units);
     }
     if (voice && !lastWord.empty())
-        PlayClip(lastWord, ClipType);
+        PlayClip(lastWord, ClipType, phrase);
     if (waveAfter)
-        PlayWaveFile();
+        PlayWaveFile(phrase);
+    if (!phrase.empty())
+        platform::services().sound->playSequence(std::move(phrase));
 }
 
 void AnnouncementStep(int clockHour, int clockMinute)

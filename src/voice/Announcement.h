@@ -19,7 +19,8 @@ MinuteSplit SplitMinute(int minute);
 void AnnouncementDue(int howOften, int minute, int units);
 
 // Speaks the time on the 12-hour dial with the user's sound file before or
-// after it, as Settings say; returns when everything has been played.
+// after it, as Settings say: hands it all to the player as one queued
+// sequence and returns at once.
 void AnnounceTime(int clockHour, int minute, int tens, int units);
 
 // The announcement step of a tick that sees a new minute: splits the minute,

@@ -1,17 +1,13 @@
 #include "voice/VoiceClip.h"
 
 #include "platform/Resources.h"
-#include "platform/Services.h"
 
-#include <cstdint>
-#include <span>
-
-void PlayClip(std::string_view name, std::string_view type)
+void PlayClip(std::string_view name, std::string_view type, std::vector<platform::SoundPart>& phrase)
 {
-    // Loaded for this play only; released when it returns.
-    const auto clip = platform::FindResource(type, name);
-    std::span<const std::uint8_t> image;
-    if (clip)
-        image = {reinterpret_cast<const std::uint8_t*>(clip->constData()), static_cast<std::size_t>(clip->size())};
-    platform::sndPlaySound(image, platform::SND_MEMORY | platform::SND_SYNC);
+    // Loaded for this phrase only: the player keeps its own copy.
+    platform::SoundPart part;
+    part.memory = true;
+    if (const auto clip = platform::FindResource(type, name))
+        part.image.assign(clip->begin(), clip->end());
+    phrase.push_back(std::move(part));
 }

@@ -1,8 +1,12 @@
 #pragma once
 
-#include <string_view>
+#include "platform/Services.h"
 
-// Plays the voice clip resource `name` of resource type `type` (both matched
-// without regard to case) and returns when it has been heard. A name that
-// matches no resource plays nothing and only stops what was playing.
-void PlayClip(std::string_view name, std::string_view type);
+#include <string_view>
+#include <vector>
+
+// Adds the voice clip resource `name` of resource type `type` (both matched
+// without regard to case) to the phrase, which the player is given as one
+// queued sequence and in which the clip plays once the sounds before it have
+// been heard. A name that matches no resource plays nothing.
+void PlayClip(std::string_view name, std::string_view type, std::vector<platform::SoundPart>& phrase);

@@ -19,6 +19,15 @@ bool RecordingSoundPlayer::playImage(std::span<const std::uint8_t> image, unsign
     return !image.empty();
 }
 
+void RecordingSoundPlayer::playSequence(std::vector<platform::SoundPart> parts)
+{
+    ++sequences;
+    for (auto& part : parts) {
+        const unsigned flags = part.memory ? platform::SND_MEMORY | platform::SND_SYNC : platform::SND_SYNC;
+        requests.push_back({std::move(part.name), std::move(part.image), flags, part.memory, sequences});
+    }
+}
+
 platform::WindowId FakeDesktop::add(const std::string& caption, platform::WindowId owner)
 {
     const platform::WindowId id = static_cast<platform::WindowId>(windows.size() + 1) * 0x100;

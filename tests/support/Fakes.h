@@ -18,7 +18,8 @@ public:
     platform::TDateTime moment = 0;
 };
 
-// Records every request; the images are kept as bytes.
+// Records every request; the images are kept as bytes. Each part of a
+// sequence is recorded as the synchronous play it stands for.
 class RecordingSoundPlayer : public platform::SoundPlayer {
 public:
     struct Request {
@@ -26,13 +27,16 @@ public:
         std::vector<std::uint8_t> image; // empty for a name
         unsigned flags;
         bool memory;
+        int sequence = 0; // the how-manyth sequence it is part of; 0 for none
     };
     bool playName(std::string_view name, unsigned flags) override;
     bool playImage(std::span<const std::uint8_t> image, unsigned flags) override;
     void messageBeep() override { ++beeps; }
+    void playSequence(std::vector<platform::SoundPart> parts) override;
 
     std::vector<Request> requests;
     int beeps = 0;
+    int sequences = 0;
 };
 
 class RecordingHelp : public platform::HelpService {
@@ -61,7 +65,11 @@ public:
     platform::WindowId focusWindow() override { return focus ? focus : active; }
     std::string caption(platform::WindowId window) override;
     void setCaption(platform::WindowId window, std::string_view caption) override;
-    unsigned freeResourcesPercent() override { return freePercent; }
+    unsigned freeResourcesPercent() override
+    {
+        ++resourceReads;
+        return freePercent;
+    }
     platform::WindowId findTopLevel(std::string_view title) override;
     bool isMinimised(platform::WindowId window) override;
     void restore(platform::WindowId window) override;
@@ -78,6 +86,7 @@ public:
     platform::WindowId active = 0;
     platform::WindowId focus = 0;
     unsigned freePercent = 62;
+    int resourceReads = 0;
     std::vector<platform::WindowId> raised;
     std::vector<platform::WindowId> restored;
     std::vector<std::uint32_t> closedProcesses;

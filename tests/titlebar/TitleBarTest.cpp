@@ -138,6 +138,22 @@ TEST_F(TitleBar, AChangeOfResourcesRebuildsAtOnce)
     EXPECT_EQ(SavedCaption, "Editor");
 }
 
+// Reading free memory is most of an unchanged tick: it is read once a tick,
+// and only while it is shown; unshown, its changes write nothing.
+TEST_P(TitleBarSuffix, ReadsFreeResourcesOnceATickOnlyWhenShown)
+{
+    Settings.TitleBarClock = GetParam().clock;
+    Settings.TitleBarRes = GetParam().resources;
+    desktop().active = editor;
+    tick();
+    const int writes = writesTo(editor);
+    desktop().freePercent = 9;
+    UpdateTitleBar();
+    UpdateTitleBar();
+    EXPECT_EQ(desktop().resourceReads, GetParam().resources ? 3 : 0);
+    EXPECT_EQ(writesTo(editor), writes + (GetParam().resources ? 2 : 0)); // given back, then rebuilt
+}
+
 struct OwnerCase {
     std::int16_t allWindows;
     bool ownerGetsIt;

@@ -14,15 +14,18 @@
 namespace {
 
 // What the player was asked, in order: clip resource names for images, and
-// "file:" followed by the name for sounds asked for by name.
+// "file:" followed by the name for sounds asked for by name. Everything is one
+// queued sequence.
 std::vector<std::string> Heard(const testing_support::RecordingSoundPlayer& player)
 {
+    EXPECT_LE(player.sequences, 1);
     std::vector<std::string> names{"WAVEFILE_0", "WAVEFILE_OCLOCK", "WAVEFILE_30", "WAVEFILE_40",
                                    "WAVEFILE_50"};
     for (int n = 1; n <= 20; ++n)
         names.push_back("WAVEFILE_" + std::to_string(n));
     std::vector<std::string> heard;
     for (const auto& request : player.requests) {
+        EXPECT_EQ(request.sequence, 1);
         if (!request.memory) {
             EXPECT_EQ(request.flags, platform::SND_SYNC) << request.name;
             heard.push_back("file:" + request.name);

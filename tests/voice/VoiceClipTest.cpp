@@ -40,19 +40,22 @@ protected:
     testing_support::FakeServices fakes;
 };
 
-TEST_P(PlayClipTest, HandsTheClipToThePlayerSynchronouslyFromMemory)
+TEST_P(PlayClipTest, AddsTheClipFromMemoryToThePhraseBehindWhatIsThere)
 {
     const Lookup& lookup = GetParam();
-    PlayClip(lookup.name, lookup.type);
+    std::vector<platform::SoundPart> phrase(1);
+    phrase[0].name = "before";
+    PlayClip(lookup.name, lookup.type, phrase);
 
-    ASSERT_EQ(fakes.sound.requests.size(), 1u);
-    const auto& request = fakes.sound.requests[0];
-    EXPECT_TRUE(request.memory);
-    EXPECT_EQ(request.flags, platform::SND_MEMORY | platform::SND_SYNC);
+    EXPECT_TRUE(fakes.sound.requests.empty()) << "nothing plays until the phrase is handed over";
+    ASSERT_EQ(phrase.size(), 2u);
+    EXPECT_EQ(phrase[0].name, "before");
+    const auto& part = phrase[1];
+    EXPECT_TRUE(part.memory);
     if (lookup.clip)
-        EXPECT_EQ(request.image, CommittedClip(lookup.clip));
+        EXPECT_EQ(part.image, CommittedClip(lookup.clip));
     else
-        EXPECT_TRUE(request.image.empty()) << "a missing clip only stops what is playing";
+        EXPECT_TRUE(part.image.empty()) << "a missing clip plays nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, PlayClipTest,

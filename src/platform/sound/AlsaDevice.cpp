@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <thread>
+#include <vector>
 
 namespace platform::sound {
 
@@ -70,6 +71,22 @@ AlsaDevice::~AlsaDevice()
 }
 
 bool AlsaDevice::prepare(int rate, int channels)
+{
+    if (!ready(rate, channels))
+        return false;
+    if (snd_pcm_state(pcm_) != SND_PCM_STATE_PREPARED)
+        return true;
+    // A stream that starts from nothing may lose its first milliseconds: a
+    // sound server whose sink has mixed ahead and cannot rewind drops them (the
+    // pulse plugin over a null sink lost 7 to 9 ms). So a start begins with
+    // silence, which is what is lost there; plain hardware, which starts on a
+    // full buffer, only hears the sound that much later.
+    const std::size_t frames = LeadFrames(rate_);
+    const std::vector<std::int16_t> silence(frames * static_cast<std::size_t>(channels_), 0);
+    return write(silence.data(), frames) >= 0;
+}
+
+bool AlsaDevice::ready(int rate, int channels)
 {
     if (pcm_ && snd_pcm_state(pcm_) == SND_PCM_STATE_DISCONNECTED)
         close();

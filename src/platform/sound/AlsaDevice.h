@@ -8,6 +8,12 @@
 
 namespace platform::sound {
 
+// The silence a sound that starts the device afresh is preceded by: 10 ms.
+constexpr std::size_t LeadFrames(int rate)
+{
+    return static_cast<std::size_t>(rate) / 100;
+}
+
 // The ALSA playback device "default", opened on first use and kept open
 // between sounds, so that a sound written right after another follows it
 // without a gap. A failure is told once on standard error, and again only
@@ -21,8 +27,9 @@ public:
     AlsaDevice(const AlsaDevice&) = delete;
     AlsaDevice& operator=(const AlsaDevice&) = delete;
 
-    // Ready to take 16-bit interleaved frames of this format; false when there
-    // is no usable device.
+    // Ready to take 16-bit interleaved frames of this format, after a lead of
+    // silence when the device is to start afresh; false when there is no
+    // usable device.
     bool prepare(int rate, int channels);
     // How many frames to hand over at a time.
     std::size_t periodFrames() const { return period_; }
@@ -48,6 +55,8 @@ public:
     }
 
 private:
+    // Open, configured for the format and able to take frames.
+    bool ready(int rate, int channels);
 
     snd_pcm_t* pcm_ = nullptr;
     int rate_ = 0;          // as asked for

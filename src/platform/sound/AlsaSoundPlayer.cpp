@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -60,22 +61,29 @@ public:
     bool playName(std::string_view name, unsigned flags) override;
     bool playImage(std::span<const std::uint8_t> image, unsigned flags) override;
     void messageBeep() override;
+    void playSequence(std::vector<SoundPart> parts) override;
 
 private:
     struct Request {
         std::unique_ptr<SoundFile> sound; // null: only stop what is playing
-        std::uint64_t id;
+        std::vector<SoundPart> sequence;  // opened one by one as they play
+        bool isSequence = false;
+        std::uint64_t id = 0;
+        bool plays() const { return sound || isSequence; }
     };
 
     std::optional<std::string> themeFile(std::string_view name) const;
     std::unique_ptr<SoundFile> openNamed(std::string_view name) const;
     std::unique_ptr<SoundFile> openDefault() const;
-    bool playing() const { return finished_ < submitted_; }
-    bool submit(std::unique_ptr<SoundFile> sound, unsigned flags);
+    std::unique_ptr<SoundFile> open(const SoundPart& part) const;
+    bool sequenceAhead() const { return lastSequence_ > finished_; }
+    bool playing() const;
+    bool submit(Request request, unsigned flags);
 
     void run();
     void play(SoundFile& sound);
     bool interrupted();
+    bool interruptedLocked() const;
     void nap(std::chrono::microseconds length);
 
     const SoundPlayerOptions options_;
@@ -84,9 +92,13 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;     // the player thread: a request, or the end
     std::condition_variable requestOver_; // callers of synchronous plays
-    std::optional<Request> pending_;
+    // What waits to be played: a request, or sequences with at most one
+    // request after each, as synchronous plays would have left them.
+    std::deque<Request> queue_;
+    bool playingSequence_ = false; // the request being played is a sequence
     std::uint64_t submitted_ = 0;
     std::uint64_t finished_ = 0; // every request up to this one is over
+    std::uint64_t lastSequence_ = 0;
     bool quitting_ = false;
     SteadyClock::time_point quitBy_{};
 
@@ -113,27 +125,38 @@ bool AlsaSoundPlayer::playName(std::string_view name, unsigned flags)
 {
     // The name is a zero-terminated text.
     name = name.substr(0, name.find('\0'));
-    auto sound = openNamed(name);
-    const bool playable = sound != nullptr;
-    return submit(std::move(sound), flags) && playable;
+    Request request;
+    request.sound = openNamed(name);
+    const bool playable = request.sound != nullptr;
+    return submit(std::move(request), flags) && playable;
 }
 
 bool AlsaSoundPlayer::playImage(std::span<const std::uint8_t> image, unsigned flags)
 {
-    std::unique_ptr<SoundFile> sound;
+    Request request;
     if (!image.empty()) {
         std::string error;
-        sound = SoundFile::fromImage(image, error);
-        if (!sound)
+        request.sound = SoundFile::fromImage(image, error);
+        if (!request.sound)
             Warn("a sound in memory", error);
     }
-    const bool playable = sound != nullptr;
-    return submit(std::move(sound), flags) && playable;
+    const bool playable = request.sound != nullptr;
+    return submit(std::move(request), flags) && playable;
 }
 
 void AlsaSoundPlayer::messageBeep()
 {
-    submit(openDefault(), SND_ASYNC);
+    Request request;
+    request.sound = openDefault();
+    submit(std::move(request), SND_ASYNC);
+}
+
+void AlsaSoundPlayer::playSequence(std::vector<SoundPart> parts)
+{
+    Request request;
+    request.sequence = std::move(parts);
+    request.isSequence = true;
+    submit(std::move(request), SND_ASYNC);
 }
 
 std::optional<std::string> AlsaSoundPlayer::themeFile(std::string_view name) const
@@ -181,14 +204,47 @@ std::unique_ptr<SoundFile> AlsaSoundPlayer::openDefault() const
                                 error);
 }
 
-// Any request that is not refused stops what is playing. False when refused.
-bool AlsaSoundPlayer::submit(std::unique_ptr<SoundFile> sound, unsigned flags)
+// A part of a sequence, opened as the play it stands for would open it.
+std::unique_ptr<SoundFile> AlsaSoundPlayer::open(const SoundPart& part) const
+{
+    if (!part.memory)
+        return openNamed(part.name.substr(0, part.name.find('\0')));
+    if (part.image.empty())
+        return nullptr;
+    std::string error;
+    auto sound = SoundFile::fromImage(part.image, error);
+    if (!sound)
+        Warn("a sound in memory", error);
+    return sound;
+}
+
+// Whether something plays as a request sees it: behind a sequence, what was
+// asked for after it, as it would play once the sequence is over.
+bool AlsaSoundPlayer::playing() const
+{
+    if (sequenceAhead())
+        return !queue_.empty() && !queue_.back().isSequence && queue_.back().plays();
+    return finished_ < submitted_;
+}
+
+// Any request that is not refused stops what is playing, or, behind a
+// sequence, what was asked for after it. False when refused.
+bool AlsaSoundPlayer::submit(Request request, unsigned flags)
 {
     std::unique_lock lock(mutex_);
     if ((flags & SND_NOSTOP) && playing())
         return false;
+    if (sequenceAhead()) {
+        if (!queue_.empty() && !queue_.back().isSequence)
+            queue_.pop_back();
+    } else {
+        queue_.clear();
+    }
     const std::uint64_t id = ++submitted_;
-    pending_ = Request{std::move(sound), id};
+    request.id = id;
+    if (request.isSequence)
+        lastSequence_ = id;
+    queue_.push_back(std::move(request));
     wake_.notify_all();
     if (!(flags & SND_ASYNC))
         requestOver_.wait(lock, [&] { return finished_ >= id; });
@@ -199,7 +255,7 @@ void AlsaSoundPlayer::run()
 {
     std::unique_lock lock(mutex_);
     for (;;) {
-        const auto hasWork = [&] { return pending_.has_value() || quitting_; };
+        const auto hasWork = [&] { return !queue_.empty() || quitting_; };
         if (!hasWork()) {
             if (device_.running()) {
                 if (!wake_.wait_for(lock, IdleStop, hasWork)) {
@@ -211,21 +267,32 @@ void AlsaSoundPlayer::run()
             }
         }
         // A sound asked for just before the end still plays, within the grace.
-        if (!pending_)
+        if (queue_.empty())
             break;
-        Request request = std::move(*pending_);
-        pending_.reset();
+        Request request = std::move(queue_.front());
+        queue_.pop_front();
         // Everything before this request has been played or was replaced.
         finished_ = request.id - 1;
+        playingSequence_ = request.isSequence;
         requestOver_.notify_all();
         lock.unlock();
-        if (request.sound)
+        if (request.sound) {
             play(*request.sound);
-        else
+        } else if (request.isSequence) {
+            for (const SoundPart& part : request.sequence) {
+                if (interrupted())
+                    break;
+                if (const auto sound = open(part))
+                    play(*sound);
+            }
+        } else {
             device_.discard();
-        request.sound.reset();
+        }
+        const std::uint64_t id = request.id;
+        request = {};
         lock.lock();
-        finished_ = std::max(finished_, request.id);
+        playingSequence_ = false;
+        finished_ = std::max(finished_, id);
         requestOver_.notify_all();
     }
     // The end of the last sound is still heard, within the grace.
@@ -293,13 +360,19 @@ void AlsaSoundPlayer::play(SoundFile& sound)
 bool AlsaSoundPlayer::interrupted()
 {
     const std::lock_guard lock(mutex_);
-    return pending_.has_value() || (quitting_ && SteadyClock::now() >= quitBy_);
+    return interruptedLocked();
+}
+
+// A sequence is only ever cut short by the end of the player.
+bool AlsaSoundPlayer::interruptedLocked() const
+{
+    return (!playingSequence_ && !queue_.empty()) || (quitting_ && SteadyClock::now() >= quitBy_);
 }
 
 void AlsaSoundPlayer::nap(std::chrono::microseconds length)
 {
     std::unique_lock lock(mutex_);
-    wake_.wait_for(lock, length, [&] { return pending_.has_value(); });
+    wake_.wait_for(lock, length, [&] { return interruptedLocked(); });
 }
 
 } // namespace

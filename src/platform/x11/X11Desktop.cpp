@@ -7,11 +7,13 @@
 #include <xcb/xcb_ewmh.h>
 #include <xcb/xcbext.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <optional>
 #include <vector>
@@ -174,16 +176,18 @@ struct WindowInfo {
     WindowId owner = 0;
     // _NET_WM_NAME, WM_NAME and WM_TRANSIENT_FOR asked for, not yet read.
     std::unique_ptr<Batch> fetch;
-    // Property-change events still to come for our own writes.
-    int netNameEchoes = 0;
-    int nameEchoes = 0;
+    // Property-change events still to come for our own writes, by the
+    // sequence number of the write: a change by its program right after one
+    // carries the same number, but comes second.
+    std::deque<std::uint16_t> netNameEchoes;
+    std::deque<std::uint16_t> nameEchoes;
 };
 
 } // namespace
 
-class X11Desktop::Connection {
+class X11Desktop::Connection : private QAbstractNativeEventFilter {
 public:
-    Connection();
+    explicit Connection(xcb_connection_t* shared);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -230,6 +234,11 @@ public:
     std::vector<WindowId> clientsOf(std::uint32_t process);
 
 private:
+    // Drops the error of a checked request on a window that may have gone.
+    void discard(xcb_void_cookie_t cookie) { xcb_discard_reply(c_, cookie.sequence); }
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+    void takeReplies();
+    void selectEvents(xcb_window_t window, std::uint32_t mask);
     void handle(const xcb_generic_event_t& event);
     void askActive();
     void takeActive();
@@ -239,6 +248,9 @@ private:
     xcb_get_property_cookie_t property(WindowId window, xcb_atom_t atom, xcb_atom_t type);
 
     xcb_connection_t* c_ = nullptr;
+    // Qt's own connection, whose events come through Qt; else one of our own.
+    const bool shared_;
+    std::uint32_t rootMask_ = 0; // what Qt selected on the root window
     int screen_ = 0;
     xcb_ewmh_connection_t ewmh_{};
     bool ready_ = false;
@@ -254,9 +266,18 @@ private:
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 
-X11Desktop::Connection::Connection()
+X11Desktop::Connection::Connection(xcb_connection_t* shared) : shared_(shared != nullptr)
 {
-    c_ = xcb_connect(nullptr, &screen_);
+    c_ = shared_ ? shared : xcb_connect(nullptr, &screen_);
+    if (shared_) {
+        // Qt's screen is the display's default one.
+        const char* display = std::getenv("DISPLAY");
+        char* host = nullptr;
+        int number = 0;
+        if (!display || !xcb_parse_display(display, &host, &number, &screen_))
+            screen_ = 0;
+        std::free(host);
+    }
     if (xcb_connection_has_error(c_))
         return;
     xcb_prefetch_extension_data(c_, &xcb_res_id);
@@ -278,9 +299,18 @@ X11Desktop::Connection::Connection()
     root_ = ewmh_.screens[screen_]->root;
     const xcb_query_extension_reply_t* resources = xcb_get_extension_data(c_, &xcb_res_id);
     hasResources_ = resources && resources->present;
-    // With an event loop, take the server's news as it comes, so the tick
-    // finds a newly active window already read.
-    if (QCoreApplication::instance()) {
+    if (shared_) {
+        // Event masks belong to the connection: Qt's on the root stays.
+        ++roundTrips_;
+        const XcbPtr<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, root_), nullptr));
+        rootMask_ = attributes ? attributes->your_event_mask : 0;
+        // Qt reads the events; they reach us through its filter.
+        if (QCoreApplication* application = QCoreApplication::instance())
+            application->installNativeEventFilter(this);
+    } else if (QCoreApplication::instance()) {
+        // With an event loop, take the server's news as it comes, so the tick
+        // finds a newly active window already read.
         notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(c_), QSocketNotifier::Read);
         QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { pump(); });
     }
@@ -288,6 +318,8 @@ X11Desktop::Connection::Connection()
 
 X11Desktop::Connection::~Connection()
 {
+    if (shared_ && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
     notifier_.reset();
     activeFetch_.reset();
     windows_.clear();
@@ -299,7 +331,31 @@ X11Desktop::Connection::~Connection()
     }
     if (ready_)
         xcb_ewmh_connection_wipe(&ewmh_);
-    xcb_disconnect(c_);
+    if (!shared_)
+        xcb_disconnect(c_);
+}
+
+bool X11Desktop::Connection::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType == "xcb_generic_event_t" && usable()) {
+        handle(*static_cast<const xcb_generic_event_t*>(message));
+        takeReplies();
+    }
+    return false; // Qt handles every event as well
+}
+
+// Property and structure events on a window. Another program's window has no
+// mask of ours yet; our own windows are Qt's, which already selects both.
+void X11Desktop::Connection::selectEvents(xcb_window_t window, std::uint32_t mask)
+{
+    const xcb_setup_t* setup = xcb_get_setup(c_);
+    if (shared_ && (window & ~setup->resource_id_mask) == setup->resource_id_base)
+        return;
+    if (window == root_)
+        mask |= rootMask_;
+    // Checked, so that the error for a window that has gone is dropped
+    // rather than reported by Qt.
+    xcb_discard_reply(c_, xcb_change_window_attributes_checked(c_, window, XCB_CW_EVENT_MASK, &mask).sequence);
 }
 
 void X11Desktop::Connection::pump()
@@ -310,10 +366,18 @@ void X11Desktop::Connection::pump()
             notifier_->setEnabled(false);
         return;
     }
-    while (xcb_generic_event_t* raw = xcb_poll_for_event(c_)) {
+    // On Qt's connection the events are Qt's to read.
+    while (xcb_generic_event_t* raw = shared_ ? nullptr : xcb_poll_for_event(c_)) {
         const XcbPtr<xcb_generic_event_t> event(raw);
         handle(*event);
     }
+    takeReplies();
+}
+
+// Takes the replies that have come in, without waiting, and sends what waits
+// to be sent.
+void X11Desktop::Connection::takeReplies()
+{
     if (activeFetch_ && activeFetch_->collect(false, roundTrips_))
         takeActive();
     std::vector<WindowId> fetching;
@@ -340,11 +404,17 @@ void X11Desktop::Connection::handle(const xcb_generic_event_t& event)
         if (it == windows_.end())
             return;
         WindowInfo& info = it->second;
-        if (change.atom == ewmh_._NET_WM_NAME && info.netNameEchoes > 0)
-            --info.netNameEchoes;
-        else if (change.atom == XCB_ATOM_WM_NAME && info.nameEchoes > 0)
-            --info.nameEchoes;
-        else if (change.atom == ewmh_._NET_WM_NAME || change.atom == XCB_ATOM_WM_NAME ||
+        const auto echo = [&](std::deque<std::uint16_t>& echoes) {
+            if (echoes.empty() || echoes.front() != change.sequence)
+                return false;
+            echoes.pop_front();
+            return true;
+        };
+        if (change.atom == ewmh_._NET_WM_NAME && echo(info.netNameEchoes))
+            return;
+        if (change.atom == XCB_ATOM_WM_NAME && echo(info.nameEchoes))
+            return;
+        if (change.atom == ewmh_._NET_WM_NAME || change.atom == XCB_ATOM_WM_NAME ||
                  change.atom == XCB_ATOM_WM_TRANSIENT_FOR)
             askInfo(change.window, info);
         return;
@@ -383,8 +453,7 @@ void X11Desktop::Connection::takeActive()
 WindowId X11Desktop::Connection::active()
 {
     if (!watchingRoot_) {
-        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &mask);
+        selectEvents(root_, XCB_EVENT_MASK_PROPERTY_CHANGE);
         watchingRoot_ = true;
         askActive();
     }
@@ -400,8 +469,7 @@ WindowInfo& X11Desktop::Connection::follow(WindowId window)
     const auto [it, added] = windows_.try_emplace(window);
     if (added) {
         // Events first, so that no change after the read goes unseen.
-        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-        xcb_change_window_attributes(c_, window, XCB_CW_EVENT_MASK, &mask);
+        selectEvents(window, XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY);
         askInfo(window, it->second);
     }
     return it->second;
@@ -458,20 +526,21 @@ void X11Desktop::Connection::writeCaption(WindowId window, std::string_view capt
     // A window that has no _NET_WM_NAME of its own gets none from us: its
     // program's later changes of WM_NAME would be hidden behind it.
     if (!info || info->hasNetName) {
-        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window, ewmh_._NET_WM_NAME, ewmh_.UTF8_STRING, 8,
-                            length, caption.data());
+        const auto cookie = xcb_change_property_checked(c_, XCB_PROP_MODE_REPLACE, window, ewmh_._NET_WM_NAME,
+                                                        ewmh_.UTF8_STRING, 8, length, caption.data());
+        discard(cookie);
         if (info)
-            ++info->netNameEchoes;
+            info->netNameEchoes.push_back(static_cast<std::uint16_t>(cookie.sequence));
     }
-    if (const std::optional<std::string> latin1 = Utf8ToLatin1(caption)) {
-        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                            static_cast<std::uint32_t>(latin1->size()), latin1->data());
-    } else {
-        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, ewmh_.UTF8_STRING, 8,
-                            length, caption.data());
-    }
+    const std::optional<std::string> latin1 = Utf8ToLatin1(caption);
+    const std::string_view name = latin1 ? std::string_view(*latin1) : caption;
+    const auto cookie =
+        xcb_change_property_checked(c_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME,
+                                    latin1 ? xcb_atom_t{XCB_ATOM_STRING} : ewmh_.UTF8_STRING, 8,
+                                    static_cast<std::uint32_t>(name.size()), name.data());
+    discard(cookie);
     if (info) {
-        ++info->nameEchoes;
+        info->nameEchoes.push_back(static_cast<std::uint16_t>(cookie.sequence));
         info->caption = std::string(caption);
     }
 }
@@ -559,7 +628,7 @@ void X11Desktop::Connection::activate(WindowId window)
 
 void X11Desktop::Connection::map(WindowId window)
 {
-    xcb_map_window(c_, window);
+    discard(xcb_map_window_checked(c_, window));
 }
 
 void X11Desktop::Connection::close(WindowId window)
@@ -592,7 +661,7 @@ std::vector<WindowId> X11Desktop::Connection::clientsOf(std::uint32_t process)
     return result;
 }
 
-X11Desktop::X11Desktop() : x_(std::make_unique<Connection>()) {}
+X11Desktop::X11Desktop(xcb_connection_t* shared) : x_(std::make_unique<Connection>(shared)) {}
 
 X11Desktop::~X11Desktop() = default;
 
@@ -728,9 +797,9 @@ bool X11Desktop::processRuns(std::uint32_t process, const std::string& file)
     return ProcessRunsFile(process, file);
 }
 
-std::unique_ptr<Desktop> CreateX11Desktop()
+std::unique_ptr<Desktop> CreateX11Desktop(xcb_connection_t* shared)
 {
-    return std::make_unique<X11Desktop>();
+    return std::make_unique<X11Desktop>(shared);
 }
 
 } // namespace platform

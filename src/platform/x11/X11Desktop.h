@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+struct xcb_connection_t;
+
 namespace platform {
 
 // The desktop of an X11 display, through EWMH. Captions, owners and the active
@@ -12,9 +14,11 @@ namespace platform {
 // nothing changed asks the server nothing.
 class X11Desktop : public Desktop {
 public:
-    // Connects to the display named by DISPLAY; without one, available() is
-    // false and every call does nothing.
-    X11Desktop();
+    // Works on shared, the application's own connection (Qt's), whose events
+    // it sees through a native event filter; without one, connects to the
+    // display named by DISPLAY. Without a display available() is false and
+    // every call does nothing.
+    explicit X11Desktop(xcb_connection_t* shared = nullptr);
     ~X11Desktop() override;
     X11Desktop(const X11Desktop&) = delete;
     X11Desktop& operator=(const X11Desktop&) = delete;
@@ -39,7 +43,8 @@ public:
     // Takes in what the server has sent, without waiting: the caches follow
     // the events, and the caption of a newly active window is asked for ahead
     // of the next call. Every call does this first; with a Qt event loop
-    // running it also happens as soon as the server sends something.
+    // running it also happens as soon as the server sends something. On Qt's
+    // connection the events come only through Qt's event loop.
     void processEvents();
     // How often a call had to wait for the server; requests sent together
     // count once.
@@ -50,6 +55,6 @@ private:
     std::unique_ptr<Connection> x_;
 };
 
-std::unique_ptr<Desktop> CreateX11Desktop();
+std::unique_ptr<Desktop> CreateX11Desktop(xcb_connection_t* shared = nullptr);
 
 } // namespace platform

@@ -11,6 +11,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
+#include <numbers>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -76,6 +79,35 @@ void End(pid_t& pid)
 }
 
 } // namespace
+
+std::vector<std::uint8_t> Wave8(const std::vector<std::uint8_t>& samples)
+{
+    std::vector<std::uint8_t> image;
+    const auto put = [&](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            image.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    };
+    const auto tag = [&](const char* text) {
+        for (int i = 0; i < 4; ++i)
+            image.push_back(static_cast<std::uint8_t>(text[i]));
+    };
+    const auto size = static_cast<std::uint32_t>(samples.size());
+    tag("RIFF");
+    put(36 + size, 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(11025, 4);
+    put(11025, 4);
+    put(1, 2);
+    put(8, 2);
+    tag("data");
+    put(size, 4);
+    image.insert(image.end(), samples.begin(), samples.end());
+    return image;
+}
 
 AlsaConfig::AlsaConfig(const std::string& path, const std::string& text)
 {
@@ -180,6 +212,86 @@ bool PulseServer::waitForRealTime()
             return true;
     }
     return false;
+}
+
+std::vector<double> AtRecordRate(const std::vector<std::uint8_t>& clip)
+{
+    std::vector<double> in;
+    for (const std::uint8_t sample : clip)
+        in.push_back(sample - 128.0);
+    constexpr int Factor = PulseServer::RecordRate / 11025;
+    constexpr int Taps = 16;
+    std::vector<double> out(in.size() * Factor);
+    for (std::size_t m = 0; m < out.size(); ++m) {
+        const double t = static_cast<double>(m) / Factor;
+        const auto centre = static_cast<long>(t);
+        double sum = 0;
+        for (long k = centre - Taps + 1; k <= centre + Taps; ++k) {
+            if (k < 0 || k >= static_cast<long>(in.size()))
+                continue;
+            const double x = t - static_cast<double>(k);
+            const double sinc = x == 0 ? 1 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+            const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / Taps);
+            sum += in[static_cast<std::size_t>(k)] * sinc * window;
+        }
+        out[m] = sum;
+    }
+    return out;
+}
+
+double Correlation(const std::vector<std::int16_t>& recorded, std::size_t at, const std::vector<double>& wanted,
+                   std::size_t length)
+{
+    double xy = 0, xx = 0, yy = 0;
+    for (std::size_t i = 0; i < length && at + i < recorded.size() && i < wanted.size(); ++i) {
+        const double x = recorded[at + i];
+        xy += x * wanted[i];
+        xx += x * x;
+        yy += wanted[i] * wanted[i];
+    }
+    return xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 0;
+}
+
+std::size_t Find(const std::vector<std::int16_t>& recorded, std::size_t from, std::size_t span,
+                 const std::vector<double>& wanted)
+{
+    const std::size_t length = PulseServer::RecordRate / 10;
+    std::size_t best = from;
+    double bestValue = -2;
+    for (std::size_t at = from; at < from + span && at + length < recorded.size(); ++at) {
+        const double value = Correlation(recorded, at, wanted, length);
+        if (value > bestValue) {
+            bestValue = value;
+            best = at;
+        }
+    }
+    return best;
+}
+
+std::chrono::steady_clock::time_point PulseServer::Recording::playedAt(std::size_t sample) const
+{
+    using SteadyClock = std::chrono::steady_clock;
+    auto best = SteadyClock::time_point::max();
+    for (const auto& arrival : arrivals) {
+        if (arrival.samples < sample || arrival.samples > sample + 2 * RecordRate)
+            continue;
+        const auto after = std::chrono::duration_cast<SteadyClock::duration>(
+            std::chrono::duration<double>(static_cast<double>(arrival.samples - sample) / RecordRate));
+        best = std::min(best, arrival.when - after);
+    }
+    return best;
+}
+
+std::size_t PulseServer::Recording::sampleAt(std::chrono::steady_clock::time_point when) const
+{
+    std::size_t sample = 0;
+    for (const auto& arrival : arrivals) {
+        if (arrival.when <= when)
+            sample = arrival.samples;
+    }
+    while (sample < samples.size() && playedAt(sample) < when)
+        sample += RecordRate / 1000;
+    return sample;
 }
 
 } // namespace sound_test

@@ -14,6 +14,9 @@
 // so the benchmarks can use them too.
 namespace sound_test {
 
+// An 8-bit mono 11025 Hz RIFF wave, the voice clips' own format.
+std::vector<std::uint8_t> Wave8(const std::vector<std::uint8_t>& samples);
+
 // Points ALSA's configuration at a file of our own (written at path) for the
 // life of the object.
 class AlsaConfig {
@@ -41,6 +44,16 @@ public:
     struct Recording {
         std::vector<std::int16_t> samples;
         std::vector<Arrival> arrivals;
+
+        // When a sample was played at the sink, at the latest: each piece
+        // arrived after it was played, and the closest bound of the pieces
+        // soon after it counts, as the sink's clock drifts from ours.
+        std::chrono::steady_clock::time_point playedAt(std::size_t sample) const;
+        // The first sample played at or after a moment, to the millisecond.
+        // A sink that rewinds (as a sound starts) records some milliseconds
+        // twice, which places the samples after it early: search from a
+        // little before.
+        std::size_t sampleAt(std::chrono::steady_clock::time_point when) const;
     };
 
     explicit PulseServer(const std::string& folder);
@@ -70,5 +83,18 @@ private:
     std::thread reader_;
     std::unique_ptr<AlsaConfig> config_;
 };
+
+// 8-bit clip samples around zero at the recording's rate, through a windowed
+// sinc: close enough to find a clip in a recording, not to judge it by.
+std::vector<double> AtRecordRate(const std::vector<std::uint8_t>& clip);
+
+// Normalised correlation of the recording from `at` with the first `length`
+// samples of `wanted`.
+double Correlation(const std::vector<std::int16_t>& recorded, std::size_t at, const std::vector<double>& wanted,
+                   std::size_t length);
+// Where `wanted` starts in the recording, searched for `span` samples from
+// `from` and matched over its first 100 ms.
+std::size_t Find(const std::vector<std::int16_t>& recorded, std::size_t from, std::size_t span,
+                 const std::vector<double>& wanted);
 
 } // namespace sound_test

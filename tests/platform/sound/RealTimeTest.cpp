@@ -1,8 +1,13 @@
 // The real player through a PulseAudio null sink, which plays in real time.
 #include "SoundTestSupport.h"
 
+#include "clock/Settings.h"
 #include "platform/Files.h"
+#include "platform/Resources.h"
 #include "platform/sound/SoundPlayer.h"
+#include "support/Fakes.h"
+#include "support/ProcessState.h"
+#include "voice/Announcement.h"
 
 #include <gtest/gtest.h>
 
@@ -112,5 +117,122 @@ TEST_F(RealTime, ADeviceThatGoesAwayMakesSoundsSilentWithOneWarning)
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     EXPECT_NE(errors.find("sound device"), std::string::npos) << errors;
 }
+
+std::vector<std::uint8_t> ClipSamples(const char* name)
+{
+    const auto clip = platform::FindResource("WAVEFILE", name);
+    return {clip->begin() + 44, clip->end()};
+}
+
+std::vector<double> AsDoubles(const std::vector<std::int16_t>& samples)
+{
+    return {samples.begin(), samples.end()};
+}
+
+constexpr int Rate = sound_test::PulseServer::RecordRate;
+// Long enough for the player to stop the device, so the next sound starts it.
+constexpr auto Idle = 800ms;
+
+// The phrase plays from a device at rest: the tick goes on at once, and what
+// is heard is the phrase as one sound played inside a running stream, from its
+// first sample, with nothing between the words.
+TEST_F(RealTime, AnAnnouncementReturnsAtOnceAndIsHeardWholeFromItsFirstSample)
+{
+    testing_support::ResetProcessState();
+    testing_support::FakeServices fakes;
+    Settings.PlayVoice = true;
+    Settings.HowOften = 1;
+    std::vector<std::uint8_t> phrase;
+    for (const char* name : {"WAVEFILE_3", "WAVEFILE_40", "WAVEFILE_5"}) {
+        const auto clip = ClipSamples(name);
+        phrase.insert(phrase.end(), clip.begin(), clip.end());
+    }
+    std::vector<std::uint8_t> inside(2205 + phrase.size(), 128); // 200 ms of silence first
+    std::copy(phrase.begin(), phrase.end(), inside.begin() + 2205);
+    const auto asOne = SteadyClock::now();
+    ASSERT_TRUE(player->playImage(sound_test::Wave8(inside), SND_MEMORY | SND_SYNC));
+    std::this_thread::sleep_for(Idle);
+
+    platform::services().sound = player.get();
+    const auto spoken = SteadyClock::now();
+    AnnouncementStep(3, 45);
+    const auto returned = SteadyClock::now() - spoken;
+    // An empty synchronous play waits behind the sequence.
+    player->playImage({}, SND_MEMORY | SND_SYNC);
+    platform::services().sound = &fakes.sound;
+    std::this_thread::sleep_for(300ms);
+    const auto recording = pulse.recording();
+
+    EXPECT_LT(returned, 20ms);
+    const auto& recorded = recording.samples;
+    const std::size_t reference = sound_test::Find(recorded, recording.sampleAt(asOne - 50ms), Rate,
+                                                   sound_test::AtRecordRate(phrase));
+    const std::vector<double> heardAsOne(recorded.begin() + static_cast<std::ptrdiff_t>(reference),
+                                         recorded.begin() + static_cast<std::ptrdiff_t>(reference + phrase.size() * 4));
+    const std::size_t at = sound_test::Find(recorded, recording.sampleAt(spoken - 50ms), Rate / 2, heardAsOne);
+    EXPECT_LT(recording.playedAt(at) - spoken, 40ms) << "the first word comes late";
+    EXPECT_GE(sound_test::Correlation(recorded, at, heardAsOne, Rate / 50), 0.99) << "the first 20 ms are cut";
+    EXPECT_GE(sound_test::Correlation(recorded, at, heardAsOne, heardAsOne.size()), 0.99)
+        << "the words are not as one sound";
+}
+
+struct Behind {
+    const char* label;
+    bool waiting;   // an asynchronous sound is asked for first
+    unsigned flags; // of the sound asked for then
+    bool taken;
+};
+
+class BehindASequence : public RealTime, public ::testing::WithParamInterface<Behind> {};
+
+// As behind the synchronous plays the sequence stands for: a sound asked for
+// while it plays neither stops it nor is refused for it, and follows it
+// without a gap; one that may not stop another is refused only for a sound
+// already waiting there.
+TEST_P(BehindASequence, ALaterSoundWaitsForIt)
+{
+    const Behind& behind = GetParam();
+    const auto first = sound_test::Pattern(13230, 1);
+    const auto second = sound_test::Pattern(8820, 2);
+    const auto waiting = sound_test::Pattern(4410, 3);
+    const auto later = sound_test::Pattern(8820, 4);
+    std::vector<platform::SoundPart> parts(2);
+    parts[0].memory = parts[1].memory = true;
+    parts[0].image = sound_test::WaveImage(Rate, 1, first);
+    parts[1].image = sound_test::WaveImage(Rate, 1, second);
+    std::this_thread::sleep_for(Idle);
+
+    const auto start = SteadyClock::now();
+    player->playSequence(std::move(parts));
+    if (behind.waiting) {
+        EXPECT_TRUE(player->playImage(sound_test::WaveImage(Rate, 1, waiting), SND_MEMORY | SND_ASYNC));
+    }
+    EXPECT_EQ(player->playImage(sound_test::WaveImage(Rate, 1, later), SND_MEMORY | behind.flags), behind.taken);
+    EXPECT_LT(SteadyClock::now() - start, 100ms);
+    std::this_thread::sleep_for(1500ms);
+    const auto recording = pulse.recording();
+
+    // Each sound starts as the one before it ends. How closely the words of
+    // a phrase join is the benchmark's to measure: here the sink sometimes
+    // moves a start by some milliseconds.
+    const auto& after = behind.taken ? later : waiting;
+    const std::size_t slack = Rate / 20;
+    std::size_t expectedAt =
+        sound_test::Find(recording.samples, recording.sampleAt(start - 50ms), Rate / 2, AsDoubles(first));
+    for (const auto* sound : {&first, &second, &after}) {
+        const std::vector<double> wanted = AsDoubles(*sound);
+        const std::size_t at = sound_test::Find(recording.samples, expectedAt - slack, 2 * slack, wanted);
+        EXPECT_LE(std::max(at, expectedAt) - std::min(at, expectedAt), slack);
+        EXPECT_GE(sound_test::Correlation(recording.samples, at, wanted, Rate / 10), 0.8);
+        expectedAt = at + sound->size();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, BehindASequence,
+                         ::testing::Values(Behind{"Async", false, SND_ASYNC, true},
+                                           Behind{"NoStop", false, SND_ASYNC | SND_NOSTOP, true},
+                                           Behind{"AsyncReplacesAWaitingSound", true, SND_ASYNC, true},
+                                           Behind{"NoStopRefusedForAWaitingSound", true, SND_ASYNC | SND_NOSTOP, false}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "SoundTestSupport.h"
 
+#include "platform/sound/AlsaDevice.h"
+
 #include "platform/Files.h"
 #include "support/TestEnvironment.h"
 
@@ -11,6 +13,25 @@
 namespace sound_test {
 
 namespace {
+
+struct Decoded {
+    std::vector<std::int16_t> samples;
+    int rate;
+    int channels;
+};
+
+Decoded DecodeWhole(const std::string& path)
+{
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file)
+        throw std::runtime_error("cannot decode " + path);
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(info.frames * info.channels));
+    const sf_count_t got = sf_readf_short(file, samples.data(), info.frames);
+    sf_close(file);
+    samples.resize(static_cast<std::size_t>(got * info.channels));
+    return {std::move(samples), info.samplerate, info.channels};
+}
 
 void Put16(std::vector<std::uint8_t>& out, unsigned value)
 {
@@ -79,15 +100,7 @@ std::vector<std::int16_t> WriteWave(const std::string& path, int rate, int chann
 
 std::vector<std::int16_t> Decode(const std::string& path)
 {
-    SF_INFO info{};
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-    if (!file)
-        throw std::runtime_error("cannot decode " + path);
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(info.frames * info.channels));
-    const sf_count_t got = sf_readf_short(file, samples.data(), info.frames);
-    sf_close(file);
-    samples.resize(static_cast<std::size_t>(got * info.channels));
-    return samples;
+    return DecodeWhole(path).samples;
 }
 
 std::vector<std::int16_t> Samples8(std::span<const std::uint8_t> image)
@@ -97,6 +110,18 @@ std::vector<std::int16_t> Samples8(std::span<const std::uint8_t> image)
     for (std::uint32_t i = 0; i < length; ++i)
         out.push_back(static_cast<std::int16_t>((image[44 + i] - 128) * 256));
     return out;
+}
+
+std::vector<std::int16_t> Started(int rate, int channels, std::vector<std::int16_t> samples)
+{
+    samples.insert(samples.begin(), platform::sound::LeadFrames(rate) * static_cast<std::size_t>(channels), 0);
+    return samples;
+}
+
+std::vector<std::int16_t> StartedFile(const std::string& path)
+{
+    Decoded decoded = DecodeWhole(path);
+    return Started(decoded.rate, decoded.channels, std::move(decoded.samples));
 }
 
 std::string NewTestPath(const std::string& stem)

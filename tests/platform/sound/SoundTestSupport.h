@@ -22,6 +22,12 @@ std::vector<std::int16_t> Decode(const std::string& path);
 // The samples of an 8-bit wave image with the plain 44-byte header, as 16-bit samples.
 std::vector<std::int16_t> Samples8(std::span<const std::uint8_t> image);
 
+// What a device that starts afresh is given for a sound: the player's lead of
+// silence, then the sound's interleaved samples.
+std::vector<std::int16_t> Started(int rate, int channels, std::vector<std::int16_t> samples);
+// The same for a sound file, at its own rate and channels.
+std::vector<std::int16_t> StartedFile(const std::string& path);
+
 // A new path in the test's temporary home.
 std::string NewTestPath(const std::string& stem);
 

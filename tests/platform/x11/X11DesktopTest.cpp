@@ -5,8 +5,11 @@
 #include "titlebar/TitleBar.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QWidget>
+#include <qguiapplication_platform.h>
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
@@ -41,6 +44,13 @@ bool RunTool(const QString& program, const QStringList& arguments)
     process.start(program, arguments);
     return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
            process.exitCode() == 0;
+}
+
+// As the program does: the desktop on Qt's own connection.
+xcb_connection_t* QtConnection()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
 }
 
 void Activate(WindowId window)
@@ -171,7 +181,7 @@ protected:
     // before the test's own client looks or acts.
     void settle() { desktop.focusWindow(); }
 
-    platform::X11Desktop desktop;
+    platform::X11Desktop desktop{QtConnection()};
     TestClient client;
 
 private:
@@ -314,7 +324,8 @@ TEST_F(X11Desktop, AWindowThatHasGoneIsNoError)
     gone.process->kill();
     gone.process->waitForFinished();
     EXPECT_TRUE(WaitFor([&] { return desktop.findTopLevel("Gone") == 0; }));
-    EXPECT_EQ(desktop.caption(gone.window), "");
+    // Its end reaches the desktop through Qt's event loop.
+    EXPECT_TRUE(WaitFor([&] { return desktop.caption(gone.window).empty(); }));
     desktop.setCaption(gone.window, "Nobody");
     EXPECT_EQ(desktop.ownerOf(gone.window), 0u);
     EXPECT_FALSE(desktop.isMinimised(gone.window));
@@ -425,13 +436,13 @@ TEST_F(X11TitleBar, FollowsTheUserFromWindowToWindow)
     EXPECT_EQ(title(a), "Alpha");
     EXPECT_TRUE(Suffixed(title(b), "Beta")) << title(b);
 
-    // The program retitles its window, as xterm does, in WM_NAME alone.
+    // The program retitles its window, as xterm does, in WM_NAME alone; the
+    // event loop takes the news in before the next tick.
     client.setName(b, "Beta: vi notes");
-    EXPECT_TRUE(WaitFor([&] {
-        tick();
-        settle();
-        return Suffixed(title(b), "Beta: vi notes");
-    })) << title(b);
+    ASSERT_TRUE(WaitFor([&] { return desktop.caption(b) == "Beta: vi notes"; }));
+    tick();
+    settle();
+    EXPECT_TRUE(Suffixed(title(b), "Beta: vi notes")) << title(b);
     EXPECT_EQ(client.netName(b), TestClient::Property{});
 
     RestoreTitleBar();
@@ -440,9 +451,18 @@ TEST_F(X11TitleBar, FollowsTheUserFromWindowToWindow)
     EXPECT_EQ(title(a), "Alpha");
 }
 
+// On Qt's connection, following the clock's own window leaves Qt's events on
+// it alone: keys still reach it.
 TEST_F(X11TitleBar, TheClocksOwnWindowCarriesTheSuffixUntilTheClockEnds)
 {
-    QWidget clockWindow;
+    ASSERT_NE(QtConnection(), nullptr);
+    class KeyCounter : public QWidget {
+    public:
+        int keys = 0;
+
+    protected:
+        void keyPressEvent(QKeyEvent*) override { ++keys; }
+    } clockWindow;
     clockWindow.setWindowTitle("Horavox");
     clockWindow.resize(180, 100);
     clockWindow.show();
@@ -454,6 +474,8 @@ TEST_F(X11TitleBar, TheClocksOwnWindowCarriesTheSuffixUntilTheClockEnds)
     settle();
     EXPECT_TRUE(Suffixed(client.netName(window).value, "Horavox")) << client.netName(window).value;
     EXPECT_TRUE(Suffixed(title(window), "Horavox")) << title(window);
+    ASSERT_TRUE(RunTool("xdotool", {"key", "a"}));
+    EXPECT_TRUE(WaitFor([&] { return clockWindow.keys > 0; }));
     RestoreTitleBar();
     settle();
     EXPECT_EQ(client.netName(window).value, "Horavox");
