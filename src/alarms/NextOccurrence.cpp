@@ -74,12 +74,16 @@ struct Reading {
     int minuteOfDay;
 };
 
-Reading ReadClock()
+Reading ReadingAt(TDateTime now)
 {
-    const TDateTime now = platform::Now();
     const platform::TimeParts t = platform::DecodeTime(now);
     const int minute = t.hour * 60 + t.minute;
     return {platform::DateOf(now), (minute * 60 + t.second) * 1000LL + t.msec, minute};
+}
+
+Reading ReadClock()
+{
+    return ReadingAt(platform::Now());
 }
 
 // The schedule of a record in checked form; none when its fields lie outside
@@ -161,8 +165,8 @@ TDateTime FirstOfMonthAfter(TDateTime firstOfMonth)
 
 class Computation {
 public:
-    Computation(const TAlarmRecord& record, const Schedule& schedule, bool startInWindow)
-        : r_(record), s_(schedule), startInWindow_(startInWindow), now_(ReadClock())
+    Computation(const TAlarmRecord& record, const Schedule& schedule, bool startInWindow, const Reading& now)
+        : r_(record), s_(schedule), startInWindow_(startInWindow), now_(now)
     {
     }
 
@@ -267,10 +271,19 @@ TDateTime NextDay(TDateTime date)
     return platform::DateOf(date) + 1;
 }
 
-void ComputeNextAt(TAlarmRecord& record, bool startInWindow)
+namespace {
+
+void ComputeNextAtFrom(TAlarmRecord& record, bool startInWindow, const Reading& now)
 {
     const std::optional<Schedule> schedule = ScheduleOf(record);
-    record.NextAt = schedule ? Computation(record, *schedule, startInWindow).NextAt() : NoNextAt;
+    record.NextAt = schedule ? Computation(record, *schedule, startInWindow, now).NextAt() : NoNextAt;
+}
+
+} // namespace
+
+void ComputeNextAt(TAlarmRecord& record, bool startInWindow)
+{
+    ComputeNextAtFrom(record, startInWindow, ReadClock());
 }
 
 void ComputeStopAt(TAlarmRecord& record)
@@ -296,7 +309,12 @@ void CatchUpMissedAlarms(TDateTime minuteStamp)
     for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
         TAlarmRecord& r = AlarmTable[slot];
         const bool repeats = r.Kind == KindRecurs || r.Kind == KindEvery || r.Kind == KindDaily;
-        if (r.Active && repeats && r.NextAt < minuteStamp)
-            ComputeNextAt(r, false);
+        if (!r.Active || !repeats || r.NextAt >= minuteStamp)
+            continue;
+        // From just before this minute: an occurrence in this very minute is
+        // not late and still fires.
+        Reading justBefore = ReadingAt(minuteStamp);
+        justBefore.msOfDay -= 1;
+        ComputeNextAtFrom(r, false, justBefore);
     }
 }

@@ -316,6 +316,7 @@ TEST_F(RecomputePass, AMissedMinuteMovesTheSeriesOnWithoutFiringLate)
     AlarmTable[5] = pending(Every(15, 1, 9, 8, 0), Minute(1995, 11, 14, 22, 15));
     AlarmTable[6] = pending(Recurs(1, 4, 9, 0), Minute(1995, 11, 15, 9, 0));
     AlarmTable[7] = pending(Daily(20, 0), Minute(1995, 11, 14, 20, 0));
+    AlarmTable[8] = pending(Daily(10, 30), Minute(1995, 11, 14, 10, 30));
     setNow(1995, 11, 15, 10, 30, 0, 4);
     CurrentTimeText();
     CatchUpMissedAlarms(MinuteStamp);
@@ -324,9 +325,10 @@ TEST_F(RecomputePass, AMissedMinuteMovesTheSeriesOnWithoutFiringLate)
     EXPECT_EQ(AlarmTable[2].NextAt, Minute(1995, 11, 15, 8, 0)) << "a Once alarm in the past stays";
     EXPECT_EQ(AlarmTable[3].NextAt, Minute(1995, 11, 15, 8, 0)) << "an inactive alarm is left alone";
     EXPECT_EQ(AlarmTable[4].NextAt, MinuteStamp) << "an alarm due now still fires now";
-    EXPECT_EQ(AlarmTable[5].NextAt, Minute(1995, 11, 15, 10, 45)) << "the next step, not the missed one";
+    EXPECT_EQ(AlarmTable[5].NextAt, MinuteStamp) << "the step of this minute, not a missed one";
     EXPECT_EQ(AlarmTable[6].NextAt, Minute(1995, 11, 22, 9, 0));
     EXPECT_EQ(AlarmTable[7].NextAt, Minute(1995, 11, 15, 20, 0)) << "a day missed, tonight still comes";
+    EXPECT_EQ(AlarmTable[8].NextAt, MinuteStamp) << "waking in its minute is not late";
 }
 
 } // namespace
