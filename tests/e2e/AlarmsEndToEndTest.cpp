@@ -166,7 +166,8 @@ TEST_F(AlarmsEndToEnd, AMinimisedStartDoesNotTakeTheActiveWindow)
     EXPECT_TRUE(HasState(windows.front(), "_NET_WM_STATE_HIDDEN"));
     EXPECT_EQ(Shell("xdotool getactivewindow"), main);
     EXPECT_EQ(clock.terminate(), 0);
-    Shell("pkill -x xmessage");
+    // Only this test's program: other tests on this machine run xmessage too.
+    Shell("pkill -f '^/usr/bin/xmessage -name quietstart '");
 }
 
 TEST_F(AlarmsEndToEnd, TwoMessageWindowsInOneMinuteAndTheSoundAMinuteLater)
