@@ -279,8 +279,8 @@ void SoundFile(QPainter& p)
 {
     // A loudspeaker and its waves.
     QPolygonF speaker;
-    speaker << QPointF(2.5, 7.5) << QPointF(6, 7.5) << QPointF(10.5, 3.5) << QPointF(10.5, 16.5)
-            << QPointF(6, 12.5) << QPointF(2.5, 12.5);
+    speaker << QPointF(2.5, 7.5) << QPointF(6, 7.5) << QPointF(10.5, 3.5) << QPointF(10.5, 16.5) << QPointF(6, 12.5)
+            << QPointF(2.5, 12.5);
     QLinearGradient steel(0, 3, 0, 17);
     steel.setColorAt(0, QColor("#8ba7c7"));
     steel.setColorAt(1, QColor("#3f5f86"));
@@ -301,8 +301,7 @@ void Icon(QPainter& p)
     const QPointF c(12.5, 16);
     const auto wave = [&](double radius, double degrees, const QColor& colour) {
         p.setPen(QPen(colour, 2.0, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), int(-degrees * 8),
-                  int(degrees * 16));
+        p.drawArc(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), int(-degrees * 8), int(degrees * 16));
     };
     p.setBrush(Qt::NoBrush);
     wave(14.8, 70, Purple);
@@ -403,9 +402,9 @@ bool Save(const QString& folder, const QString& name, QSize size, double scale, 
 // A sheet of every picture, enlarged without smoothing, to look at.
 void Preview(const QString& folder, const QString& path)
 {
-    const QStringList names{"preferences", "alarms", "timers", "about", "help", "exit"};
-    const QStringList timerNames{"timer-start", "timer-pause", "timer-money", "timer-time", "timer-finished",
-                                 "soundfile"};
+    const QStringList names {"preferences", "alarms", "timers", "about", "help", "exit"};
+    const QStringList timerNames {
+        "timer-start", "timer-pause", "timer-money", "timer-time", "timer-finished", "soundfile"};
     QImage sheet(6 * 180 + 20, 700, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor("#e8e8e8"));
     QPainter p(&sheet);

@@ -15,7 +15,10 @@ using platform::TDateTime;
 
 class FixedClock : public platform::Clock {
 public:
-    explicit FixedClock(TDateTime moment) : moment_(moment) {}
+    explicit FixedClock(TDateTime moment)
+        : moment_(moment)
+    {
+    }
     TDateTime now() const override { return moment_; }
 
 private:
@@ -101,8 +104,8 @@ public:
 };
 class NoWindows : public AlarmWindows {
 public:
-    void ShowMessageAlarm(const std::string&, const std::string&) override {}
-    void CloseClock() override {}
+    void ShowMessageAlarm(const std::string&, const std::string&) override { }
+    void CloseClock() override { }
 };
 
 // 50 Daily alarms at 10:30 (stop 11:00) of each kind that acts within the tick.

@@ -11,8 +11,8 @@ int main(int argc, char* argv[])
     label.resize(180, 100);
     label.setAlignment(Qt::AlignCenter);
     QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, &label,
-                     [&label] { label.setText(QTime::currentTime().toString("h:mm:ss AP")); });
+    QObject::connect(
+        &timer, &QTimer::timeout, &label, [&label] { label.setText(QTime::currentTime().toString("h:mm:ss AP")); });
     timer.start(1000);
     label.show();
     return app.exec();

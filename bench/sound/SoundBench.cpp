@@ -62,7 +62,7 @@ std::vector<T> Repeated(const std::vector<T>& part, int times)
 }
 
 struct Burst {
-    std::size_t first, last;  // loud samples
+    std::size_t first, last; // loud samples
     std::size_t longestQuiet; // inside, in samples
     double length() const { return static_cast<double>(last - first) / Rate; }
 };
@@ -118,8 +118,8 @@ void Report(const char* what, const std::vector<double>& values, double target)
     for (const double v : values)
         sum += v;
     std::printf("%-46s mean %6.2f ms  worst %6.2f ms  (%zu runs; target < %.0f ms)\n", what,
-                sum / static_cast<double>(values.size()), *std::max_element(values.begin(), values.end()),
-                values.size(), target);
+        sum / static_cast<double>(values.size()), *std::max_element(values.begin(), values.end()), values.size(),
+        target);
 }
 
 void PlaySync(const Image& image)
@@ -184,8 +184,8 @@ int Measure(sound_test::PulseServer& pulse)
     }
     std::size_t from = 0;
     FirstPieceAfter(recording, joinsFrom, from);
-    std::vector<Burst> bursts = Bursts({recording.samples.begin() + static_cast<std::ptrdiff_t>(from),
-                                        recording.samples.end()});
+    std::vector<Burst> bursts
+        = Bursts({recording.samples.begin() + static_cast<std::ptrdiff_t>(from), recording.samples.end()});
     std::vector<double> toneJoins, quiet, voiceJoins;
     for (std::size_t i = 0; i + 3 < bursts.size(); i += 4) {
         toneJoins.push_back((bursts[i].length() - bursts[i + 1].length()) * 1000 / (ToneWords - 1));
@@ -196,8 +196,8 @@ int Measure(sound_test::PulseServer& pulse)
     std::printf("Horavox wave player through a PulseAudio null sink, recorded at %.0f Hz\n", Rate);
     if (bursts.size() != 4 * Runs || afterIdle.size() != LatencyTrials || firstSound.empty()
         || whileRunning.size() != LatencyTrials + 1) {
-        std::fprintf(stderr, "bench_sound: the recording does not hold every sound played (%zu runs of sound)\n",
-                     bursts.size());
+        std::fprintf(
+            stderr, "bench_sound: the recording does not hold every sound played (%zu runs of sound)\n", bursts.size());
         return 1;
     }
     Report("gap per join, ten-word phrase", toneJoins, 2);

@@ -138,9 +138,9 @@ double Median(std::vector<double> values)
 
 void Report(const char* what, const std::vector<double>& values, const char* unit, const char* target)
 {
-    std::printf("%-44s median %8.3f  best %8.3f  worst %8.3f %s  (%zu minutes; target %s)\n", what,
-                Median(values), *std::min_element(values.begin(), values.end()),
-                *std::max_element(values.begin(), values.end()), unit, values.size(), target);
+    std::printf("%-44s median %8.3f  best %8.3f  worst %8.3f %s  (%zu minutes; target %s)\n", what, Median(values),
+        *std::min_element(values.begin(), values.end()), *std::max_element(values.begin(), values.end()), unit,
+        values.size(), target);
 }
 
 struct Minute {
@@ -205,8 +205,8 @@ int Measure(int argc, char** argv, sound_test::PulseServer& pulse, const std::st
 
     const Recording recording = pulse.recording();
     for (Reference& reference : references) {
-        const std::size_t at =
-            sound_test::Find(recording.samples, recording.sampleAt(reference.when - 50ms), Rate, sound_test::AtRecordRate(ClipSamples(reference.hour)));
+        const std::size_t at = sound_test::Find(recording.samples, recording.sampleAt(reference.when - 50ms), Rate,
+            sound_test::AtRecordRate(ClipSamples(reference.hour)));
         for (std::size_t i = at; i < at + Rate / 5 && i < recording.samples.size(); ++i)
             reference.samples.push_back(recording.samples[i]);
     }
@@ -218,15 +218,16 @@ int Measure(int argc, char** argv, sound_test::PulseServer& pulse, const std::st
                 longest = std::max(longest, Milliseconds(event.length));
         }
         busy.push_back(longest);
-        const auto& clip =
-            std::find_if(references.begin(), references.end(), [&](auto& r) { return r.hour == minute.hour; })->samples;
+        const auto& clip = std::find_if(references.begin(), references.end(), [&](auto& r) {
+            return r.hour == minute.hour;
+        })->samples;
         const std::size_t from = recording.sampleAt(minute.when - 50ms);
         const std::size_t at = sound_test::Find(recording.samples, from, Rate / 2, clip);
         const auto heard = recording.playedAt(at);
         onset.push_back(Milliseconds(heard - minute.when));
         correlation.push_back(sound_test::Correlation(recording.samples, at, clip, Rate / 50));
-        const auto painted = std::find_if(watch.paints.begin(), watch.paints.end(),
-                                          [&](auto t) { return t >= minute.when; });
+        const auto painted
+            = std::find_if(watch.paints.begin(), watch.paints.end(), [&](auto t) { return t >= minute.when; });
         facePainted.push_back(painted == watch.paints.end() ? NAN : Milliseconds(*painted - heard));
     }
     if (minutes.size() != Minutes) {

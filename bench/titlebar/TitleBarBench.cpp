@@ -32,7 +32,8 @@ platform::X11Desktop* Desktop = nullptr;
 // Another client on the display: the user's programs and the user's clicks.
 class Desk {
 public:
-    Desk() : c_(xcb_connect(nullptr, nullptr))
+    Desk()
+        : c_(xcb_connect(nullptr, nullptr))
     {
         root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
         active_ = atom("_NET_ACTIVE_WINDOW");
@@ -50,12 +51,12 @@ public:
     xcb_window_t window(const std::string& title, xcb_window_t transientFor = 0)
     {
         const xcb_window_t window = xcb_generate_id(c_);
-        xcb_create_window(c_, XCB_COPY_FROM_PARENT, window, root_, 0, 0, 200, 100, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, window, root_, 0, 0, 200, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+            XCB_COPY_FROM_PARENT, 0, nullptr);
         rename(window, title);
         if (transientFor != 0)
-            xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32,
-                                1, &transientFor);
+            xcb_change_property(
+                c_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &transientFor);
         xcb_map_window(c_, window);
         windows_.push_back(window);
         sync();
@@ -70,20 +71,20 @@ public:
     void rename(xcb_window_t window, const std::string& title)
     {
         xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                            static_cast<std::uint32_t>(title.size()), title.data());
+            static_cast<std::uint32_t>(title.size()), title.data());
         sync();
     }
     // Asks the window manager to activate the window and waits until it has.
     void activate(xcb_window_t window)
     {
-        xcb_client_message_event_t message{};
+        xcb_client_message_event_t message {};
         message.response_type = XCB_CLIENT_MESSAGE;
         message.format = 32;
         message.window = window;
         message.type = active_;
         message.data.data32[0] = 2; // from a pager
         xcb_send_event(c_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                       reinterpret_cast<const char*>(&message));
+            reinterpret_cast<const char*>(&message));
         for (int i = 0; i < 1000 && activeWindow() != window; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -94,7 +95,7 @@ private:
         const auto cookie = xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(name.size()), name.data());
         const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
             xcb_intern_atom_reply(c_, cookie, nullptr), &std::free);
-        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        return reply ? reply->atom : xcb_atom_t {XCB_ATOM_NONE};
     }
     xcb_window_t activeWindow()
     {
@@ -115,7 +116,7 @@ private:
 
 void StartOptions(std::int16_t allWindows = 0)
 {
-    Settings = TClockSettings{};
+    Settings = TClockSettings {};
     Settings.TitleBarClock = true;
     Settings.TitleBarRes = true;
     Settings.AllWindows = allWindows;
@@ -136,12 +137,15 @@ void Settle(const benchmark::State& state)
 
 class Ticks {
 public:
-    explicit Ticks(benchmark::State& state) : state_(state) {}
+    explicit Ticks(benchmark::State& state)
+        : state_(state)
+    {
+    }
     ~Ticks()
     {
         RestoreTitleBar();
-        state_.counters["round_trips_per_tick"] = benchmark::Counter(
-            static_cast<double>(roundTrips_), benchmark::Counter::kAvgIterations);
+        state_.counters["round_trips_per_tick"]
+            = benchmark::Counter(static_cast<double>(roundTrips_), benchmark::Counter::kAvgIterations);
         state_.counters["most_in_a_tick"] = static_cast<double>(most_);
     }
     Ticks(const Ticks&) = delete;

@@ -93,7 +93,7 @@ void StoreEditedAlarm(const AlarmControls& controls, AlarmList& list)
 TimeTexts TimeToTexts(platform::TDateTime time)
 {
     return {platform::FormatDateTime("hh AM/PM", time).substr(0, 2), platform::FormatDateTime("nn", time),
-            platform::FormatDateTime("AM/PM", time)};
+        platform::FormatDateTime("AM/PM", time)};
 }
 
 std::string FileNamePart(const std::string& path)

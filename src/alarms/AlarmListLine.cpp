@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 6> WhichWords{"every", "1st", "2nd", "3rd", "4th", "last"};
-constexpr std::array<std::string_view, 9> RecursDayNames{
+constexpr std::array<std::string_view, 6> WhichWords {"every", "1st", "2nd", "3rd", "4th", "last"};
+constexpr std::array<std::string_view, 9> RecursDayNames {
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Weekday", "Weekend"};
-constexpr std::array<std::string_view, 10> EveryDayWords{
+constexpr std::array<std::string_view, 10> EveryDayWords {
     "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Evry", "Wday", "Wend"};
 
 constexpr std::size_t TimeColumns = 11;
@@ -23,7 +23,7 @@ template <std::size_t N>
 std::string_view Word(const std::array<std::string_view, N>& words, int value)
 {
     return value >= 1 && value <= static_cast<int>(N) ? words[static_cast<std::size_t>(value - 1)]
-                                                      : std::string_view{};
+                                                      : std::string_view {};
 }
 
 // Padded with blanks or cut to exactly width characters.
@@ -37,18 +37,15 @@ std::string Fit(std::string text, std::size_t width)
 std::optional<std::string> ScheduleText(const TAlarmRecord& r)
 {
     switch (r.Kind) {
-    case KindOnce:
-        return "once on " + platform::DateToStr(r.AlarmDate);
+    case KindOnce: return "once on " + platform::DateToStr(r.AlarmDate);
     case KindRecurs:
         return "on " + std::string(Word(WhichWords, r.RecursWhich)) + " "
-               + std::string(Word(RecursDayNames, r.RecursDay));
+            + std::string(Word(RecursDayNames, r.RecursDay));
     case KindEvery:
-        return "every " + platform::IntToStr(r.EveryMin) + (r.EveryInterval == 1 ? " min" : " hours")
-               + " on " + std::string(Word(EveryDayWords, r.EveryDay));
-    case KindDaily:
-        return "Daily";
-    default:
-        return std::nullopt;
+        return "every " + platform::IntToStr(r.EveryMin) + (r.EveryInterval == 1 ? " min" : " hours") + " on "
+            + std::string(Word(EveryDayWords, r.EveryDay));
+    case KindDaily: return "Daily";
+    default: return std::nullopt;
     }
 }
 
@@ -66,5 +63,5 @@ std::string AlarmListLine(const TAlarmRecord& record)
 std::string WeekdayName(std::int16_t n)
 {
     // The first seven names of RecursDay are the days of the week.
-    return n <= DaySaturday ? std::string(Word(RecursDayNames, n)) : std::string{};
+    return n <= DaySaturday ? std::string(Word(RecursDayNames, n)) : std::string {};
 }

@@ -74,7 +74,7 @@ void TAlarmRecord::SetLaunchedProcess(std::uint32_t process)
 
 AlarmRecordBytes EncodeAlarmRecord(const TAlarmRecord& r)
 {
-    AlarmRecordBytes bytes{};
+    AlarmRecordBytes bytes {};
     std::uint8_t* out = bytes.data();
     r.AlarmText.encode(out + OffAlarmText);
     r.AlarmWav.encode(out + OffAlarmWav);

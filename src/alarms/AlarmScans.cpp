@@ -69,8 +69,8 @@ void StartProgram(TAlarmRecord& r, const std::string& file)
     const std::uint32_t result = platform::services().launcher->winExec(commandLine, show);
     r.SetLaunchedProcess(result);
     if (result < 32)
-        std::cerr << "horavox: alarm \"" << text << "\" could not start its program: " << platform::StartErrorText(result)
-                  << '\n';
+        std::cerr << "horavox: alarm \"" << text
+                  << "\" could not start its program: " << platform::StartErrorText(result) << '\n';
 }
 
 void LeaveToRun(const std::string& text)
@@ -109,9 +109,7 @@ void Fire(TAlarmRecord& r)
     const std::string& text = r.AlarmText;
     const std::optional<std::string> file = AlarmFileOf(text);
     switch (Classify(text, file)) {
-    case AlarmClass::Sound:
-        platform::sndPlaySound(text, platform::SND_ASYNC);
-        break;
+    case AlarmClass::Sound: platform::sndPlaySound(text, platform::SND_ASYNC); break;
     case AlarmClass::Program:
         PlayAlarmWav(r.AlarmWav);
         StartProgram(r, *file);
@@ -124,9 +122,7 @@ void Fire(TAlarmRecord& r)
         PlayAlarmWav(r.AlarmWav);
         LeaveToRun(text);
         break;
-    case AlarmClass::Message:
-        ShowMessage(r);
-        break;
+    case AlarmClass::Message: ShowMessage(r); break;
     }
 }
 
@@ -149,8 +145,7 @@ void Stop(const TAlarmRecord& r)
         PlayAlarmWav(r.AlarmWav);
         break;
     case AlarmClass::Console:
-    case AlarmClass::Message:
-        break;
+    case AlarmClass::Message: break;
     }
 }
 
@@ -174,8 +169,8 @@ AlarmClass ClassOf(const std::string& text)
 void ApplyCommandFiring(const std::string& text)
 {
     const std::string upper = Upper(text);
-    static constexpr std::pair<const char*, std::int16_t> intervals[] = {
-        {"60MIN", 60}, {"30MIN", 30}, {"15MIN", 15}, {"10MIN", 10}, {"5MIN", 5}, {"1MIN", 1}};
+    static constexpr std::pair<const char*, std::int16_t> intervals[]
+        = {{"60MIN", 60}, {"30MIN", 30}, {"15MIN", 15}, {"10MIN", 10}, {"5MIN", 5}, {"1MIN", 1}};
     for (const auto& [keyword, minutes] : intervals) {
         if (Contains(upper, keyword)) {
             Settings.HowOften = minutes;

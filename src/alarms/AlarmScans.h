@@ -8,7 +8,7 @@
 
 // What an alarm's text asks for, decided in this order.
 enum class AlarmClass {
-    Sound,   // a file alarm naming a sound file
+    Sound, // a file alarm naming a sound file
     Program, // any other file alarm: the text is the command line
     Command, // "CMD ...": changes the clock's settings
     Console, // "DOS ...": leaves to run a console program

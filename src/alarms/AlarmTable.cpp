@@ -48,7 +48,7 @@ int TAlarmTable::Count() const
 
 void TAlarmTable::Clear()
 {
-    slots_.fill(TAlarmRecord{});
+    slots_.fill(TAlarmRecord {});
 }
 
 std::string AlarmFilePath()
@@ -86,9 +86,8 @@ void LoadAlarms()
     const std::size_t read = records < TAlarmTable::Slots ? records : TAlarmTable::Slots;
     int slot = 0;
     for (std::size_t i = 0; i < read; ++i) {
-        const TAlarmRecord record =
-            DecodeAlarmRecord(std::span<const std::uint8_t, AlarmRecordSize>(bytes + i * AlarmRecordSize,
-                                                                               AlarmRecordSize));
+        const TAlarmRecord record = DecodeAlarmRecord(
+            std::span<const std::uint8_t, AlarmRecordSize>(bytes + i * AlarmRecordSize, AlarmRecordSize));
         if (Occupied(record))
             AlarmTable[++slot] = record;
     }
@@ -96,14 +95,15 @@ void LoadAlarms()
     const std::size_t partial = contents.size() % AlarmRecordSize;
     if (records < TAlarmTable::Slots && partial != 0)
         platform::ReportError("The alarm file " + path + " ends in a partial record (" + std::to_string(partial)
-               + " of " + std::to_string(AlarmRecordSize) + " bytes); it was skipped and the "
-               + std::to_string(slot) + " alarms before it were loaded.");
+            + " of " + std::to_string(AlarmRecordSize) + " bytes); it was skipped and the " + std::to_string(slot)
+            + " alarms before it were loaded.");
 }
 
 bool SaveAlarms()
 {
     if (keepUnreadFile) {
-        platform::ReportError("Alarms not saved: " + AlarmFilePath() + " could not be read at start-up and is kept as it was.");
+        platform::ReportError(
+            "Alarms not saved: " + AlarmFilePath() + " could not be read at start-up and is kept as it was.");
         return false;
     }
     std::string contents;
@@ -129,7 +129,7 @@ void DeleteCurrentAlarm(AlarmList& list)
     list.RemoveLine(current - 1);
     for (int i = current; i < TAlarmTable::Slots; ++i)
         AlarmTable[i] = AlarmTable[i + 1];
-    AlarmTable[TAlarmTable::Slots] = TAlarmRecord{};
+    AlarmTable[TAlarmTable::Slots] = TAlarmRecord {};
 }
 
 void InsertEditAlarm(AlarmList& list)

@@ -25,7 +25,7 @@ public:
 private:
     static std::size_t Index(int slot);
 
-    std::array<TAlarmRecord, Slots> slots_{};
+    std::array<TAlarmRecord, Slots> slots_ {};
 };
 
 extern TAlarmTable AlarmTable;
@@ -70,5 +70,5 @@ void DeleteCurrentAlarm(AlarmList& list);
 // kind 0 is refused with platform::Exception before anything changes.
 void InsertEditAlarm(AlarmList& list);
 
-constexpr const char* AlarmTableFullMessage =
-    "The alarm table is full: 50 alarms are stored. Delete an alarm before adding a new one.";
+constexpr const char* AlarmTableFullMessage
+    = "The alarm table is full: 50 alarms are stored. Delete an alarm before adding a new one.";

@@ -67,8 +67,9 @@ void EnableWithFont(QWidget* control, bool enabled)
 void CheckPathFits(const std::string& path)
 {
     if (path.size() > platform::ShortString<100>::Capacity)
-        throw platform::Exception("The path " + path + " is longer than 100 characters, which an alarm cannot "
-                                  "keep. Choose a file in a folder with a shorter path.");
+        throw platform::Exception("The path " + path
+            + " is longer than 100 characters, which an alarm cannot "
+              "keep. Choose a file in a folder with a shorter path.");
 }
 
 } // namespace
@@ -107,7 +108,7 @@ TAlarmSet::TAlarmSet(QWidget* parent)
     , lines_(ui->AlarmListBox)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+        | Qt::WindowCloseButtonHint);
     setFixedSize(519, 354);
 
     QFont font("Liberation Sans");
@@ -129,8 +130,8 @@ TAlarmSet::TAlarmSet(QWidget* parent)
     ui->ADateCtrl->setFocusControl(ui->AMonth);
     // The plain buttons keep the controls' rules too: the date group's
     // Today button shows no hint.
-    for (QWidget* button : std::initializer_list<QWidget*>{ui->Button1, ui->Button4, ui->Button5, ui->SaveAlarmBtn,
-                                                           ui->TodayBtn})
+    for (QWidget* button :
+        std::initializer_list<QWidget*> {ui->Button1, ui->Button4, ui->Button5, ui->SaveAlarmBtn, ui->TodayBtn})
         platform::FollowControlRules(*button);
     platform::NameForAccessibility(*this);
     Connect();
@@ -174,19 +175,19 @@ void TAlarmSet::Connect()
     };
     const Box boxes[] = {
         {ui->STimeHour, &TAlarmSet::STimeHourChange, &TAlarmSet::STimeHourEnter, &TAlarmSet::STimeHourExit,
-         &TAlarmSet::STimeHourKeyDown},
+            &TAlarmSet::STimeHourKeyDown},
         {ui->STimeMin, &TAlarmSet::STimeMinChange, &TAlarmSet::STimeMinEnter, &TAlarmSet::STimeMinExit,
-         &TAlarmSet::STimeMinKeyDown},
+            &TAlarmSet::STimeMinKeyDown},
         {ui->STimeAP, &TAlarmSet::STimeAPChange, &TAlarmSet::STimeAPEnter, &TAlarmSet::STimeAPExit,
-         &TAlarmSet::STimeAPKeyDown},
+            &TAlarmSet::STimeAPKeyDown},
         {ui->CTimeHour, &TAlarmSet::CTimeHourChange, &TAlarmSet::CTimeHourEnter, &TAlarmSet::CTimeHourExit,
-         &TAlarmSet::CTimeHourKeyDown},
+            &TAlarmSet::CTimeHourKeyDown},
         {ui->CtimeMin, &TAlarmSet::CtimeMinChange, &TAlarmSet::CtimeMinEnter, &TAlarmSet::CtimeMinExit,
-         &TAlarmSet::CtimeMinKeyDown},
+            &TAlarmSet::CtimeMinKeyDown},
         {ui->CTimeAP, &TAlarmSet::CTimeAPChange, &TAlarmSet::CTimeAPEnter, &TAlarmSet::CTimeAPExit,
-         &TAlarmSet::CTimeAPKeyDown},
+            &TAlarmSet::CTimeAPKeyDown},
         {ui->AMonth, &TAlarmSet::AMonthChange, &TAlarmSet::AMonthEnter, &TAlarmSet::AMonthExit,
-         &TAlarmSet::AMonthKeyDown},
+            &TAlarmSet::AMonthKeyDown},
         {ui->ADay, &TAlarmSet::ADayChange, &TAlarmSet::ADayEnter, &TAlarmSet::ADayExit, &TAlarmSet::ADayKeyDown},
         // The year box has no exit handler.
         {ui->AYear, &TAlarmSet::AYearChange, &TAlarmSet::AYearEnter, nullptr, &TAlarmSet::AYearKeyDown},
@@ -392,8 +393,8 @@ void TAlarmSet::EnableNextLbl()
 void TAlarmSet::EnableStopTime()
 {
     const bool on = ui->CTimeActive->isChecked();
-    for (QWidget* control : std::initializer_list<QWidget*>{ui->CTimeHour, ui->CtimeMin, ui->CTimeAP, ui->CTimeCtrl,
-                                                            ui->Edit3})
+    for (QWidget* control :
+        std::initializer_list<QWidget*> {ui->CTimeHour, ui->CtimeMin, ui->CTimeAP, ui->CTimeCtrl, ui->Edit3})
         control->setEnabled(on);
 }
 
@@ -412,8 +413,8 @@ void TAlarmSet::UpdateControlStates()
     EnableNextLbl();
     AlarmChanged = true;
     const bool once = ui->OnceBtn->isChecked();
-    for (QWidget* control : std::initializer_list<QWidget*>{ui->AMonth, ui->ADay, ui->AYear, ui->ADateCtrl,
-                                                            ui->ASep1, ui->ASep2, ui->ADayName, ui->TodayBtn})
+    for (QWidget* control : std::initializer_list<QWidget*> {
+             ui->AMonth, ui->ADay, ui->AYear, ui->ADateCtrl, ui->ASep1, ui->ASep2, ui->ADayName, ui->TodayBtn})
         control->setEnabled(once);
     const bool recurs = ui->RecursBtn->isChecked();
     EnableWithFont(ui->RecursWhich, recurs);
@@ -444,8 +445,8 @@ void TAlarmSet::SaveAlarmBtnClick()
 void TAlarmSet::Button5Click()
 {
     if (AlarmChanged) {
-        switch (platform::MessageBox(this, ChangedQuestion, WarningTitle,
-                                     platform::MB_YESNOCANCEL | platform::MB_ICONEXCLAMATION)) {
+        switch (platform::MessageBox(
+            this, ChangedQuestion, WarningTitle, platform::MB_YESNOCANCEL | platform::MB_ICONEXCLAMATION)) {
         case platform::IDYES: StoreEditedAlarm(); break;
         case platform::IDNO: break;
         default: ui->AlarmText->setFocus(); return;
@@ -460,7 +461,7 @@ void TAlarmSet::Button4Click()
 {
     if (CurrentAlarm != -1
         && platform::MessageBox(this, DeleteQuestion, WarningTitle, platform::MB_YESNO | platform::MB_ICONEXCLAMATION)
-               == platform::IDYES) {
+            == platform::IDYES) {
         DeleteCurrentAlarm(lines_);
         if (ui->AlarmListBox->count() == 0) {
             SetNewAlarmDefaults();
@@ -489,8 +490,8 @@ void TAlarmSet::FormCloseQuery(bool& canClose)
 {
     if (!AlarmChanged)
         return;
-    switch (platform::MessageBox(this, ChangedQuestion, WarningTitle,
-                                 platform::MB_YESNOCANCEL | platform::MB_ICONEXCLAMATION)) {
+    switch (platform::MessageBox(
+        this, ChangedQuestion, WarningTitle, platform::MB_YESNOCANCEL | platform::MB_ICONEXCLAMATION)) {
     case platform::IDYES:
         StoreEditedAlarm();
         AlarmChanged = false;

@@ -24,8 +24,8 @@ TMsgAlrm::TMsgAlrm()
     AlarmWav = ui->AlarmWav;
     AlarmTime = ui->AlarmTime;
     // No owner: it stays in view while the main window is minimised.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFixedSize(253, 109);
     QFont font("Liberation Sans");
     font.setPixelSize(13);
@@ -87,7 +87,10 @@ namespace {
 
 class MessageAlarmWindows : public AlarmWindows {
 public:
-    explicit MessageAlarmWindows(QWidget& main) : main_(&main) {}
+    explicit MessageAlarmWindows(QWidget& main)
+        : main_(&main)
+    {
+    }
 
     void ShowMessageAlarm(const std::string& alarmWav, const std::string& text) override
     {

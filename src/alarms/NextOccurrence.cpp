@@ -37,14 +37,10 @@ unsigned EveryDayMask(int value)
     if (value >= DaySunday && value <= DaySaturday)
         return Bit(value);
     switch (value) {
-    case EveryAllDays:
-        return AllDays;
-    case EveryWeekdays:
-        return MondayToFriday;
-    case EveryWeekends:
-        return SaturdaySunday;
-    default:
-        return 0;
+    case EveryAllDays: return AllDays;
+    case EveryWeekdays: return MondayToFriday;
+    case EveryWeekends: return SaturdaySunday;
+    default: return 0;
     }
 }
 
@@ -90,7 +86,7 @@ Reading ReadClock()
 // the editor's ranges, so that every walk below ends.
 struct Schedule {
     int start = 0; // STime in minutes
-    int stop = 0;  // CTime in minutes
+    int stop = 0; // CTime in minutes
     unsigned days = 0;
     int interval = 0; // Every: minutes
 };
@@ -101,7 +97,7 @@ std::optional<Schedule> ScheduleOf(const TAlarmRecord& r)
     const std::optional<int> stop = MinuteOfDay(r.CTime);
     if (!start || !stop)
         return std::nullopt;
-    Schedule s{*start, *stop};
+    Schedule s {*start, *stop};
     switch (r.Kind) {
     case KindOnce:
         if (!(r.AlarmDate >= FirstDate && r.AlarmDate < LastDate + 1))
@@ -120,10 +116,8 @@ std::optional<Schedule> ScheduleOf(const TAlarmRecord& r)
         s.interval = r.EveryInterval == 1 ? r.EveryMin : r.EveryMin * 60;
         break;
     }
-    case KindDaily:
-        break;
-    default:
-        return std::nullopt;
+    case KindDaily: break;
+    default: return std::nullopt;
     }
     return s;
 }
@@ -166,7 +160,10 @@ TDateTime FirstOfMonthAfter(TDateTime firstOfMonth)
 class Computation {
 public:
     Computation(const TAlarmRecord& record, const Schedule& schedule, bool startInWindow, const Reading& now)
-        : r_(record), s_(schedule), startInWindow_(startInWindow), now_(now)
+        : r_(record)
+        , s_(schedule)
+        , startInWindow_(startInWindow)
+        , now_(now)
     {
     }
 
@@ -183,14 +180,13 @@ private:
     bool InWindow(TDateTime d) const
     {
         return startInWindow_ && d == now_.today && s_.start * MSecsPerMin < now_.msOfDay
-               && now_.msOfDay < s_.stop * MSecsPerMin;
+            && now_.msOfDay < s_.stop * MSecsPerMin;
     }
 
     // The start on day d is still to come, or d is in the window.
     bool Qualifies(TDateTime d) const
     {
-        return d > now_.today || (d == now_.today && s_.start * MSecsPerMin > now_.msOfDay)
-               || InWindow(d);
+        return d > now_.today || (d == now_.today && s_.start * MSecsPerMin > now_.msOfDay) || InWindow(d);
     }
 
     // The day of the next occurrence; any later day qualifies, so a second
@@ -199,17 +195,13 @@ private:
     {
         const TDateTime today = now_.today;
         switch (r_.Kind) {
-        case KindOnce:
-            return platform::DateOf(r_.AlarmDate);
-        case KindRecurs:
-            return RecursChosenDay();
+        case KindOnce: return platform::DateOf(r_.AlarmDate);
+        case KindRecurs: return RecursChosenDay();
         case KindDaily:
-            if (now_.msOfDay <= s_.start * MSecsPerMin
-                || (startInWindow_ && now_.msOfDay < s_.stop * MSecsPerMin))
+            if (now_.msOfDay <= s_.start * MSecsPerMin || (startInWindow_ && now_.msOfDay < s_.stop * MSecsPerMin))
                 return today;
             return NextDay(today);
-        default:
-            return today;
+        default: return today;
         }
     }
 

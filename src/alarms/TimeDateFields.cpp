@@ -2,10 +2,10 @@
 
 #include "alarms/AlarmEditing.h"
 #include "alarms/AlarmListLine.h"
-#include "platform/Keys.h"
 #include "platform/Convert.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
+#include "platform/Keys.h"
 
 #include <cctype>
 
@@ -43,8 +43,8 @@ Direction DirectionOf(int key)
     return key == platform::VK_UP ? Direction::Upward : Direction::Downward;
 }
 
-bool TryDateOfFields(const std::string& month, const std::string& day, const std::string& year,
-                     platform::TDateTime& date)
+bool TryDateOfFields(
+    const std::string& month, const std::string& day, const std::string& year, platform::TDateTime& date)
 {
     try {
         date = DateOfFields(month, day, year);
@@ -225,7 +225,8 @@ void TimeFields::CtrlClick(Direction direction, const platform::FieldBox* focusC
 
 // The date group.
 
-DateFields::DateFields(platform::FieldBox& month, platform::FieldBox& day, platform::FieldBox& year, CaptionLabel& dayName)
+DateFields::DateFields(
+    platform::FieldBox& month, platform::FieldBox& day, platform::FieldBox& year, CaptionLabel& dayName)
     : month_(month)
     , day_(day)
     , year_(year)

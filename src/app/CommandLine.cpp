@@ -116,17 +116,18 @@ std::optional<std::string> AutostartEntry(const std::string& program)
            "Type=Application\n"
            "Name=Horavox\n"
            "Comment=Starts the talking clock at login, so its alarms fire\n"
-           "Exec=" + Quoted(program) + "\n"
-           "Icon=org.horavox.Horavox\n"
-           "Terminal=false\n";
+           "Exec="
+        + Quoted(program)
+        + "\n"
+          "Icon=org.horavox.Horavox\n"
+          "Terminal=false\n";
 }
 
-std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
-                                     std::ostream& err)
+std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
     QCommandLineParser parser;
-    const QCommandLineOption help(QStringList{"h", "help"});
-    const QCommandLineOption version(QStringList{"v", "version"});
+    const QCommandLineOption help(QStringList {"h", "help"});
+    const QCommandLineOption version(QStringList {"v", "version"});
     const QCommandLineOption autostart("autostart", QString(), "on|off");
     parser.addOptions({help, version, autostart});
 

@@ -10,8 +10,7 @@
 
 // Answers --help, --version, --autostart=on|off and bad arguments with the
 // exit code; nothing when the clock is to start.
-std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
-                                     std::ostream& err);
+std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 // The XDG autostart entry that starts the clock at every login, and where it
 // lives; no entry for a program path that an entry cannot name.

@@ -3,7 +3,7 @@
 const platform::HelpBook& HoravoxHelp()
 {
     // No control carries 36, 40 or 41.
-    static const platform::HelpBook book{
+    static const platform::HelpBook book {
         "Horavox Help",
         "qrc:/help/",
         "index.html",

@@ -369,7 +369,7 @@ void TMain::ComputeFaceArea()
 {
     const BevelPanel& face = *ui->Panel2;
     ::ComputeFaceArea({face.width(), face.height(), face.bevelOuter() != BevelPanel::Bevel::None,
-                       face.bevelInner() != BevelPanel::Bevel::None, face.bevelWidth(), face.borderWidth()});
+        face.bevelInner() != BevelPanel::Bevel::None, face.bevelWidth(), face.borderWidth()});
 }
 
 void TMain::ScaleFaceBorders(Rounding rounding)
@@ -389,9 +389,8 @@ void TMain::ShrinkFaceFont()
 {
     BevelPanel& face = *ui->Panel2;
     const QString caption = face.caption();
-    face.setFontHeight(FitFontHeight(face.fontHeight(), FaceInnerWidth, [&](int height) {
-        return MeasureTextWidth(*this, caption, face.fontForHeight(height));
-    }));
+    face.setFontHeight(FitFontHeight(face.fontHeight(), FaceInnerWidth,
+        [&](int height) { return MeasureTextWidth(*this, caption, face.fontForHeight(height)); }));
 }
 
 void TMain::ApplyFaceSettings()

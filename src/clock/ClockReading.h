@@ -6,7 +6,7 @@
 #include <string>
 
 // The last reading of the clock, refreshed by CurrentTimeText.
-extern std::uint16_t ClockHour;   // 1..12
+extern std::uint16_t ClockHour; // 1..12
 extern std::uint16_t ClockMinute; // 0..59
 // Today's date plus the hour and minute of the reading, seconds zero; equal
 // with == to every alarm moment of the same minute.

@@ -13,8 +13,8 @@ FaceArea FaceInnerArea(const FaceFrame& face)
     const long long inset = 2LL * face.borderWidth + static_cast<long long>(bevels) * face.bevelWidth;
     // Saturated, so huge bevels give a negative area rather than a wrapped one.
     const auto clamp = [](long long value) {
-        return static_cast<std::int16_t>(std::clamp<long long>(value, std::numeric_limits<std::int16_t>::min(),
-                                                               std::numeric_limits<std::int16_t>::max()));
+        return static_cast<std::int16_t>(std::clamp<long long>(
+            value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
     };
     return {clamp(static_cast<long long>(face.width) - inset), clamp(static_cast<long long>(face.height) - inset)};
 }
@@ -55,13 +55,13 @@ int FitFontHeight(int startHeight, int maxWidth, const std::function<int(int hei
 std::optional<FaceFontStyle> FontStyleFromText(std::string_view text)
 {
     if (text == "Regular")
-        return FaceFontStyle{false, false};
+        return FaceFontStyle {false, false};
     if (text == "Bold")
-        return FaceFontStyle{true, false};
+        return FaceFontStyle {true, false};
     if (text == "Italic")
-        return FaceFontStyle{false, true};
+        return FaceFontStyle {false, true};
     if (text == "BoldItalic")
-        return FaceFontStyle{true, true};
+        return FaceFontStyle {true, true};
     return std::nullopt;
 }
 

@@ -14,7 +14,10 @@ constexpr std::size_t ReadBuffer = 255;
 
 class Reader {
 public:
-    explicit Reader(const platform::PrivateProfile& ini) : ini_(ini) {}
+    explicit Reader(const platform::PrivateProfile& ini)
+        : ini_(ini)
+    {
+    }
 
     std::string text(const char* section, const char* key, const char* defaultValue) const
     {

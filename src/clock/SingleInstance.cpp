@@ -52,8 +52,8 @@ bool CheckSingleInstance(const char*, const char* title)
         reasons += (reasons.empty() ? "" : ", ") + path + ": " + std::strerror(error);
     }
     if (!otherRuns) {
-        platform::ReportError("Horavox is not started: no lock file against a second clock can be had ("
-                              + reasons + ").");
+        platform::ReportError(
+            "Horavox is not started: no lock file against a second clock can be had (" + reasons + ").");
         return false;
     }
 

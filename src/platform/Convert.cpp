@@ -146,9 +146,24 @@ bool ScanDate(Scanner& s, TDateTime& result)
         if (!s.number(n3, len3))
             return false;
         switch (OrderOf(fs.ShortDateFormat)) {
-        case DateOrder::MDY: y = n3; yearLength = len3; m = n1; d = n2; break;
-        case DateOrder::DMY: y = n3; yearLength = len3; d = n1; m = n2; break;
-        case DateOrder::YMD: y = n1; yearLength = len1; m = n2; d = n3; break;
+        case DateOrder::MDY:
+            y = n3;
+            yearLength = len3;
+            m = n1;
+            d = n2;
+            break;
+        case DateOrder::DMY:
+            y = n3;
+            yearLength = len3;
+            d = n1;
+            m = n2;
+            break;
+        case DateOrder::YMD:
+            y = n1;
+            yearLength = len1;
+            m = n2;
+            d = n3;
+            break;
         }
         if (yearLength <= 2)
             y += today.year / 100 * 100;
@@ -185,8 +200,7 @@ std::int32_t StrToInt(std::string_view text)
     const char* first = text.data() + pos;
     const char* last = text.data() + text.size();
     const auto [end, ec] = std::from_chars(first, last, magnitude, base);
-    if (first == last || !std::isxdigit(static_cast<unsigned char>(*first)) || ec != std::errc{}
-        || end != last)
+    if (first == last || !std::isxdigit(static_cast<unsigned char>(*first)) || ec != std::errc {} || end != last)
         Fail(text, "is not a valid integer value");
     const std::int64_t value = negative ? -magnitude : magnitude;
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
@@ -218,7 +232,7 @@ double StrToFloat(std::string_view text)
         if (*first == '+')
             ++first;
         const auto [stop, ec] = std::from_chars(first, number.c_str() + number.size(), value);
-        ok = ec == std::errc{} && stop == number.c_str() + number.size();
+        ok = ec == std::errc {} && stop == number.c_str() + number.size();
     }
     if (!ok)
         Fail(text, "is not a valid floating point value");
@@ -227,7 +241,7 @@ double StrToFloat(std::string_view text)
 
 TDateTime StrToTime(std::string_view text)
 {
-    Scanner s{text};
+    Scanner s {text};
     TDateTime result = 0;
     if (!ScanTime(s, result) || !s.atEnd())
         Fail(text, "is not a valid time");
@@ -236,7 +250,7 @@ TDateTime StrToTime(std::string_view text)
 
 TDateTime StrToDate(std::string_view text)
 {
-    Scanner s{text};
+    Scanner s {text};
     TDateTime result = 0;
     if (!ScanDate(s, result) || !s.atEnd())
         Fail(text, "is not a valid date");

@@ -12,7 +12,7 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr sys_days Epoch = sys_days{year{1899} / December / 30};
+constexpr sys_days Epoch = sys_days {year {1899} / December / 30};
 
 struct Split {
     std::int64_t days;
@@ -36,22 +36,22 @@ Split SplitValue(TDateTime value)
 
 bool IsLeapYear(int y)
 {
-    return year{y}.is_leap();
+    return year {y}.is_leap();
 }
 
 int DaysInMonth(int y, int m)
 {
     if (m < 1 || m > 12)
         return 0;
-    return static_cast<int>(unsigned{(year{y} / month{static_cast<unsigned>(m)} / last).day()});
+    return static_cast<int>(unsigned {(year {y} / month {static_cast<unsigned>(m)} / last).day()});
 }
 
 bool TryEncodeDate(int y, int m, int d, TDateTime& result)
 {
     if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > DaysInMonth(y, m))
         return false;
-    const year_month_day ymd{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}};
-    result = static_cast<TDateTime>((sys_days{ymd} - Epoch).count());
+    const year_month_day ymd {year {y}, month {static_cast<unsigned>(m)}, day {static_cast<unsigned>(d)}};
+    result = static_cast<TDateTime>((sys_days {ymd} - Epoch).count());
     return true;
 }
 
@@ -81,21 +81,21 @@ TDateTime EncodeTime(int h, int n, int s, int ms)
 
 DateParts DecodeDate(TDateTime value)
 {
-    const year_month_day ymd{Epoch + days{SplitValue(value).days}};
-    return {static_cast<int>(ymd.year()), static_cast<int>(unsigned{ymd.month()}),
-            static_cast<int>(unsigned{ymd.day()})};
+    const year_month_day ymd {Epoch + days {SplitValue(value).days}};
+    return {
+        static_cast<int>(ymd.year()), static_cast<int>(unsigned {ymd.month()}), static_cast<int>(unsigned {ymd.day()})};
 }
 
 TimeParts DecodeTime(TDateTime value)
 {
     const std::int64_t ms = SplitValue(value).msOfDay;
-    return {static_cast<int>(ms / 3'600'000), static_cast<int>(ms / 60'000 % 60),
-            static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
+    return {static_cast<int>(ms / 3'600'000), static_cast<int>(ms / 60'000 % 60), static_cast<int>(ms / 1000 % 60),
+        static_cast<int>(ms % 1000)};
 }
 
 int DayOfWeek(TDateTime value)
 {
-    const weekday wd{Epoch + days{SplitValue(value).days}};
+    const weekday wd {Epoch + days {SplitValue(value).days}};
     return static_cast<int>(wd.c_encoding()) + 1;
 }
 

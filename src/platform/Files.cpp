@@ -55,7 +55,10 @@ std::string SystemError(int error)
 // Closes on every way out.
 class Descriptor {
 public:
-    explicit Descriptor(int fd) : fd_(fd) {}
+    explicit Descriptor(int fd)
+        : fd_(fd)
+    {
+    }
     ~Descriptor()
     {
         if (fd_ >= 0)
@@ -119,7 +122,7 @@ void WriteFileAtomically(const std::string& path, std::string_view contents)
     if (fd < 0)
         throw EInOutError("Cannot create file " + path + ": " + SystemError(errno));
     Descriptor file(fd);
-    struct stat old {};
+    struct stat old { };
     bool ok = (::stat(target.c_str(), &old) != 0 || ::fchmod(file.get(), old.st_mode & 07777) == 0);
     ok = ok && WriteAll(file.get(), contents) && ::fsync(file.get()) == 0 && file.release() == 0;
     if (!ok) {
@@ -150,7 +153,7 @@ std::string ReadFileStart(const std::string& path, std::size_t limit, bool* miss
         throw EInOutError("Cannot open file " + path + ": " + SystemError(errno));
     }
     Descriptor file(fd);
-    struct stat info {};
+    struct stat info { };
     if (::fstat(file.get(), &info) != 0)
         throw EInOutError("Cannot read file " + path + ": " + SystemError(errno));
     if (S_ISDIR(info.st_mode))
@@ -184,8 +187,8 @@ std::string ReadWholeFile(const std::string& path, bool* missing)
 {
     std::string bytes = ReadFileStart(path, MaxWholeFile + 1, missing);
     if (bytes.size() > MaxWholeFile)
-        throw EInOutError("Cannot read file " + path + ": it is larger than "
-                          + std::to_string(MaxWholeFile / (1024 * 1024)) + " MB");
+        throw EInOutError(
+            "Cannot read file " + path + ": it is larger than " + std::to_string(MaxWholeFile / (1024 * 1024)) + " MB");
     return bytes;
 }
 
@@ -259,7 +262,7 @@ std::string ProgramFilePath()
 {
     std::error_code error;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string{} : exe.string();
+    return error ? std::string {} : exe.string();
 }
 
 std::string ProgramFileFolder()

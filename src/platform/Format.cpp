@@ -47,8 +47,8 @@ std::string Digits(int value, int width)
     return text;
 }
 
-void AppendFormatted(std::string& out, std::string_view pattern, const DateParts& date,
-                     const TimeParts& time, int nesting)
+void AppendFormatted(
+    std::string& out, std::string_view pattern, const DateParts& date, const TimeParts& time, int nesting)
 {
     const FormatSettings& fs = FormatConventions();
     bool twelveHour = false;
@@ -61,8 +61,7 @@ void AppendFormatted(std::string& out, std::string_view pattern, const DateParts
         const char c = pattern[i];
         const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         std::size_t run = 1;
-        while (i + run < pattern.size()
-               && std::tolower(static_cast<unsigned char>(pattern[i + run])) == lower)
+        while (i + run < pattern.size() && std::tolower(static_cast<unsigned char>(pattern[i + run])) == lower)
             ++run;
 
         if (c == '"' || c == '\'') {
@@ -182,8 +181,7 @@ std::string FormatFloat(std::string_view pattern, double value)
     const std::string_view body = pattern.substr(first, last - first + 1);
     const std::size_t point = body.find('.');
     const std::string_view whole = body.substr(0, point);
-    const std::string_view fraction =
-        point == std::string_view::npos ? std::string_view{} : body.substr(point + 1);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view {} : body.substr(point + 1);
 
     int minWhole = 0;
     for (char c : whole)
@@ -201,8 +199,8 @@ std::string FormatFloat(std::string_view pattern, double value)
     std::snprintf(buffer, sizeof buffer, "%.*f", maxFraction, std::fabs(value));
     std::string digits = buffer;
     std::string wholeDigits = digits.substr(0, digits.find('.'));
-    std::string fractionDigits =
-        digits.find('.') == std::string::npos ? std::string{} : digits.substr(digits.find('.') + 1);
+    std::string fractionDigits
+        = digits.find('.') == std::string::npos ? std::string {} : digits.substr(digits.find('.') + 1);
 
     const bool negative = value < 0 && digits.find_first_of("123456789") != std::string::npos;
     if (wholeDigits == "0" && minWhole == 0)

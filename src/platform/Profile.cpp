@@ -130,23 +130,20 @@ const std::string* PrivateProfile::value(std::string_view section, std::string_v
     return k.present ? &lines_[k.line] : nullptr;
 }
 
-std::string PrivateProfile::GetPrivateProfileString(std::string_view section, std::string_view key,
-                                                    std::string_view defaultValue,
-                                                    std::size_t bufferSize) const
+std::string PrivateProfile::GetPrivateProfileString(
+    std::string_view section, std::string_view key, std::string_view defaultValue, std::size_t bufferSize) const
 {
     std::string_view result = Trim(defaultValue);
     if (const std::string* line = value(section, key)) {
         std::string_view name;
         KeyOf(*line, name, result);
-        if (result.size() >= 2 && (result.front() == '"' || result.front() == '\'')
-            && result.back() == result.front())
+        if (result.size() >= 2 && (result.front() == '"' || result.front() == '\'') && result.back() == result.front())
             result = result.substr(1, result.size() - 2);
     }
     return std::string(CutUtf8(result, bufferSize == 0 ? 0 : bufferSize - 1));
 }
 
-int PrivateProfile::GetPrivateProfileInt(std::string_view section, std::string_view key,
-                                         int defaultValue) const
+int PrivateProfile::GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue) const
 {
     const std::string text = GetPrivateProfileString(section, key, "", 256);
     if (text.empty())
@@ -164,8 +161,7 @@ int PrivateProfile::GetPrivateProfileInt(std::string_view section, std::string_v
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-void PrivateProfile::WritePrivateProfileString(std::string_view section, std::string_view key,
-                                               std::string_view value)
+void PrivateProfile::WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value)
 {
     const std::string entry = std::string(Trim(key)) + "=" + std::string(value);
     const Found s = findSection(section);

@@ -22,8 +22,8 @@ public:
     const std::string& readError() const { return readError_; }
 
     // At most bufferSize - 1 bytes of the value, or of the default when the key is absent.
-    std::string GetPrivateProfileString(std::string_view section, std::string_view key,
-                                        std::string_view defaultValue, std::size_t bufferSize) const;
+    std::string GetPrivateProfileString(
+        std::string_view section, std::string_view key, std::string_view defaultValue, std::size_t bufferSize) const;
     // An optional sign and the digits the value begins with (0 when there are
     // none); the default when the key is absent or its value empty.
     int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue) const;

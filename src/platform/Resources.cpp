@@ -35,8 +35,8 @@ std::optional<QByteArray> FindResource(std::string_view type, std::string_view n
     if (resource.compressionAlgorithm() != QResource::NoCompression)
         return resource.uncompressedData();
     // Uncompressed resources are read in place; they live as long as the program.
-    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                   static_cast<qsizetype>(resource.size()));
+    return QByteArray::fromRawData(
+        reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size()));
 }
 
 } // namespace platform

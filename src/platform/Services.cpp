@@ -18,14 +18,14 @@ class SilentSoundPlayer : public SoundPlayer {
 public:
     bool playName(std::string_view, unsigned) override { return false; }
     bool playImage(std::span<const std::uint8_t>, unsigned) override { return false; }
-    void messageBeep() override {}
-    void playSequence(std::vector<SoundPart>) override {}
+    void messageBeep() override { }
+    void playSequence(std::vector<SoundPart>) override { }
 };
 
 class NoHelp : public HelpService {
 public:
-    void showIndex() override {}
-    void showContext(int) override {}
+    void showIndex() override { }
+    void showContext(int) override { }
 };
 
 class NoDesktop : public Desktop {
@@ -35,16 +35,16 @@ public:
     WindowId ownerOf(WindowId) override { return 0; }
     WindowId focusWindow() override { return 0; }
     std::string caption(WindowId) override { return {}; }
-    void setCaption(WindowId, std::string_view) override {}
+    void setCaption(WindowId, std::string_view) override { }
     unsigned freeResourcesPercent() override { return FreeMemoryPercent(); }
     WindowId findTopLevel(std::string_view) override { return 0; }
     bool isMinimised(WindowId) override { return false; }
-    void restore(WindowId) override {}
-    void raise(WindowId) override {}
+    void restore(WindowId) override { }
+    void raise(WindowId) override { }
     std::uint32_t processOf(WindowId) override { return 0; }
-    void closeWindowsOf(std::uint32_t) override {}
+    void closeWindowsOf(std::uint32_t) override { }
     std::vector<WindowId> windowsOf(std::uint32_t) override { return {}; }
-    void minimise(WindowId) override {}
+    void minimise(WindowId) override { }
     bool processRuns(std::uint32_t, const std::string&) override { return false; }
 };
 
@@ -108,14 +108,14 @@ TDateTime SystemClock::now() const
     const auto nowPoint = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(nowPoint);
     const auto ms = duration_cast<milliseconds>(nowPoint.time_since_epoch()).count() % 1000;
-    std::tm local{};
+    std::tm local {};
     localtime_r(&seconds, &local);
     TDateTime date = 0;
     TDateTime time = 0;
     TryEncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, date);
     // A leap second reads as the last whole second of its minute.
     TryEncodeTime(local.tm_hour, local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec,
-                  static_cast<int>(ms < 0 ? ms + 1000 : ms), time);
+        static_cast<int>(ms < 0 ? ms + 1000 : ms), time);
     return date + time;
 }
 

@@ -11,11 +11,11 @@ void CountDownFieldChange(platform::FieldBox& field, int range, platform::FieldB
     if (value >= range) {
         field.setText("00");
         if (next)
-            next->setText(platform::IntToStr(std::int64_t{platform::StrToInt(next->text())} + 1));
+            next->setText(platform::IntToStr(std::int64_t {platform::StrToInt(next->text())} + 1));
     } else if (value < 0) {
         field.setText(platform::IntToStr(range - 1));
         if (next)
-            next->setText(platform::IntToStr(std::int64_t{platform::StrToInt(next->text())} - 1));
+            next->setText(platform::IntToStr(std::int64_t {platform::StrToInt(next->text())} - 1));
     }
     if (!field.isActiveControl())
         PadCountDownField(field);
@@ -23,7 +23,7 @@ void CountDownFieldChange(platform::FieldBox& field, int range, platform::FieldB
 
 void StepCountDownField(platform::FieldBox& field, int step)
 {
-    field.setText(platform::IntToStr(std::int64_t{platform::StrToInt(field.text())} + step));
+    field.setText(platform::IntToStr(std::int64_t {platform::StrToInt(field.text())} + step));
     PadCountDownField(field);
 }
 
@@ -36,8 +36,8 @@ void PadCountDownField(platform::FieldBox& field)
 
 std::int64_t CountDownSetSeconds(const std::string& hours, const std::string& minutes, const std::string& seconds)
 {
-    const platform::TDateTime set =
-        platform::EncodeTime(platform::StrToInt(hours), platform::StrToInt(minutes), platform::StrToInt(seconds), 0);
+    const platform::TDateTime set
+        = platform::EncodeTime(platform::StrToInt(hours), platform::StrToInt(minutes), platform::StrToInt(seconds), 0);
     return std::llround(set * 86400);
 }
 

@@ -41,6 +41,6 @@ std::string ElapsedText(std::int64_t seconds)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%02lld:%02d:%02d", static_cast<long long>(seconds / 3600),
-                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+        static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
     return text;
 }

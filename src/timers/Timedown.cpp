@@ -48,18 +48,18 @@ TTimerDown::TTimerDown(QWidget* parent)
     connect(ui->SpinTime, &platform::SpinButton::upClicked, this, Handler(this, &TTimerDown::SpinTimeUpClick));
     connect(ui->SpinTime, &platform::SpinButton::downClicked, this, Handler(this, &TTimerDown::SpinTimeDownClick));
     const auto wire = [this](platform::EditBox* edit, void (TTimerDown::*change)(), void (TTimerDown::*enter)(),
-                             void (TTimerDown::*exit)(), void (TTimerDown::*keyDown)(int&)) {
+                          void (TTimerDown::*exit)(), void (TTimerDown::*keyDown)(int&)) {
         connect(edit, &platform::EditBox::textChanged, this, Handler(this, change));
         connect(edit, &platform::EditBox::entered, this, Handler(this, enter));
         connect(edit, &platform::EditBox::exited, this, Handler(this, exit));
         connect(edit, &platform::EditBox::keyDown, this, Handler(this, keyDown));
     };
     wire(ui->EditHour, &TTimerDown::EditHourChange, &TTimerDown::EditHourEnter, &TTimerDown::EditHourExit,
-         &TTimerDown::EditHourKeyDown);
+        &TTimerDown::EditHourKeyDown);
     wire(ui->EditMin, &TTimerDown::EditMinChange, &TTimerDown::EditMinEnter, &TTimerDown::EditMinExit,
-         &TTimerDown::EditMinKeyDown);
+        &TTimerDown::EditMinKeyDown);
     wire(ui->EditSec, &TTimerDown::EditSecChange, &TTimerDown::EditSecEnter, &TTimerDown::EditSecExit,
-         &TTimerDown::EditSecKeyDown);
+        &TTimerDown::EditSecKeyDown);
     SetUpTick(Timer1);
     ConnectTick(Timer1, *this, [this] { Timer1Timer(); });
 }

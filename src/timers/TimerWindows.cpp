@@ -11,7 +11,7 @@
 void SetUpTimerWindow(QWidget& window, QSize client)
 {
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window.setFixedSize(client);
     window.setAttribute(Qt::WA_DeleteOnClose);
     QFont font("Liberation Sans");

@@ -39,7 +39,7 @@ std::string CutCaption(std::string_view text)
 
 std::string ReadCaption(platform::WindowId window)
 {
-    return window == 0 ? std::string{} : CutCaption(TheDesktop().caption(window));
+    return window == 0 ? std::string {} : CutCaption(TheDesktop().caption(window));
 }
 
 void WriteCaption(platform::WindowId window, const std::string& caption)
@@ -72,8 +72,8 @@ void UpdateTitleBar()
     // GDI and USER resources are one share of free memory here, so the lower
     // of the two is that share. It is read only when it is shown: unshown, a
     // change of it would only write the same caption again.
-    FreeResPercent = Settings.TitleBarRes ? static_cast<std::uint16_t>(TheDesktop().freeResourcesPercent())
-                                          : LastFreeResPercent;
+    FreeResPercent
+        = Settings.TitleBarRes ? static_cast<std::uint16_t>(TheDesktop().freeResourcesPercent()) : LastFreeResPercent;
     if (Settings.TitleBarClock)
         CaptionSuffix += " - " + CurrentTimeText();
     if (Settings.TitleBarRes)

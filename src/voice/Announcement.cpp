@@ -39,26 +39,13 @@ void AnnouncementDue(int howOften, int minute, int units)
 {
     bool due = false;
     switch (howOften) {
-    case 1:
-        due = true;
-        break;
-    case 5:
-        due = minute == 5 || minute == 10 || minute == 15 || minute == 20 || units == 5 || units == 0;
-        break;
-    case 10:
-        due = units == 0 || minute == 10 || minute == 20;
-        break;
-    case 15:
-        due = minute == 15 || minute == 30 || minute == 45 || minute == 0;
-        break;
-    case 30:
-        due = minute == 30 || minute == 0;
-        break;
-    case 60:
-        due = minute == 0;
-        break;
-    default:
-        break;
+    case 1: due = true; break;
+    case 5: due = minute == 5 || minute == 10 || minute == 15 || minute == 20 || units == 5 || units == 0; break;
+    case 10: due = units == 0 || minute == 10 || minute == 20; break;
+    case 15: due = minute == 15 || minute == 30 || minute == 45 || minute == 0; break;
+    case 30: due = minute == 30 || minute == 0; break;
+    case 60: due = minute == 0; break;
+    default: break;
     }
     if (due)
         SpeakNow = 1;

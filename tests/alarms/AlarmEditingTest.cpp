@@ -19,8 +19,8 @@ struct Lines : AlarmList {
 };
 
 // The controls of a Daily alarm at the given start time, stop at noon and off.
-AlarmControls DailyControls(const std::string& hour, const std::string& minute, const std::string& ap,
-                            const std::string& text)
+AlarmControls DailyControls(
+    const std::string& hour, const std::string& minute, const std::string& ap, const std::string& text)
 {
     AlarmControls c;
     c.AlarmText = text;
@@ -117,7 +117,7 @@ TEST_F(Editing, NoSoundFileStoresNoneAndTheEveryCountIsForcedIntoRange)
         int maximum;
         int stored;
     };
-    for (const Case& c : {Case{"0", 59, 1}, Case{"-5", 23, 1}, Case{"45", 23, 23}, Case{"45", 59, 45}}) {
+    for (const Case& c : {Case {"0", 59, 1}, Case {"-5", 23, 1}, Case {"45", 23, 23}, Case {"45", 59, 45}}) {
         AlarmControls controls = DailyControls("12", "00", "PM", "");
         controls.EveryMin = c.text;
         controls.EveryMinMaximum = c.maximum;
@@ -138,7 +138,11 @@ TEST_F(Editing, ABadTextShowsItsErrorAndLosesNothing)
     const Case cases[] = {
         {[](AlarmControls& c) { c.STimeHour = "1x"; }, "'1x:00 PM' is not a valid time"},
         {[](AlarmControls& c) { c.CtimeMin = "75"; }, "'12:75 PM' is not a valid time"},
-        {[](AlarmControls& c) { c.ADay = "31"; c.AMonth = "02"; }, "'02/31/95' is not a valid date"},
+        {[](AlarmControls& c) {
+             c.ADay = "31";
+             c.AMonth = "02";
+         },
+            "'02/31/95' is not a valid date"},
         {[](AlarmControls& c) { c.EveryMin = ""; }, "'' is not a valid integer value"},
     };
     store({Daily(6, 0, "first"), Daily(7, 0, "second"), Daily(8, 0, "third")});
@@ -220,7 +224,7 @@ TEST_F(Editing, TimesShowOnTheTwelveHourDial)
         TimeTexts texts;
     };
     const Case cases[] = {{12, 5, {"12", "05", "PM"}}, {0, 30, {"12", "30", "AM"}}, {23, 59, {"11", "59", "PM"}},
-                          {9, 0, {"09", "00", "AM"}}};
+        {9, 0, {"09", "00", "AM"}}};
     for (const Case& c : cases) {
         const TimeTexts t = TimeToTexts(Clock(c.hour, c.minute));
         EXPECT_EQ(t.hour + ":" + t.minute + " " + t.ap, c.texts.hour + ":" + c.texts.minute + " " + c.texts.ap);

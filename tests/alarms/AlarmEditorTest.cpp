@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,9 +30,8 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
-#include <QHelpEvent>
-#include <QToolTip>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -47,8 +47,8 @@ using alarm_testing::Clock;
 using alarm_testing::Daily;
 
 struct Ignored : AlarmList {
-    void RemoveLine(int) override {}
-    void InsertLine(int, const std::string&) override {}
+    void RemoveLine(int) override { }
+    void InsertLine(int, const std::string&) override { }
 };
 
 // What a message box asked.
@@ -75,7 +75,7 @@ protected:
             EditAlarm = r;
             InsertEditAlarm(none);
         }
-        EditAlarm = TAlarmRecord{};
+        EditAlarm = TAlarmRecord {};
         CurrentAlarm = -1;
     }
 
@@ -549,11 +549,20 @@ TEST_F(Editor, AScreenReaderFindsEveryControlByName)
     store({Daily(6, 0, "first"), Daily(7, 0, "second")});
     open();
     const std::pair<const char*, const char*> named[] = {
-        {"STimeHour", "Start hour"}, {"STimeMin", "Start minute"}, {"STimeAP", "Start AM/PM"},
-        {"CTimeHour", "Stop hour"},  {"CtimeMin", "Stop minute"},  {"CTimeAP", "Stop AM/PM"},
-        {"AMonth", "Month"},         {"ADay", "Day"},              {"AYear", "Year"},
-        {"AlarmListBox", "Alarms"},  {"Active", "Active"},         {"Button5", "New"},
-        {"CTimeActive", "Stop"},     {"SpeedButton1", "Choose Wave file"},
+        {"STimeHour", "Start hour"},
+        {"STimeMin", "Start minute"},
+        {"STimeAP", "Start AM/PM"},
+        {"CTimeHour", "Stop hour"},
+        {"CtimeMin", "Stop minute"},
+        {"CTimeAP", "Stop AM/PM"},
+        {"AMonth", "Month"},
+        {"ADay", "Day"},
+        {"AYear", "Year"},
+        {"AlarmListBox", "Alarms"},
+        {"Active", "Active"},
+        {"Button5", "New"},
+        {"CTimeActive", "Stop"},
+        {"SpeedButton1", "Choose Wave file"},
         {"AlarmText", "File Name / Message / Program Command"},
     };
     for (const auto& [name, accessible] : named)
@@ -595,7 +604,7 @@ TEST_F(Editor, HelpAsksTheContextOfTheFocusedControlOrTheDialog)
     EXPECT_EQ(platform::HelpContextOf(find<QWidget>("AlarmListBox")), 26);
     click("BitBtn3");
     QTest::qWait(50);
-    EXPECT_EQ(fakes.help.requests, std::vector<int>{26});
+    EXPECT_EQ(fakes.help.requests, std::vector<int> {26});
 }
 
 TEST_F(Editor, FileButtonsTakeTheFullPathOfTheFileChosen)
@@ -606,14 +615,15 @@ TEST_F(Editor, FileButtonsTakeTheFullPathOfTheFileChosen)
     open();
     choose(folder, "bell.oga");
     click("SpeedButton1");
-    EXPECT_EQ(fileTypes, QStringList{"wave files (*.wav *.ogg *.oga *.flac)"});
+    EXPECT_EQ(fileTypes, QStringList {"wave files (*.wav *.ogg *.oga *.flac)"});
     EXPECT_EQ(text("AlarmWav"), "bell.oga");
     EXPECT_EQ(EditAlarm.AlarmWav.str(), folder + "bell.oga");
     EXPECT_TRUE(AlarmChanged);
 
     choose(folder, "backup.sh");
     click("Button1");
-    EXPECT_EQ(fileTypes, (QStringList{"Executibles (*)", "Batch files (*.sh)", "Wav Files (*.wav *.ogg *.oga *.flac)"}));
+    EXPECT_EQ(
+        fileTypes, (QStringList {"Executibles (*)", "Batch files (*.sh)", "Wav Files (*.wav *.ogg *.oga *.flac)"}));
     EXPECT_EQ(text("AlarmText"), folder + "backup.sh");
     EXPECT_EQ(dialog->focusWidget(), find<QWidget>("AlarmText"));
 

@@ -8,7 +8,7 @@ namespace {
 
 using namespace alarm_testing;
 
-class ListLine : public AlarmFixture {};
+class ListLine : public AlarmFixture { };
 
 TEST_F(ListLine, ColumnsOfEachKind)
 {
@@ -33,10 +33,14 @@ TEST_F(ListLine, ColumnsOfEachKind)
         {Every(23, 2, 10, 9, 0, "e"), "09:00 AM   every 23 hours on Wend e"},
         {Every(5, 7, 1, 9, 0, "e"), "09:00 AM   every 5 hours on Sun   e"},
         // Words of fields out of range are empty.
-        {with(Recurs(1, 4, 9, 0, "r"), [](TAlarmRecord& r) { r.RecursWhich = 9; r.RecursDay = 0; }),
-         "09:00 AM   on                     r"},
+        {with(Recurs(1, 4, 9, 0, "r"),
+             [](TAlarmRecord& r) {
+                 r.RecursWhich = 9;
+                 r.RecursDay = 0;
+             }),
+            "09:00 AM   on                     r"},
         {with(Every(5, 1, 11, 9, 0, "e"), [](TAlarmRecord& r) { r.EveryDay = 11; }),
-         "09:00 AM   every 5 min on         e"},
+            "09:00 AM   every 5 min on         e"},
         // An empty slot or an unknown kind has no schedule: the text starts in column 12.
         {with(Daily(9, 0, "t"), [](TAlarmRecord& r) { r.Kind = 0; }), "09:00 AM   t"},
         {with(Daily(9, 0, "t"), [](TAlarmRecord& r) { r.Kind = 7; }), "09:00 AM   t"},
@@ -52,14 +56,14 @@ TEST_F(ListLine, TheAlarmTextStartsInColumnThirtyFive)
     EXPECT_EQ(line.find_last_not_of(' '), line.find("Wednesday") + 8);
 
     const std::string hundred(100, 'z');
-    EXPECT_EQ(AlarmListLine(Once(Day(1995, 12, 1), 8, 30, hundred.c_str())), "08:30 AM   once on 12/01/95       " + hundred);
+    EXPECT_EQ(
+        AlarmListLine(Once(Day(1995, 12, 1), 8, 30, hundred.c_str())), "08:30 AM   once on 12/01/95       " + hundred);
 }
 
 TEST(WeekdayName, NamesOneToSevenAndNothingElse)
 {
-    const std::vector<std::pair<std::int16_t, const char*>> cases = {
-        {1, "Sunday"}, {2, "Monday"}, {3, "Tuesday"}, {4, "Wednesday"}, {5, "Thursday"}, {6, "Friday"},
-        {7, "Saturday"}, {0, ""}, {8, ""}, {-1, ""}, {9, ""}};
+    const std::vector<std::pair<std::int16_t, const char*>> cases = {{1, "Sunday"}, {2, "Monday"}, {3, "Tuesday"},
+        {4, "Wednesday"}, {5, "Thursday"}, {6, "Friday"}, {7, "Saturday"}, {0, ""}, {8, ""}, {-1, ""}, {9, ""}};
     for (const auto& [n, name] : cases)
         EXPECT_EQ(WeekdayName(n), name) << n;
 }

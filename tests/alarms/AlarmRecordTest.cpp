@@ -14,18 +14,18 @@ TAlarmRecord Sample()
     TAlarmRecord r;
     r.AlarmText = "Dentist";
     r.AlarmWav = "/snd/a.wav";
-    r.STime = 0.375;         // 09:00
+    r.STime = 0.375; // 09:00
     r.CTimeActive = true;
-    r.CTime = 0.75;          // 18:00
+    r.CTime = 0.75; // 18:00
     r.LaunchInstanceHigh = 0x0012;
     r.Kind = 3;
-    r.AlarmDate = 35034;     // 1 December 1995
+    r.AlarmDate = 35034; // 1 December 1995
     r.RecursWhich = -2;
     r.RecursDay = 9;
     r.EveryMin = 0x0102;
     r.EveryInterval = 2;
     r.EveryDay = 10;
-    r.NextAt = 35034.375;    // 1 December 1995 09:00
+    r.NextAt = 35034.375; // 1 December 1995 09:00
     r.StopAt = -1.5;
     r.Active = true;
     r.StartMin = false;
@@ -41,7 +41,7 @@ void Put(AlarmRecordBytes& bytes, std::size_t offset, std::initializer_list<int>
 
 AlarmRecordBytes SampleBytes()
 {
-    AlarmRecordBytes b{};
+    AlarmRecordBytes b {};
     b[0] = 7;
     std::memcpy(&b[1], "Dentist", 7);
     b[101] = 10;
@@ -77,7 +77,7 @@ TEST(AlarmRecord, DecodesTheStoredLayout)
 
 TEST(AlarmRecord, EmptyRecordIsAllZero)
 {
-    EXPECT_EQ(EncodeAlarmRecord(TAlarmRecord{}), AlarmRecordBytes{});
+    EXPECT_EQ(EncodeAlarmRecord(TAlarmRecord {}), AlarmRecordBytes {});
 }
 
 TEST(AlarmRecord, StartMinIsTheByteAfterActive)
@@ -91,7 +91,7 @@ TEST(AlarmRecord, StartMinIsTheByteAfterActive)
 
 TEST(AlarmRecord, AnyNonZeroBooleanByteReadsAsTrue)
 {
-    AlarmRecordBytes b{};
+    AlarmRecordBytes b {};
     b[210] = 2;
     b[257] = 0x80;
     b[258] = 0xff;
@@ -103,7 +103,7 @@ TEST(AlarmRecord, AnyNonZeroBooleanByteReadsAsTrue)
 
 TEST(AlarmRecord, TextBytesAfterTheLengthAreIgnoredAndAnOverlongLengthIsCut)
 {
-    AlarmRecordBytes b{};
+    AlarmRecordBytes b {};
     b[0] = 2;
     std::memcpy(&b[1], "OKjunk", 6);
     b[101] = 250; // more than the field holds
@@ -118,7 +118,7 @@ TEST(AlarmRecord, TextBytesAfterTheLengthAreIgnoredAndAnOverlongLengthIsCut)
 TEST(AlarmRecord, ALongerTextKeepsItsFirstHundredCharacters)
 {
     TAlarmRecord r;
-    r.AlarmText = std::string(130, 'a') ;
+    r.AlarmText = std::string(130, 'a');
     const AlarmRecordBytes bytes = EncodeAlarmRecord(r);
     EXPECT_EQ(bytes[0], 100);
     EXPECT_EQ(bytes[100], 'a');
@@ -131,8 +131,8 @@ TEST(AlarmRecord, ProcessIdIsSplitOverLaunchInstanceAndTheReservedField)
         std::uint32_t process;
         std::uint16_t low, high;
     };
-    for (const Case c : {Case{0x0012ABCD, 0xABCD, 0x0012}, Case{4242, 4242, 0}, Case{2, 2, 0},
-                         Case{0xFFFFFFFF, 0xFFFF, 0xFFFF}}) {
+    for (const Case c :
+        {Case {0x0012ABCD, 0xABCD, 0x0012}, Case {4242, 4242, 0}, Case {2, 2, 0}, Case {0xFFFFFFFF, 0xFFFF, 0xFFFF}}) {
         TAlarmRecord r;
         r.SetLaunchedProcess(c.process);
         EXPECT_EQ(r.LaunchInstance, c.low) << c.process;
@@ -146,7 +146,7 @@ TEST(AlarmRecord, ProcessIdIsSplitOverLaunchInstanceAndTheReservedField)
 
 TEST(AlarmRecord, ZeroInTheReservedFieldKeepsLaunchInstanceAsTheWholeValue)
 {
-    AlarmRecordBytes b{};
+    AlarmRecordBytes b {};
     Put(b, 259, {0x92, 0x10}); // 4242
     EXPECT_EQ(DecodeAlarmRecord(b).LaunchedProcess(), 4242u);
 }

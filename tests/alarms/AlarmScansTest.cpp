@@ -36,7 +36,10 @@ public:
 // Standard error while it lives.
 class CapturedErrors {
 public:
-    CapturedErrors() : old_(std::cerr.rdbuf(text_.rdbuf())) {}
+    CapturedErrors()
+        : old_(std::cerr.rdbuf(text_.rdbuf()))
+    {
+    }
     ~CapturedErrors() { std::cerr.rdbuf(old_); }
     std::string text() const { return text_.str(); }
 
@@ -71,12 +74,12 @@ protected:
     {
         Log log;
         for (const auto& request : fakes.sound.requests) {
-            log.push_back("play " + request.name +
-                          (request.flags == platform::SND_ASYNC ? " async" : " flags " + std::to_string(request.flags)));
+            log.push_back("play " + request.name
+                + (request.flags == platform::SND_ASYNC ? " async" : " flags " + std::to_string(request.flags)));
         }
         for (const auto& start : fakes.launcher.starts) {
-            log.push_back("start " + start.commandLine +
-                          (start.showCommand == platform::SW_SHOWMINNOACTIVE ? " minimised" : " normal"));
+            log.push_back("start " + start.commandLine
+                + (start.showCommand == platform::SW_SHOWMINNOACTIVE ? " minimised" : " normal"));
         }
         for (const std::uint32_t process : fakes.desktop.closedProcesses)
             log.push_back("close " + std::to_string(process));
@@ -125,7 +128,7 @@ struct ScanCase {
     bool settingsOn = false; // PlayVoice and PlayWave on before the scan
 };
 
-class AlarmScanTable : public AlarmScans, public ::testing::WithParamInterface<ScanCase> {};
+class AlarmScanTable : public AlarmScans, public ::testing::WithParamInterface<ScanCase> { };
 
 TEST_P(AlarmScanTable, DoesWhatTheTextSaysAtItsMoment)
 {
@@ -162,40 +165,39 @@ TEST_P(AlarmScanTable, DoesWhatTheTextSaysAtItsMoment)
     EXPECT_EQ(AlarmTable[1], expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AlarmScanTable,
+INSTANTIATE_TEST_SUITE_P(Cases, AlarmScanTable,
     ::testing::Values(
-        ScanCase{"SoundPlaysItselfNotItsWav", "$D/chime.wav", "$D/x.wav", At::Fire, {"play $D/chime.wav async"}},
-        ScanCase{"OggSoundFile", "$D/bell.oga", "NONE", At::Fire, {"play $D/bell.oga async"}},
-        ScanCase{"ProgramWithItsSound", "$D/prog -v 'a b'", "$D/x.wav", At::Fire,
-                 {"play $D/x.wav async", "start $D/prog -v 'a b' normal"}},
-        ScanCase{"ProgramMinimised", "$D/prog", "NONE", At::Fire, {"start $D/prog minimised"}, true},
-        ScanCase{"ProgramWithABlankInItsName", "$D/my prog", "NONE", At::Fire, {"start '$D/my prog' normal"}},
-        ScanCase{"ProgramNamedAsWritten", "$D/it's -x", "NONE", At::Fire, {"start '$D/it'\\''s' -x normal"}},
-        ScanCase{"Command", "cmd playvoice 15min", "$D/x.wav", At::Fire,
-                 {"play $D/x.wav async", "PlayVoice on", "HowOften 15"}},
-        ScanCase{"CommandWithEmptySound", "CMD 45MIN", "", At::Fire, {"HowOften 5"}},
-        ScanCase{"Console", "DOS /opt/run.sh /ALL x", "$D/x.wav", At::Fire,
-                 {"play $D/x.wav async", "close clock", "leave /opt/run.sh | /ALL x"}},
-        ScanCase{"ConsoleWithoutParameters", "dos /opt/run.sh", "NONE", At::Fire,
-                 {"close clock", "leave /opt/run.sh | "}},
-        ScanCase{"MessageLeavesTheSoundToItsWindow", "Call Anna", "$D/x.wav", At::Fire,
-                 {"message $D/x.wav | Call Anna"}},
-        ScanCase{"EmptyMessageGetsNone", "", "", At::Fire, {"message NONE | "}},
-        ScanCase{"MissingProgramIsAMessage", "$D/missing -x", "NONE", At::Fire, {"message NONE | $D/missing -x"}},
-        ScanCase{"NotAFileButAFolder", "$D", "NONE", At::Fire, {"message NONE | $D"}},
-        ScanCase{"ProgramClosed", "$D/prog -v", "$D/x.wav", At::Stop, {"close 4242"}},
-        ScanCase{"SoundAlarmClosedAlike", "$D/chime.wav", "NONE", At::Stop, {"close 4242"}},
-        ScanCase{"CommandSwitchesOff", "cmd playvoice playwave 15min after", "$D/x.wav", At::Stop,
-                 {"play $D/x.wav async", "PlayVoice off", "PlayWave off"}, false, true},
-        ScanCase{"CommandWithEmptySoundAtStop", "cmd playvoice", "", At::Stop, {"PlayVoice off"}, false, true},
-        ScanCase{"ConsoleAtStop", "DOS /opt/run.sh", "$D/x.wav", At::Stop, {}},
-        ScanCase{"MessageAtStop", "Call Anna", "$D/x.wav", At::Stop, {}},
-        ScanCase{"SoundNeither", "$D/chime.wav", "NONE", At::Neither, {}},
-        ScanCase{"ProgramNeither", "$D/prog", "$D/x.wav", At::Neither, {}},
-        ScanCase{"CommandNeither", "cmd playvoice", "$D/x.wav", At::Neither, {}, false, true},
-        ScanCase{"ConsoleNeither", "DOS /opt/run.sh", "NONE", At::Neither, {}},
-        ScanCase{"MessageNeither", "Call Anna", "", At::Neither, {}}),
+        ScanCase {"SoundPlaysItselfNotItsWav", "$D/chime.wav", "$D/x.wav", At::Fire, {"play $D/chime.wav async"}},
+        ScanCase {"OggSoundFile", "$D/bell.oga", "NONE", At::Fire, {"play $D/bell.oga async"}},
+        ScanCase {"ProgramWithItsSound", "$D/prog -v 'a b'", "$D/x.wav", At::Fire,
+            {"play $D/x.wav async", "start $D/prog -v 'a b' normal"}},
+        ScanCase {"ProgramMinimised", "$D/prog", "NONE", At::Fire, {"start $D/prog minimised"}, true},
+        ScanCase {"ProgramWithABlankInItsName", "$D/my prog", "NONE", At::Fire, {"start '$D/my prog' normal"}},
+        ScanCase {"ProgramNamedAsWritten", "$D/it's -x", "NONE", At::Fire, {"start '$D/it'\\''s' -x normal"}},
+        ScanCase {"Command", "cmd playvoice 15min", "$D/x.wav", At::Fire,
+            {"play $D/x.wav async", "PlayVoice on", "HowOften 15"}},
+        ScanCase {"CommandWithEmptySound", "CMD 45MIN", "", At::Fire, {"HowOften 5"}},
+        ScanCase {"Console", "DOS /opt/run.sh /ALL x", "$D/x.wav", At::Fire,
+            {"play $D/x.wav async", "close clock", "leave /opt/run.sh | /ALL x"}},
+        ScanCase {
+            "ConsoleWithoutParameters", "dos /opt/run.sh", "NONE", At::Fire, {"close clock", "leave /opt/run.sh | "}},
+        ScanCase {
+            "MessageLeavesTheSoundToItsWindow", "Call Anna", "$D/x.wav", At::Fire, {"message $D/x.wav | Call Anna"}},
+        ScanCase {"EmptyMessageGetsNone", "", "", At::Fire, {"message NONE | "}},
+        ScanCase {"MissingProgramIsAMessage", "$D/missing -x", "NONE", At::Fire, {"message NONE | $D/missing -x"}},
+        ScanCase {"NotAFileButAFolder", "$D", "NONE", At::Fire, {"message NONE | $D"}},
+        ScanCase {"ProgramClosed", "$D/prog -v", "$D/x.wav", At::Stop, {"close 4242"}},
+        ScanCase {"SoundAlarmClosedAlike", "$D/chime.wav", "NONE", At::Stop, {"close 4242"}},
+        ScanCase {"CommandSwitchesOff", "cmd playvoice playwave 15min after", "$D/x.wav", At::Stop,
+            {"play $D/x.wav async", "PlayVoice off", "PlayWave off"}, false, true},
+        ScanCase {"CommandWithEmptySoundAtStop", "cmd playvoice", "", At::Stop, {"PlayVoice off"}, false, true},
+        ScanCase {"ConsoleAtStop", "DOS /opt/run.sh", "$D/x.wav", At::Stop, {}},
+        ScanCase {"MessageAtStop", "Call Anna", "$D/x.wav", At::Stop, {}},
+        ScanCase {"SoundNeither", "$D/chime.wav", "NONE", At::Neither, {}},
+        ScanCase {"ProgramNeither", "$D/prog", "$D/x.wav", At::Neither, {}},
+        ScanCase {"CommandNeither", "cmd playvoice", "$D/x.wav", At::Neither, {}, false, true},
+        ScanCase {"ConsoleNeither", "DOS /opt/run.sh", "NONE", At::Neither, {}},
+        ScanCase {"MessageNeither", "Call Anna", "", At::Neither, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ClassCase {
@@ -203,7 +205,7 @@ struct ClassCase {
     AlarmClass expected;
 };
 
-class AlarmClassTable : public AlarmScans, public ::testing::WithParamInterface<ClassCase> {};
+class AlarmClassTable : public AlarmScans, public ::testing::WithParamInterface<ClassCase> { };
 
 TEST_P(AlarmClassTable, DecidedInOrder)
 {
@@ -211,21 +213,14 @@ TEST_P(AlarmClassTable, DecidedInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AlarmClassTable,
-                         ::testing::Values(ClassCase{"$D/chime.wav", AlarmClass::Sound},
-                                           ClassCase{"$D/chime.wav extra words", AlarmClass::Sound},
-                                           ClassCase{"$D/bell.oga", AlarmClass::Sound},
-                                           ClassCase{"$D/prog play.FLAC", AlarmClass::Sound},
-                                           ClassCase{"$D/notes.txt", AlarmClass::Program},
-                                           ClassCase{"$D/prog --flag", AlarmClass::Program},
-                                           ClassCase{"$D/my prog", AlarmClass::Program},
-                                           ClassCase{"$D/my prog x", AlarmClass::Message},
-                                           ClassCase{"$D/chime.wav.missing", AlarmClass::Message},
-                                           ClassCase{"CMD", AlarmClass::Command},
-                                           ClassCase{"cmdx 5min", AlarmClass::Command},
-                                           ClassCase{"Dos prog", AlarmClass::Console},
-                                           ClassCase{" CMD 5MIN", AlarmClass::Message},
-                                           ClassCase{"", AlarmClass::Message},
-                                           ClassCase{"Time for tea", AlarmClass::Message}));
+    ::testing::Values(ClassCase {"$D/chime.wav", AlarmClass::Sound},
+        ClassCase {"$D/chime.wav extra words", AlarmClass::Sound}, ClassCase {"$D/bell.oga", AlarmClass::Sound},
+        ClassCase {"$D/prog play.FLAC", AlarmClass::Sound}, ClassCase {"$D/notes.txt", AlarmClass::Program},
+        ClassCase {"$D/prog --flag", AlarmClass::Program}, ClassCase {"$D/my prog", AlarmClass::Program},
+        ClassCase {"$D/my prog x", AlarmClass::Message}, ClassCase {"$D/chime.wav.missing", AlarmClass::Message},
+        ClassCase {"CMD", AlarmClass::Command}, ClassCase {"cmdx 5min", AlarmClass::Command},
+        ClassCase {"Dos prog", AlarmClass::Console}, ClassCase {" CMD 5MIN", AlarmClass::Message},
+        ClassCase {"", AlarmClass::Message}, ClassCase {"Time for tea", AlarmClass::Message}));
 
 TEST_F(AlarmScans, RelativeNamesAreTakenInTheCurrentFolderOnly)
 {
@@ -248,7 +243,7 @@ struct CommandCase {
     std::int16_t beforeAfter;
 };
 
-class CommandTable : public AlarmScans, public ::testing::WithParamInterface<CommandCase> {};
+class CommandTable : public AlarmScans, public ::testing::WithParamInterface<CommandCase> { };
 
 TEST_P(CommandTable, FiringAppliesTheKeywords)
 {
@@ -263,19 +258,15 @@ TEST_P(CommandTable, FiringAppliesTheKeywords)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandTable,
-                         ::testing::Values(CommandCase{"CMD 15MIN", 15, false, false, 0},
-                                           CommandCase{"CMD 45MIN", 5, false, false, 0},
-                                           CommandCase{"cmd 1min 60min", 60, false, false, 0},
-                                           CommandCase{"CMD 10MIN", 10, false, false, 0},
-                                           CommandCase{"CMD 7MIN", 30, false, false, 0},
-                                           CommandCase{"cmd playvoice", 30, true, false, 0},
-                                           CommandCase{"cmd playwave before", 30, false, true, 1},
-                                           CommandCase{"cmd after before", 30, false, false, 2},
-                                           CommandCase{"CMD", 30, false, false, 0}));
+    ::testing::Values(CommandCase {"CMD 15MIN", 15, false, false, 0}, CommandCase {"CMD 45MIN", 5, false, false, 0},
+        CommandCase {"cmd 1min 60min", 60, false, false, 0}, CommandCase {"CMD 10MIN", 10, false, false, 0},
+        CommandCase {"CMD 7MIN", 30, false, false, 0}, CommandCase {"cmd playvoice", 30, true, false, 0},
+        CommandCase {"cmd playwave before", 30, false, true, 1}, CommandCase {"cmd after before", 30, false, false, 2},
+        CommandCase {"CMD", 30, false, false, 0}));
 
 TEST_F(AlarmScans, StopLeavesTheIntervalAndOrderAlone)
 {
-    Settings = TClockSettings{};
+    Settings = TClockSettings {};
     Settings.PlayVoice = Settings.PlayWave = true;
     Settings.HowOften = 15;
     Settings.BeforeAfter = 2;
@@ -331,7 +322,7 @@ TEST_F(AlarmScans, AllAlarmsOfOneMinuteActInSlotOrder)
     for (int slot = 1; slot <= 3; ++slot)
         AlarmTable[slot].NextAt = Minute(1995, 11, 15, 9, 0);
     scanAt(9, 0);
-    EXPECT_EQ(windows.log, (Log{"message NONE | First", "message NONE | Second"}));
+    EXPECT_EQ(windows.log, (Log {"message NONE | First", "message NONE | Second"}));
     EXPECT_EQ(fakes.launcher.starts.size(), 1u);
     for (int slot = 1; slot <= 3; ++slot)
         EXPECT_EQ(AlarmTable[slot].NextAt, Minute(1995, 11, 16, 9, 0)) << slot;
@@ -361,7 +352,8 @@ TEST_F(AlarmScans, AProgramThatCannotStartIsReportedAndNeverClosed)
     {
         CapturedErrors errors;
         scanAt(9, 0);
-        EXPECT_EQ(errors.text(), "horavox: alarm \"" + files + "/notes.txt now\" could not start its program: not a program\n");
+        EXPECT_EQ(errors.text(),
+            "horavox: alarm \"" + files + "/notes.txt now\" could not start its program: not a program\n");
     }
     EXPECT_EQ(AlarmTable[1].LaunchedProcess(), 11u);
     EXPECT_TRUE(windows.log.empty());
@@ -381,7 +373,7 @@ TEST_F(AlarmScans, OnlyTheFirstConsoleProgramOfAMinuteWaits)
     scanAt(9, 0);
     ASSERT_TRUE(PendingConsoleProgram);
     EXPECT_EQ(PendingConsoleProgram->program, "first");
-    EXPECT_EQ(windows.log, Log{"close clock"});
+    EXPECT_EQ(windows.log, Log {"close clock"});
     EXPECT_NE(errors.text().find("\"DOS second\" not run"), std::string::npos) << errors.text();
     EXPECT_NE(errors.text().find("\"DOS\" names no program"), std::string::npos) << errors.text();
 }
@@ -392,7 +384,7 @@ struct SplitCase {
     const char* parameters;
 };
 
-class ConsoleSplit : public ::testing::TestWithParam<SplitCase> {};
+class ConsoleSplit : public ::testing::TestWithParam<SplitCase> { };
 
 TEST_P(ConsoleSplit, ProgramAndParameters)
 {
@@ -402,10 +394,10 @@ TEST_P(ConsoleSplit, ProgramAndParameters)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConsoleSplit,
-                         ::testing::Values(SplitCase{"DOS C:\\BACKUP\\RUN.EXE /ALL", "C:\\BACKUP\\RUN.EXE", "/ALL"},
-                                           SplitCase{"DOS C:\\BACKUP\\RUN.EXE", "C:\\BACKUP\\RUN.EXE", ""},
-                                           SplitCase{"dos:/bin/ls -l  /tmp", "/bin/ls", "-l  /tmp"},
-                                           SplitCase{"DOS", "", ""}, SplitCase{"DOS ", "", ""}));
+    ::testing::Values(SplitCase {"DOS C:\\BACKUP\\RUN.EXE /ALL", "C:\\BACKUP\\RUN.EXE", "/ALL"},
+        SplitCase {"DOS C:\\BACKUP\\RUN.EXE", "C:\\BACKUP\\RUN.EXE", ""},
+        SplitCase {"dos:/bin/ls -l  /tmp", "/bin/ls", "-l  /tmp"}, SplitCase {"DOS", "", ""},
+        SplitCase {"DOS ", "", ""}));
 
 class ConsoleCommandTest : public AlarmScans {
 protected:
@@ -433,16 +425,16 @@ protected:
 
 TEST_F(ConsoleCommandTest, ATerminalWhenThereIsOneAndTheWordsOneByOne)
 {
-    const ConsoleProgram console{"/opt/run", "/ALL 'two words' \"$HOME\" *"};
+    const ConsoleProgram console {"/opt/run", "/ALL 'two words' \"$HOME\" *"};
     usePath({"x-terminal-emulator", "xterm"});
     const std::string bin = ProgramFolder + "bin/";
     EXPECT_EQ(ConsoleCommand(console),
-              (Log{bin + "x-terminal-emulator", "-e", "/opt/run", "/ALL", "two words", "$HOME", "*"}));
+        (Log {bin + "x-terminal-emulator", "-e", "/opt/run", "/ALL", "two words", "$HOME", "*"}));
     fs::remove(bin + "x-terminal-emulator");
-    EXPECT_EQ(ConsoleCommand(console), (Log{bin + "xterm", "-e", "/opt/run", "/ALL", "two words", "$HOME", "*"}));
+    EXPECT_EQ(ConsoleCommand(console), (Log {bin + "xterm", "-e", "/opt/run", "/ALL", "two words", "$HOME", "*"}));
     fs::remove(bin + "xterm");
-    EXPECT_EQ(ConsoleCommand(console), (Log{"/opt/run", "/ALL", "two words", "$HOME", "*"}));
-    EXPECT_EQ(ConsoleCommand({"/opt/run", "'unfinished"}), Log{});
+    EXPECT_EQ(ConsoleCommand(console), (Log {"/opt/run", "/ALL", "two words", "$HOME", "*"}));
+    EXPECT_EQ(ConsoleCommand({"/opt/run", "'unfinished"}), Log {});
 }
 
 } // namespace

@@ -17,10 +17,7 @@ using namespace alarm_testing;
 // The editor's list as plain lines.
 struct FakeList : AlarmList {
     void RemoveLine(int index) override { lines.erase(lines.begin() + index); }
-    void InsertLine(int index, const std::string& line) override
-    {
-        lines.insert(lines.begin() + index, line);
-    }
+    void InsertLine(int index, const std::string& line) override { lines.insert(lines.begin() + index, line); }
     std::vector<std::string> lines;
 };
 
@@ -59,7 +56,7 @@ protected:
     {
         int empty = 0;
         for (int slot = first; slot <= TAlarmTable::Slots; ++slot)
-            empty += AlarmTable[slot] == TAlarmRecord{} ? 1 : 0;
+            empty += AlarmTable[slot] == TAlarmRecord {} ? 1 : 0;
         return empty;
     }
 };
@@ -132,7 +129,7 @@ TEST_F(AlarmFile, APartialRecordAfterTheFiftiethIsNeverRead)
 TEST_F(AlarmFile, EmptyRecordsOfAForeignFileCloseUp)
 {
     const std::vector<TAlarmRecord> two = Numbered(2);
-    writeFile(FileOf({two[0], TAlarmRecord{}, two[1]}));
+    writeFile(FileOf({two[0], TAlarmRecord {}, two[1]}));
     LoadAlarms();
     EXPECT_EQ(AlarmTable.Count(), 2);
     EXPECT_EQ(AlarmTable[2], two[1]);
@@ -239,8 +236,8 @@ TEST_F(AlarmTableEdits, InsertionFollowsKindThenStartTime)
         {"a tie goes before", {Recurs(1, 2, 7, 0), Daily(7, 0)}, Recurs(1, 3, 7, 0), 1},
         {"smaller kinds are passed over", {Once(day, 10, 0)}, Daily(6, 0), 2},
         {"into an empty table", {}, Daily(6, 0), 1},
-        {"the scan runs on into larger kinds",
-         {Once(day, 9, 0), Recurs(1, 2, 8, 0), Daily(11, 0)}, Once(day, 10, 0), 3},
+        {"the scan runs on into larger kinds", {Once(day, 9, 0), Recurs(1, 2, 8, 0), Daily(11, 0)}, Once(day, 10, 0),
+            3},
         {"times of day only, whatever the date", {Once(Day(1995, 11, 1), 9, 0)}, Once(Day(1996, 1, 1), 8, 0), 1},
     };
     for (const InsertCase& c : cases) {
@@ -265,7 +262,7 @@ TEST_F(AlarmTableEdits, DeletingAMiddleSlotMovesTheRestUp)
     EXPECT_EQ(AlarmTable.Count(), 2);
     EXPECT_EQ(AlarmTable[2], three[2]);
     for (int slot = 3; slot <= 50; ++slot)
-        EXPECT_EQ(AlarmTable[slot], TAlarmRecord{}) << slot;
+        EXPECT_EQ(AlarmTable[slot], TAlarmRecord {}) << slot;
     EXPECT_EQ(list.lines, LinesOfTable());
 }
 
@@ -275,7 +272,7 @@ TEST_F(AlarmTableEdits, DeletingTheOnlyAlarmLeavesFiftyEmptySlots)
     CurrentAlarm = 1;
     DeleteCurrentAlarm(list);
     EXPECT_EQ(AlarmTable.Count(), 0);
-    EXPECT_EQ(AlarmTable[1], TAlarmRecord{});
+    EXPECT_EQ(AlarmTable[1], TAlarmRecord {});
     EXPECT_TRUE(list.lines.empty());
 }
 
@@ -285,14 +282,14 @@ TEST_F(AlarmTableEdits, DeletingSlotFiftyOfAFullTableClearsIt)
     CurrentAlarm = 50;
     DeleteCurrentAlarm(list);
     EXPECT_EQ(AlarmTable.Count(), 49);
-    EXPECT_EQ(AlarmTable[50], TAlarmRecord{});
+    EXPECT_EQ(AlarmTable[50], TAlarmRecord {});
     EXPECT_EQ(list.lines, LinesOfTable());
 }
 
 TEST_F(AlarmTableEdits, DeletingWithNoStoredAlarmShownDoesNothing)
 {
     fill(Numbered(2));
-    for (const std::int16_t current : {std::int16_t{-1}, std::int16_t{3}}) {
+    for (const std::int16_t current : {std::int16_t {-1}, std::int16_t {3}}) {
         CurrentAlarm = current;
         DeleteCurrentAlarm(list);
         EXPECT_EQ(AlarmTable.Count(), 2);
@@ -357,7 +354,7 @@ TEST_F(AlarmTableEdits, SavingAnEditedAlarmAgainDropsItsPendingStop)
 TEST_F(AlarmTableEdits, ARecordWithoutAKindIsRefused)
 {
     fill(Numbered(2));
-    EditAlarm = TAlarmRecord{};
+    EditAlarm = TAlarmRecord {};
     EXPECT_THROW(InsertEditAlarm(list), platform::Exception);
     EXPECT_EQ(AlarmTable.Count(), 2);
     EXPECT_EQ(list.lines.size(), 2u);

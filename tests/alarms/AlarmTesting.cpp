@@ -39,8 +39,8 @@ std::string Show(TDateTime moment)
     const platform::DateParts d = platform::DecodeDate(moment);
     const platform::TimeParts t = platform::DecodeTime(moment);
     char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year, d.month, d.day,
-                  t.hour, t.minute, t.second, t.msec);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year, d.month, d.day, t.hour, t.minute,
+        t.second, t.msec);
     return text;
 }
 

@@ -106,7 +106,7 @@ TEST_F(MessageWindow, SoundOnTheFirstFiveTicksOfEveryMinute)
         if (fakes.sound.requests.size() > before)
             soundedTicks.push_back(tick);
     }
-    EXPECT_EQ(soundedTicks, (std::vector<int>{1, 2, 3, 4, 5, 61, 62, 63, 64, 65, 121, 122, 123, 124, 125}));
+    EXPECT_EQ(soundedTicks, (std::vector<int> {1, 2, 3, 4, 5, 61, 62, 63, 64, 65, 121, 122, 123, 124, 125}));
     for (const auto& request : fakes.sound.requests) {
         EXPECT_EQ(request.name, "/sounds/kettle.wav");
         EXPECT_EQ(request.flags, SND_ASYNC | SND_NOSTOP);
@@ -136,10 +136,13 @@ TEST_F(MessageWindow, EachAlarmItsOwnWindowAndOkClosesOnlyItsOwn)
 
     QTest::mouseClick(first->OKBtn, Qt::LeftButton);
     EXPECT_EQ(fakes.sound.beeps, 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return first.isNull();
-    }, 1000)) << "a closed message window is released";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return first.isNull();
+        },
+        1000))
+        << "a closed message window is released";
     ASSERT_FALSE(second.isNull());
     EXPECT_TRUE(second->isVisible());
 

@@ -47,29 +47,26 @@ TEST_F(NextOccurrence, EachKindFindsItsNextMinute)
         {"Daily 08:00", Daily(8, 0), x, false, Minute(1995, 11, 16, 8, 0)},
         {"Daily 11:00", Daily(11, 0), x, false, Minute(1995, 11, 15, 11, 0)},
         {"Daily 08:00 to 12:00, in its window", WithStop(Daily(8, 0), 12, 0, false), x, true,
-         Minute(1995, 11, 15, 10, 30)},
+            Minute(1995, 11, 15, 10, 30)},
         {"Daily 08:00 to 12:00, window rule off", WithStop(Daily(8, 0), 12, 0, false), x, false,
-         Minute(1995, 11, 16, 8, 0)},
-        {"Daily 08:00 to 10:00, window over", WithStop(Daily(8, 0), 10, 0, false), x, true,
-         Minute(1995, 11, 16, 8, 0)},
-        {"Daily 08:00 to 06:00, no window", WithStop(Daily(8, 0), 6, 0, false), x, true,
-         Minute(1995, 11, 16, 8, 0)},
+            Minute(1995, 11, 16, 8, 0)},
+        {"Daily 08:00 to 10:00, window over", WithStop(Daily(8, 0), 10, 0, false), x, true, Minute(1995, 11, 16, 8, 0)},
+        {"Daily 08:00 to 06:00, no window", WithStop(Daily(8, 0), 6, 0, false), x, true, Minute(1995, 11, 16, 8, 0)},
         {"Daily 08:00 at 08:00:00.000", Daily(8, 0), At(1995, 11, 15, 8, 0), false, Minute(1995, 11, 15, 8, 0)},
-        {"Daily 08:00 at 08:00:00.001", Daily(8, 0), At(1995, 11, 15, 8, 0, 0, 1), false,
-         Minute(1995, 11, 16, 8, 0)},
+        {"Daily 08:00 at 08:00:00.001", Daily(8, 0), At(1995, 11, 15, 8, 0, 0, 1), false, Minute(1995, 11, 16, 8, 0)},
         // Once
         {"Once 1 Dec 1995 09:00", Once(Day(1995, 12, 1), 9, 0), x, false, Minute(1995, 12, 1, 9, 0)},
         {"Once in the past", Once(Day(1995, 11, 1), 9, 0), x, false, Minute(1995, 11, 1, 9, 0)},
-        {"Once today 10:00 to 11:00, in its window", WithStop(Once(Day(1995, 11, 15), 10, 0), 11, 0, false), x,
-         true, Minute(1995, 11, 15, 10, 30)},
+        {"Once today 10:00 to 11:00, in its window", WithStop(Once(Day(1995, 11, 15), 10, 0), 11, 0, false), x, true,
+            Minute(1995, 11, 15, 10, 30)},
         {"Once today 10:00, window rule off", WithStop(Once(Day(1995, 11, 15), 10, 0), 11, 0, false), x, false,
-         Minute(1995, 11, 15, 10, 0)},
+            Minute(1995, 11, 15, 10, 0)},
         // Recurs
         {"Recurs every Monday 09:00", Recurs(1, 2, 9, 0), x, false, Minute(1995, 11, 20, 9, 0)},
         {"Recurs every Wednesday 11:00", Recurs(1, 4, 11, 0), x, false, Minute(1995, 11, 15, 11, 0)},
         {"Recurs every Wednesday 10:00", Recurs(1, 4, 10, 0), x, false, Minute(1995, 11, 22, 10, 0)},
-        {"Recurs every Wednesday 10:00 to 11:00, in its window", WithStop(Recurs(1, 4, 10, 0), 11, 0, false), x,
-         true, Minute(1995, 11, 15, 10, 30)},
+        {"Recurs every Wednesday 10:00 to 11:00, in its window", WithStop(Recurs(1, 4, 10, 0), 11, 0, false), x, true,
+            Minute(1995, 11, 15, 10, 30)},
         {"Recurs 1st Monday 09:00", Recurs(2, 2, 9, 0), x, false, Minute(1995, 12, 4, 9, 0)},
         {"Recurs 3rd Wednesday 11:00 (today)", Recurs(4, 4, 11, 0), x, false, Minute(1995, 11, 15, 11, 0)},
         {"Recurs 3rd Wednesday 10:00", Recurs(4, 4, 10, 0), x, false, Minute(1995, 12, 20, 10, 0)},
@@ -84,49 +81,48 @@ TEST_F(NextOccurrence, EachKindFindsItsNextMinute)
         // Every
         {"Every 15 min on Weekdays from 08:00", Every(15, 1, 9, 8, 0), x, false, Minute(1995, 11, 15, 10, 45)},
         {"Every 15 min on Weekdays from 08:00, stop 10:00", WithStop(Every(15, 1, 9, 8, 0), 10, 0), x, false,
-         Minute(1995, 11, 16, 8, 0)},
+            Minute(1995, 11, 16, 8, 0)},
         {"Every 15 min ignores the window rule", WithStop(Every(15, 1, 9, 8, 0), 12, 0, false), x, true,
-         Minute(1995, 11, 15, 10, 45)},
+            Minute(1995, 11, 15, 10, 45)},
         {"Every 2 hours on Saturday from 08:00", Every(2, 2, 7, 8, 0), x, false, Minute(1995, 11, 18, 8, 0)},
         {"Every 15 min on Weekends from 08:00", Every(15, 1, 10, 8, 0), x, false, Minute(1995, 11, 18, 8, 0)},
         {"Every hour on Everyday from 20:00, at 23:30", Every(1, 2, 8, 20, 0), At(1995, 11, 15, 23, 30), false,
-         Minute(1995, 11, 16, 0, 0)},
+            Minute(1995, 11, 16, 0, 0)},
         {"Every hour on Wednesday from 20:00, at 23:30", Every(1, 2, 4, 20, 0), At(1995, 11, 15, 23, 30), false,
-         Minute(1995, 11, 22, 20, 0)},
-        {"Every hour on Weekdays from 20:00, Friday 23:30", Every(1, 2, 9, 20, 0), At(1995, 11, 17, 23, 30),
-         false, Minute(1995, 11, 20, 20, 0)},
+            Minute(1995, 11, 22, 20, 0)},
+        {"Every hour on Weekdays from 20:00, Friday 23:30", Every(1, 2, 9, 20, 0), At(1995, 11, 17, 23, 30), false,
+            Minute(1995, 11, 20, 20, 0)},
         {"Every 15 min before its start", Every(15, 1, 9, 11, 0), x, false, Minute(1995, 11, 15, 11, 0)},
         {"Every 15 min exactly on a step", Every(15, 1, 9, 8, 0), At(1995, 11, 15, 10, 45), false,
-         Minute(1995, 11, 15, 10, 45)},
+            Minute(1995, 11, 15, 10, 45)},
         {"Every 15 min just after a step", Every(15, 1, 9, 8, 0), At(1995, 11, 15, 10, 45, 0, 1), false,
-         Minute(1995, 11, 15, 11, 0)},
+            Minute(1995, 11, 15, 11, 0)},
         {"Every 15 min exactly at its start", Every(15, 1, 9, 8, 0), At(1995, 11, 15, 8, 0), false,
-         Minute(1995, 11, 15, 8, 15)},
+            Minute(1995, 11, 15, 8, 15)},
         {"Every 20 min, a step at the stop time stands", WithStop(Every(20, 1, 8, 8, 0), 10, 40), x, false,
-         Minute(1995, 11, 15, 10, 40)},
-        {"Every 20 min, a step after the stop time ends the day", WithStop(Every(20, 1, 8, 8, 0), 10, 35), x,
-         false, Minute(1995, 11, 16, 8, 0)},
+            Minute(1995, 11, 15, 10, 40)},
+        {"Every 20 min, a step after the stop time ends the day", WithStop(Every(20, 1, 8, 8, 0), 10, 35), x, false,
+            Minute(1995, 11, 16, 8, 0)},
         {"Every 20 min, stop switched off", WithStop(Every(20, 1, 8, 8, 0), 10, 35, false), x, false,
-         Minute(1995, 11, 15, 10, 40)},
+            Minute(1995, 11, 15, 10, 40)},
         {"Every hour, a step past midnight is after the stop", WithStop(Every(1, 2, 8, 20, 0), 23, 45),
-         At(1995, 11, 15, 23, 30), false, Minute(1995, 11, 16, 20, 0)},
+            At(1995, 11, 15, 23, 30), false, Minute(1995, 11, 16, 20, 0)},
         // Month, year and leap-day ends
         {"Daily into a new century", Daily(8, 0), At(1999, 12, 31, 23, 0), false, Minute(2000, 1, 1, 8, 0)},
         {"Daily into a leap day", Daily(8, 0), At(1996, 2, 28, 10, 0), false, Minute(1996, 2, 29, 8, 0)},
-        {"Daily past February of a common year", Daily(8, 0), At(1995, 2, 28, 10, 0), false,
-         Minute(1995, 3, 1, 8, 0)},
+        {"Daily past February of a common year", Daily(8, 0), At(1995, 2, 28, 10, 0), false, Minute(1995, 3, 1, 8, 0)},
         {"Recurs every Sunday across a month end", Recurs(1, 1, 9, 0), At(1995, 11, 30, 10, 0), false,
-         Minute(1995, 12, 3, 9, 0)},
+            Minute(1995, 12, 3, 9, 0)},
         {"Recurs 1st Monday across a year end", Recurs(2, 2, 9, 0), At(1995, 12, 31, 10, 0), false,
-         Minute(1996, 1, 1, 9, 0)},
+            Minute(1996, 1, 1, 9, 0)},
         {"Recurs last Thursday on a leap day, before it", Recurs(6, 5, 9, 0), At(1996, 2, 29, 8, 0), false,
-         Minute(1996, 2, 29, 9, 0)},
+            Minute(1996, 2, 29, 9, 0)},
         {"Recurs last Thursday on a leap day, after it", Recurs(6, 5, 9, 0), At(1996, 2, 29, 10, 0), false,
-         Minute(1996, 3, 28, 9, 0)},
+            Minute(1996, 3, 28, 9, 0)},
         {"Recurs last Friday across a year end", Recurs(6, 6, 9, 0), At(1995, 12, 29, 10, 0), false,
-         Minute(1996, 1, 26, 9, 0)},
+            Minute(1996, 1, 26, 9, 0)},
         {"Every hour across a year end", Every(1, 2, 8, 20, 0), At(1995, 12, 31, 23, 30), false,
-         Minute(1996, 1, 1, 0, 0)},
+            Minute(1996, 1, 1, 0, 0)},
     };
     for (const NextCase& c : cases) {
         const TDateTime got = nextAt(c.record, c.now, c.inWindow);
@@ -156,7 +152,7 @@ TEST_F(NextOccurrence, DamagedRecordsGetNoNextOccurrence)
         {"EveryInterval 3", with(Every(15, 1, 9, 8, 0), [](TAlarmRecord& r) { r.EveryInterval = 3; })},
         {"Kind 5", with(Daily(8, 0), [](TAlarmRecord& r) { r.Kind = 5; })},
         {"Kind -1", with(Daily(8, 0), [](TAlarmRecord& r) { r.Kind = -1; })},
-        {"an empty slot", TAlarmRecord{}},
+        {"an empty slot", TAlarmRecord {}},
         {"STime not a number", with(Daily(8, 0), [nan](TAlarmRecord& r) { r.STime = nan; })},
         {"STime with a date", with(Daily(8, 0), [](TAlarmRecord& r) { r.STime = 1.5; })},
         {"STime negative", with(Daily(8, 0), [](TAlarmRecord& r) { r.STime = -0.25; })},
@@ -191,8 +187,8 @@ TEST_F(NextOccurrence, EveryStepMeetsTheTicksMinuteStampExactly)
         TAlarmRecord record;
         int firstMinute, interval;
     };
-    for (const Series& s : {Series{Every(7, 1, 8, 0, 3), 3, 7}, Series{Every(1, 1, 8, 0, 1), 1, 1},
-                            Series{Every(5, 2, 8, 1, 17), 77, 300}}) {
+    for (const Series& s : {Series {Every(7, 1, 8, 0, 3), 3, 7}, Series {Every(1, 1, 8, 0, 1), 1, 1},
+             Series {Every(5, 2, 8, 1, 17), 77, 300}}) {
         TAlarmRecord r = s.record;
         setNow(1995, 11, 15, 0, 0);
         ComputeNextAt(r, false);
@@ -211,8 +207,8 @@ TEST_F(NextOccurrence, EveryStepMeetsTheTicksMinuteStampExactly)
 
 TEST_F(NextOccurrence, EveryScheduleTheEditorCanMakeIsAWholeMinuteAhead)
 {
-    const TDateTime moments[] = {Example, At(1995, 11, 30, 23, 59, 59), At(1995, 12, 31, 12, 0),
-                                 At(1996, 2, 29, 0, 0), At(1996, 2, 28, 8, 0, 0, 1)};
+    const TDateTime moments[] = {Example, At(1995, 11, 30, 23, 59, 59), At(1995, 12, 31, 12, 0), At(1996, 2, 29, 0, 0),
+        At(1996, 2, 28, 8, 0, 0, 1)};
     std::vector<TAlarmRecord> records;
     for (int which = 1; which <= 6; ++which)
         for (int day = 1; day <= 9; ++day)
@@ -240,12 +236,12 @@ TEST(NextDay, RollsOverMonthsYearsAndLeapDays)
     struct Case {
         TDateTime from, expected;
     };
-    for (const Case c : {Case{Day(1995, 11, 15), Day(1995, 11, 16)}, Case{Day(1995, 11, 30), Day(1995, 12, 1)},
-                         Case{Day(1995, 12, 31), Day(1996, 1, 1)}, Case{Day(1996, 2, 28), Day(1996, 2, 29)},
-                         Case{Day(1996, 2, 29), Day(1996, 3, 1)}, Case{Day(1995, 2, 28), Day(1995, 3, 1)},
-                         Case{Day(2000, 2, 28), Day(2000, 2, 29)}, Case{Day(1900, 2, 28), Day(1900, 3, 1)},
-                         Case{At(1995, 12, 31, 23, 59, 59, 999), Day(1996, 1, 1)},
-                         Case{At(1995, 11, 15, 10, 30, 20), Day(1995, 11, 16)}})
+    for (const Case c : {Case {Day(1995, 11, 15), Day(1995, 11, 16)}, Case {Day(1995, 11, 30), Day(1995, 12, 1)},
+             Case {Day(1995, 12, 31), Day(1996, 1, 1)}, Case {Day(1996, 2, 28), Day(1996, 2, 29)},
+             Case {Day(1996, 2, 29), Day(1996, 3, 1)}, Case {Day(1995, 2, 28), Day(1995, 3, 1)},
+             Case {Day(2000, 2, 28), Day(2000, 2, 29)}, Case {Day(1900, 2, 28), Day(1900, 3, 1)},
+             Case {At(1995, 12, 31, 23, 59, 59, 999), Day(1996, 1, 1)},
+             Case {At(1995, 11, 15, 10, 30, 20), Day(1995, 11, 16)}})
         EXPECT_EQ(NextDay(c.from), c.expected) << Show(c.from);
 }
 
@@ -282,7 +278,7 @@ TEST(StopMoment, NoneWithoutATimeOfDay)
     EXPECT_EQ(r.StopAt, 0);
 }
 
-class RecomputePass : public NextOccurrence {};
+class RecomputePass : public NextOccurrence { };
 
 TEST_F(RecomputePass, AtStartUpAnAlarmInItsWindowIsDueInTheFirstMinute)
 {
@@ -295,7 +291,7 @@ TEST_F(RecomputePass, AtStartUpAnAlarmInItsWindowIsDueInTheFirstMinute)
     EXPECT_EQ(AlarmTable[2].NextAt, Minute(1995, 11, 15, 10, 45));
     EXPECT_EQ(AlarmTable[3].NextAt, Minute(1995, 11, 1, 9, 0));
     for (int slot = 4; slot <= TAlarmTable::Slots; ++slot)
-        EXPECT_EQ(AlarmTable[slot], TAlarmRecord{}) << slot;
+        EXPECT_EQ(AlarmTable[slot], TAlarmRecord {}) << slot;
 
     RecomputeAllAlarms(false);
     EXPECT_EQ(AlarmTable[1].NextAt, Minute(1995, 11, 16, 8, 0));

@@ -2,9 +2,9 @@
 
 #include "alarms/AlarmEditing.h"
 #include "alarms/TimeDateFields.h"
-#include "platform/Keys.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
+#include "platform/Keys.h"
 
 #include <functional>
 #include <string>
@@ -94,15 +94,25 @@ protected:
     }
 
     Box sHour, sMin, sAP, cHour, cMin, cAP;
-    TimeFields start{TimeFields::Group::Start, sHour, sMin, sAP};
-    TimeFields stop{TimeFields::Group::Stop, cHour, cMin, cAP};
+    TimeFields start {TimeFields::Group::Start, sHour, sMin, sAP};
+    TimeFields stop {TimeFields::Group::Stop, cHour, cMin, cAP};
     Box month, day, year;
     Label dayName;
-    DateFields date{month, day, year, dayName};
+    DateFields date {month, day, year, dayName};
 };
 
-enum class Act { HourUp, HourDown, MinuteUp, MinuteDown, APKey, SpinHourUp, SpinHourDown, SpinMinuteUp,
-                 SpinMinuteDown, SpinAP };
+enum class Act {
+    HourUp,
+    HourDown,
+    MinuteUp,
+    MinuteDown,
+    APKey,
+    SpinHourUp,
+    SpinHourDown,
+    SpinMinuteUp,
+    SpinMinuteDown,
+    SpinAP
+};
 
 struct TimeCase {
     const char* before;
@@ -158,7 +168,7 @@ TEST_F(Fields, StepsCarryMinutesIntoHoursAndHoursIntoAmPm)
             Show(*group, c.before);
             // Keys and spin clicks reach a box that has the focus.
             static_cast<Box&>(group->hour()).active = c.act == Act::HourUp || c.act == Act::HourDown
-                                                      || c.act == Act::SpinHourUp || c.act == Act::SpinHourDown;
+                || c.act == Act::SpinHourUp || c.act == Act::SpinHourDown;
             Apply(*group, c.act);
             EXPECT_EQ(Shown(*group), c.after) << c.before << ", act " << static_cast<int>(c.act);
         }
@@ -225,8 +235,8 @@ TEST_F(Fields, ACarryFromTheMinutePadsTheHourAtOnce)
 
 TEST_F(Fields, AmPmBoxesTakeAnyCaseOnLeaving)
 {
-    const std::pair<const char*, const char*> cases[] = {{"pm", "PM"}, {"am", "AM"}, {"a", "AM"}, {"", "PM"},
-                                                         {"xx", "PM"}};
+    const std::pair<const char*, const char*> cases[]
+        = {{"pm", "PM"}, {"am", "AM"}, {"a", "AM"}, {"", "PM"}, {"xx", "PM"}};
     for (auto* group : {&start, &stop}) {
         for (const auto& [typed, left] : cases) {
             static_cast<Box&>(group->ap()).value = typed;
@@ -279,8 +289,20 @@ TEST_F(Fields, ASpinClickStepsItsFocusControlAndNothingForAnotherBox)
     EXPECT_EQ(Shown(start), "10:21 AM");
 }
 
-enum class DateAct { MonthUp, MonthDown, DayUp, DayDown, YearUp, YearDown, SpinMonthUp, SpinDayUp, SpinDayDown,
-                     SpinYearDown, TypeDay, TypeMonth };
+enum class DateAct {
+    MonthUp,
+    MonthDown,
+    DayUp,
+    DayDown,
+    YearUp,
+    YearDown,
+    SpinMonthUp,
+    SpinDayUp,
+    SpinDayDown,
+    SpinYearDown,
+    TypeDay,
+    TypeMonth
+};
 
 struct DateCase {
     const char* before;
@@ -369,8 +391,12 @@ TEST_F(Fields, TheCenturyIsTheCurrentDatesOne)
 TEST_F(Fields, NoDateToBeFormedEndsAtOnceLeavingTheDay)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"xx/15/95", "month no number"}, {"13/15/95", "month above 12"}, {"00/31/95", "month 0"},
-        {"11/31/-1", "negative year"},  {"11/31/$5", "year not decimal"}, {"11/31/", "empty year"},
+        {"xx/15/95", "month no number"},
+        {"13/15/95", "month above 12"},
+        {"00/31/95", "month 0"},
+        {"11/31/-1", "negative year"},
+        {"11/31/$5", "year not decimal"},
+        {"11/31/", "empty year"},
         {"11/00/95", "no day below 1"},
     };
     for (const auto& [shown, why] : cases) {

@@ -50,7 +50,7 @@ TDateTime MomentOf(long minute)
 {
     const long total = FirstMinuteOfDay + minute;
     return platform::MinuteMoment(FirstDay() + static_cast<double>(total / 1440), static_cast<int>(total % 1440 / 60),
-                                  static_cast<int>(total % 60));
+        static_cast<int>(total % 60));
 }
 
 long MinuteNumber(TDateTime moment)
@@ -68,8 +68,14 @@ int AlarmNumber(std::string_view text)
 // Programs started and closed and message windows shown, with the minute
 // they were asked at.
 struct Acts {
-    explicit Acts(const testing_support::FakeClock& clock) : clock_(clock) {}
-    void add(std::string_view text, bool stop) { list.push_back({AlarmNumber(text), MinuteNumber(clock_.moment), stop}); }
+    explicit Acts(const testing_support::FakeClock& clock)
+        : clock_(clock)
+    {
+    }
+    void add(std::string_view text, bool stop)
+    {
+        list.push_back({AlarmNumber(text), MinuteNumber(clock_.moment), stop});
+    }
     std::vector<Act> list;
 
 private:
@@ -78,7 +84,11 @@ private:
 
 class TimedLauncher : public testing_support::RecordingLauncher {
 public:
-    TimedLauncher(Acts& acts, testing_support::FakeDesktop& desktop) : acts_(acts), desktop_(desktop) {}
+    TimedLauncher(Acts& acts, testing_support::FakeDesktop& desktop)
+        : acts_(acts)
+        , desktop_(desktop)
+    {
+    }
     std::uint32_t winExec(std::string_view commandLine, int showCommand) override
     {
         RecordingLauncher::winExec(commandLine, showCommand);
@@ -95,7 +105,10 @@ private:
 
 class TimedDesktop : public testing_support::FakeDesktop {
 public:
-    explicit TimedDesktop(Acts& acts) : acts_(acts) {}
+    explicit TimedDesktop(Acts& acts)
+        : acts_(acts)
+    {
+    }
     void closeWindowsOf(std::uint32_t process) override
     {
         FakeDesktop::closeWindowsOf(process);
@@ -108,9 +121,12 @@ private:
 
 class TimedWindows : public AlarmWindows {
 public:
-    explicit TimedWindows(Acts& acts) : acts_(acts) {}
+    explicit TimedWindows(Acts& acts)
+        : acts_(acts)
+    {
+    }
     void ShowMessageAlarm(const std::string&, const std::string& text) override { acts_.add(text, false); }
-    void CloseClock() override {}
+    void CloseClock() override { }
 
 private:
     Acts& acts_;
@@ -124,10 +140,10 @@ public:
         LastMinute = 100;
         FirstActivationDone = true;
     }
-    void UpdateTitleBar() override {}
-    void RefreshTitleCaption() override {}
-    void ShowTime(const std::string&) override {}
-    void RefitFace() override {}
+    void UpdateTitleBar() override { }
+    void RefreshTitleCaption() override { }
+    void ShowTime(const std::string&) override { }
+    void RefitFace() override { }
     void Announce(std::uint16_t hour, std::uint16_t minute) override { AnnouncementStep(hour, minute); }
     void RecomputeAllAlarms(bool autoStart) override { ::RecomputeAllAlarms(autoStart); }
     void ScanAlarms(TDateTime minuteStamp) override { ::ScanAlarms(minuteStamp); }
@@ -160,20 +176,20 @@ std::vector<TAlarmRecord> FiftyAlarms()
         Once(Day(2024, 3, 9), 8, 0),
         Once(leapDay, 11, 0),
         // Recurs: every chosen day, n-th and last of the month.
-        Recurs(1, 2, 6, 30),                   // every Monday
-        Recurs(1, 8, 7, 45),                   // every working day
+        Recurs(1, 2, 6, 30), // every Monday
+        Recurs(1, 8, 7, 45), // every working day
         WithStop(Recurs(1, 9, 10, 0), 11, 30), // every weekend day
-        Recurs(5, 2, 8, 0),                    // fourth Monday: 26 February
-        Recurs(6, 5, 21, 0),                   // last Thursday: the leap day
-        Recurs(6, 8, 16, 0),                   // last working day: the leap day
-        Recurs(2, 6, 9, 0),                    // first Friday: 1 March
-        Recurs(2, 8, 9, 5),                    // first working day: 1 March
-        Recurs(2, 9, 9, 10),                   // first weekend day: 2 March
-        Recurs(3, 7, 9, 15),                   // second Saturday: not this week
-        Recurs(6, 1, 9, 20),                   // last Sunday: before and after the week
-        Recurs(6, 5, 11, 30),                  // last Thursday, in the suspend
-        WithStop(Recurs(1, 4, 22, 0), 1, 0),   // every Wednesday, stopped the next day
-        Recurs(4, 7, 5, 0),                    // third Saturday: not this week
+        Recurs(5, 2, 8, 0), // fourth Monday: 26 February
+        Recurs(6, 5, 21, 0), // last Thursday: the leap day
+        Recurs(6, 8, 16, 0), // last working day: the leap day
+        Recurs(2, 6, 9, 0), // first Friday: 1 March
+        Recurs(2, 8, 9, 5), // first working day: 1 March
+        Recurs(2, 9, 9, 10), // first weekend day: 2 March
+        Recurs(3, 7, 9, 15), // second Saturday: not this week
+        Recurs(6, 1, 9, 20), // last Sunday: before and after the week
+        Recurs(6, 5, 11, 30), // last Thursday, in the suspend
+        WithStop(Recurs(1, 4, 22, 0), 1, 0), // every Wednesday, stopped the next day
+        Recurs(4, 7, 5, 0), // third Saturday: not this week
         // Every N minutes or hours on chosen days, bounded by a stop time.
         WithStop(Every(7, 1, 8, 9, 0), 10, 0),
         WithStop(Every(15, 1, 9, 8, 5), 18, 0),
@@ -184,7 +200,7 @@ std::vector<TAlarmRecord> FiftyAlarms()
         WithStop(Every(59, 1, 8, 20, 1), 23, 59),
         WithStop(Every(23, 2, 8, 0, 30), 23, 59),
         WithStop(Every(10, 1, 7, 9, 30), 12, 30), // Saturdays
-        WithStop(Every(30, 1, 1, 23, 0), 23, 45),  // Sundays, just before the week
+        WithStop(Every(30, 1, 1, 23, 0), 23, 45), // Sundays, just before the week
         // Daily, with stop times of every shape.
         Daily(6, 0),
         WithStop(Daily(23, 30), 0, 15, true),
@@ -198,8 +214,8 @@ std::vector<TAlarmRecord> FiftyAlarms()
         Daily(13, 1),
     };
     // Switched off: never act.
-    for (TAlarmRecord off : {Once(Day(2024, 2, 27), 7, 16), Recurs(1, 8, 7, 46), Every(5, 1, 8, 9, 0),
-                             Daily(6, 1), Daily(6, 2), Recurs(6, 5, 21, 1)}) {
+    for (TAlarmRecord off : {Once(Day(2024, 2, 27), 7, 16), Recurs(1, 8, 7, 46), Every(5, 1, 8, 9, 0), Daily(6, 1),
+             Daily(6, 2), Recurs(6, 5, 21, 1)}) {
         off.Active = false;
         a.push_back(off);
     }
@@ -244,10 +260,8 @@ bool Due(const TAlarmRecord& r, TDateTime minute)
     if (!r.Active || !(r.STime >= 0 && r.STime < 1))
         return false;
     switch (r.Kind) {
-    case KindOnce:
-        return day == r.AlarmDate && now == start;
-    case KindDaily:
-        return now == start;
+    case KindOnce: return day == r.AlarmDate && now == start;
+    case KindDaily: return now == start;
     case KindRecurs: {
         if (now != start || !OnChosenDay(weekday, r.RecursDay, false) || r.RecursDay > 9)
             return false;
@@ -271,8 +285,7 @@ bool Due(const TAlarmRecord& r, TDateTime minute)
             return false;
         return now >= start && (now - start) % step == 0 && (!r.CTimeActive || now <= MinuteOfDay(r.CTime));
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -311,10 +324,10 @@ protected:
         }
     }
 
-    Acts acts{fakes.clock};
-    TimedDesktop desktop{acts};
-    TimedLauncher launcher{acts, desktop};
-    TimedWindows windows{acts};
+    Acts acts {fakes.clock};
+    TimedDesktop desktop {acts};
+    TimedLauncher launcher {acts, desktop};
+    TimedWindows windows {acts};
     WeekWork work;
 };
 
@@ -364,8 +377,7 @@ TEST_F(WeekSimulation, EveryOccurrenceAndStopActsOnceAtItsMinuteAndASuspendFires
 
     std::vector<std::string> missing, extra;
     const auto show = [](const Act& a) {
-        return "alarm " + std::to_string(a.alarm) + (a.stop ? " stop at " : " fire at ")
-               + Show(MomentOf(a.minute));
+        return "alarm " + std::to_string(a.alarm) + (a.stop ? " stop at " : " fire at ") + Show(MomentOf(a.minute));
     };
     for (const Act& a : expected)
         if (!once.count(a))

@@ -1,6 +1,6 @@
 #include "alarms/AlarmTable.h"
-#include "clock/ClockReading.h"
 #include "app/Newclock.h"
+#include "clock/ClockReading.h"
 #include "clock/Program.h"
 #include "clock/Settings.h"
 #include "platform/Files.h"
@@ -86,7 +86,7 @@ TEST_F(MainWindow, BevelScalesByTruncatingOnActivationAndRoundingOnResize)
 
 TEST_F(MainWindow, FittedFontIsTheInnerHeightLessAMultipleOfFiveAndFits)
 {
-    for (const auto& [width, height] : {std::pair{180, 100}, {600, 120}, {120, 400}, {40, 300}}) {
+    for (const auto& [width, height] : {std::pair {180, 100}, {600, 120}, {120, 400}, {40, 300}}) {
         writeIni("[Position]\nWidth=" + std::to_string(width) + "\nHeight=" + std::to_string(height) + "\n");
         FirstActivationDone = false;
         const auto main = started();
@@ -94,12 +94,11 @@ TEST_F(MainWindow, FittedFontIsTheInnerHeightLessAMultipleOfFiveAndFits)
         EXPECT_EQ((FaceInnerHeight - face.fontHeight()) % 5, 0) << width << "x" << height;
         EXPECT_LE(face.fontHeight(), FaceInnerHeight);
         const int textWidth = MeasureTextWidth(*main, face.caption(), face.fontForHeight(face.fontHeight()));
-        EXPECT_TRUE(textWidth <= FaceInnerWidth || face.fontHeight() - 5 < MinFaceFontHeight)
-            << width << "x" << height;
+        EXPECT_TRUE(textWidth <= FaceInnerWidth || face.fontHeight() - 5 < MinFaceFontHeight) << width << "x" << height;
         // One more step up would not fit (unless the inner height is the start).
         if (face.fontHeight() < FaceInnerHeight) {
-            EXPECT_GT(MeasureTextWidth(*main, face.caption(), face.fontForHeight(face.fontHeight() + 5)),
-                      FaceInnerWidth);
+            EXPECT_GT(
+                MeasureTextWidth(*main, face.caption(), face.fontForHeight(face.fontHeight() + 5)), FaceInnerWidth);
         }
     }
 }
@@ -253,12 +252,13 @@ TEST_F(MainWindow, HelpButtonOpensTheIndexAndTheTimersButtonThePopup)
 {
     const auto main = started();
     main->SpeedButton6Click();
-    EXPECT_EQ(fakes.help.requests, std::vector<int>{-1});
+    EXPECT_EQ(fakes.help.requests, std::vector<int> {-1});
     const QList<QAction*> items = main->popupMenu()->actions();
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0]->text(), "Count up ");
     EXPECT_EQ(items[1]->text(), "Count Down");
-    for (const char* name : {"SpeedButton1", "SpeedButton2", "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7"}) {
+    for (const char* name :
+        {"SpeedButton1", "SpeedButton2", "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7"}) {
         const auto* button = main->findChild<QToolButton*>(name);
         ASSERT_NE(button, nullptr) << name;
         EXPECT_FALSE(button->icon().isNull()) << name;

@@ -1,9 +1,9 @@
 // A shutdown signal while a modal window is open ends every window and the
 // program the normal way, with the files written.
+#include "app/Shutdown.h"
 #include "alarms/AlarmRecord.h"
 #include "alarms/AlarmTable.h"
 #include "app/Newclock.h"
-#include "app/Shutdown.h"
 #include "clock/Settings.h"
 #include "platform/Files.h"
 #include "support/Fakes.h"
@@ -124,11 +124,11 @@ TEST_F(ShutdownSignal, EndsEveryKindOfModalWindowAndWritesTheFiles)
         {"dialog", [](TMain& main) { QDialog(&main).exec(); }},
         {"message box", [](TMain&) { QMessageBox::information(nullptr, "Horavox", "Stand-in"); }},
         {"message box over a dialog",
-         [](TMain& main) {
-             QDialog dialog(&main);
-             QTimer::singleShot(0, &dialog, [&dialog] { QMessageBox::question(&dialog, "Horavox", "Sure?"); });
-             dialog.exec();
-         }},
+            [](TMain& main) {
+                QDialog dialog(&main);
+                QTimer::singleShot(0, &dialog, [&dialog] { QMessageBox::question(&dialog, "Horavox", "Sure?"); });
+                dialog.exec();
+            }},
         {"About", [](TMain& main) { main.SpeedButton5Click(); }},
     };
     for (const Case& c : cases) {

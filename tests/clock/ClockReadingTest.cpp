@@ -13,9 +13,12 @@ TEST(ClockReading, TwelveHourTextHourAndMinuteStamp)
         const char* text;
         int hour;
     } const cases[] = {
-        {0, 0, 0, false, "12:00 AM", 12},  {12, 0, 0, false, "12:00 PM", 12},
-        {0, 30, 7, true, "12:30:07 AM", 12}, {9, 5, 59, false, "9:05 AM", 9},
-        {13, 45, 1, true, "1:45:01 PM", 1}, {23, 59, 59, false, "11:59 PM", 11},
+        {0, 0, 0, false, "12:00 AM", 12},
+        {12, 0, 0, false, "12:00 PM", 12},
+        {0, 30, 7, true, "12:30:07 AM", 12},
+        {9, 5, 59, false, "9:05 AM", 9},
+        {13, 45, 1, true, "1:45:01 PM", 1},
+        {23, 59, 59, false, "11:59 PM", 11},
     };
     for (const Case& c : cases) {
         Settings.ShowSec = c.showSec;
@@ -25,5 +28,5 @@ TEST(ClockReading, TwelveHourTextHourAndMinuteStamp)
         EXPECT_EQ(ClockMinute, c.n);
         EXPECT_EQ(MinuteStamp, platform::EncodeDate(1995, 11, 15) + platform::EncodeTime(c.h, c.n, 0, 0));
     }
-    Settings = TClockSettings{};
+    Settings = TClockSettings {};
 }

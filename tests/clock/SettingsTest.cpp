@@ -19,10 +19,26 @@ struct FakeWindow : SettingsWindow {
     int Left() const override { return left; }
     int Width() const override { return width; }
     int Height() const override { return height; }
-    void SetTop(int v) override { top = v; calls.push_back("top"); }
-    void SetLeft(int v) override { left = v; calls.push_back("left"); }
-    void SetWidth(int v) override { width = v; calls.push_back("width"); }
-    void SetHeight(int v) override { height = v; calls.push_back("height"); }
+    void SetTop(int v) override
+    {
+        top = v;
+        calls.push_back("top");
+    }
+    void SetLeft(int v) override
+    {
+        left = v;
+        calls.push_back("left");
+    }
+    void SetWidth(int v) override
+    {
+        width = v;
+        calls.push_back("width");
+    }
+    void SetHeight(int v) override
+    {
+        height = v;
+        calls.push_back("height");
+    }
     void HideSpeedBar() override { speedBarHidden = true; }
 };
 
@@ -46,41 +62,40 @@ protected:
     FakeWindow window;
 };
 
-constexpr const char* DefaultFile =
-    "[Voice]\n"
-    "Play Voice=True\n"
-    "HowOften=1\n"
-    "Play Wave=False\n"
-    "BeforeAfter=1\n"
-    "WaveFile=\n"
-    "\n"
-    "[Position]\n"
-    "Top=130\n"
-    "Left=130\n"
-    "Width=180\n"
-    "Height=100\n"
-    "\n"
-    "[Options]\n"
-    "Auto Start=False\n"
-    "Title Bar Clock=True\n"
-    "Title Bar Res=True\n"
-    "All Windows=True\n"
-    "Show Sec=False\n"
-    "Stay On Top=False\n"
-    "Show Hints=True\n"
-    "\n"
-    "[Font]\n"
-    "Style=Regular\n"
-    "Color=0\n"
-    "Font Name=Times New Roman\n"
-    "\n"
-    "[Display]\n"
-    "Color=12632256\n"
-    "BevelOuter=2\n"
-    "BevelInner=0\n"
-    "BevelWidth=2\n"
-    "BorderWidth=0\n"
-    "SpeedBar=True\n";
+constexpr const char* DefaultFile = "[Voice]\n"
+                                    "Play Voice=True\n"
+                                    "HowOften=1\n"
+                                    "Play Wave=False\n"
+                                    "BeforeAfter=1\n"
+                                    "WaveFile=\n"
+                                    "\n"
+                                    "[Position]\n"
+                                    "Top=130\n"
+                                    "Left=130\n"
+                                    "Width=180\n"
+                                    "Height=100\n"
+                                    "\n"
+                                    "[Options]\n"
+                                    "Auto Start=False\n"
+                                    "Title Bar Clock=True\n"
+                                    "Title Bar Res=True\n"
+                                    "All Windows=True\n"
+                                    "Show Sec=False\n"
+                                    "Stay On Top=False\n"
+                                    "Show Hints=True\n"
+                                    "\n"
+                                    "[Font]\n"
+                                    "Style=Regular\n"
+                                    "Color=0\n"
+                                    "Font Name=Times New Roman\n"
+                                    "\n"
+                                    "[Display]\n"
+                                    "Color=12632256\n"
+                                    "BevelOuter=2\n"
+                                    "BevelInner=0\n"
+                                    "BevelWidth=2\n"
+                                    "BorderWidth=0\n"
+                                    "SpeedBar=True\n";
 
 } // namespace
 
@@ -110,9 +125,9 @@ TEST_F(SettingsFile, NoFileGivesEveryDefaultAndWritesAll25KeysInOrder)
     EXPECT_EQ(s.BorderWidth, 0);
     EXPECT_TRUE(s.SpeedBar);
     EXPECT_FALSE(window.speedBarHidden);
-    EXPECT_EQ(window.calls, (std::vector<std::string>{"top", "left", "width", "height"}));
-    EXPECT_EQ((std::vector<int>{window.top, window.left, window.width, window.height}),
-              (std::vector<int>{130, 130, 180, 100}));
+    EXPECT_EQ(window.calls, (std::vector<std::string> {"top", "left", "width", "height"}));
+    EXPECT_EQ((std::vector<int> {window.top, window.left, window.width, window.height}),
+        (std::vector<int> {130, 130, 180, 100}));
     EXPECT_TRUE(fakes.errors.messages.empty());
 
     SaveSettings(window);

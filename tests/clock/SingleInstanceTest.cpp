@@ -54,7 +54,7 @@ TEST_F(SingleInstance, ASecondStartBeepsAndRestoresAMinimisedClock)
     const int fd = holdLock();
     EXPECT_FALSE(CheckSingleInstance(nullptr, "Horavox"));
     EXPECT_EQ(fakes.sound.beeps, 1);
-    EXPECT_EQ(fakes.desktop.restored, std::vector<platform::WindowId>{clock});
+    EXPECT_EQ(fakes.desktop.restored, std::vector<platform::WindowId> {clock});
     EXPECT_TRUE(fakes.desktop.raised.empty());
     EXPECT_NE(other, clock);
     ::close(fd);
@@ -65,7 +65,7 @@ TEST_F(SingleInstance, ASecondStartRaisesTheClockOrEndsWhenThereIsNone)
     const int fd = holdLock();
     const platform::WindowId clock = fakes.desktop.add("Horavox");
     EXPECT_FALSE(CheckSingleInstance(nullptr, "Horavox"));
-    EXPECT_EQ(fakes.desktop.raised, std::vector<platform::WindowId>{clock});
+    EXPECT_EQ(fakes.desktop.raised, std::vector<platform::WindowId> {clock});
 
     fakes.desktop.windows.clear();
     EXPECT_FALSE(CheckSingleInstance(nullptr, "Horavox"));

@@ -25,11 +25,11 @@ struct NoWindow : SettingsWindow {
     int Left() const override { return 0; }
     int Width() const override { return 180; }
     int Height() const override { return 100; }
-    void SetTop(int) override {}
-    void SetLeft(int) override {}
-    void SetWidth(int) override {}
-    void SetHeight(int) override {}
-    void HideSpeedBar() override {}
+    void SetTop(int) override { }
+    void SetLeft(int) override { }
+    void SetWidth(int) override { }
+    void SetHeight(int) override { }
+    void HideSpeedBar() override { }
 };
 
 struct Special {
@@ -41,11 +41,11 @@ struct Special {
 
 const Special Specials[] = {
     {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file",
-     [](const std::string& p) { return fs::is_fifo(p); }},
+        [](const std::string& p) { return fs::is_fifo(p); }},
     {"folder", [](const std::string& p) { fs::create_directory(p); }, "it is a folder",
-     [](const std::string& p) { return fs::is_directory(p); }},
+        [](const std::string& p) { return fs::is_directory(p); }},
     {"link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, "not a regular file",
-     [](const std::string& p) { return fs::is_symlink(p) && fs::read_symlink(p) == "/dev/zero"; }},
+        [](const std::string& p) { return fs::is_symlink(p) && fs::read_symlink(p) == "/dev/zero"; }},
 };
 
 class SpecialFiles : public ::testing::Test {
@@ -79,7 +79,7 @@ TEST_F(SpecialFiles, TheSettingsGoOnWithDefaultsSayWhyAndAreNotWrittenOver)
         fs::remove_all(IniPath());
         s.make(IniPath());
         fakes.errors.messages.clear();
-        Settings = TClockSettings{};
+        Settings = TClockSettings {};
 
         LoadSettings(window);
         EXPECT_TRUE(Settings.PlayVoice);
@@ -121,8 +121,9 @@ TEST_F(SpecialFiles, AHugeAlarmFileIsReadNoFurtherThanTheTable)
     alarm.Kind = KindDaily;
     alarm.AlarmText = "kept";
     const AlarmRecordBytes bytes = EncodeAlarmRecord(alarm);
-    platform::WriteFileAtomically(AlarmFilePath(), std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    fs::resize_file(AlarmFilePath(), std::uintmax_t{4} << 30);
+    platform::WriteFileAtomically(
+        AlarmFilePath(), std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    fs::resize_file(AlarmFilePath(), std::uintmax_t {4} << 30);
 
     LoadAlarms();
     EXPECT_EQ(AlarmTable.Count(), 1);
@@ -133,11 +134,11 @@ TEST_F(SpecialFiles, AHugeAlarmFileIsReadNoFurtherThanTheTable)
 TEST_F(SpecialFiles, AHugeSettingsFileIsRefusedAndKept)
 {
     platform::WriteFileAtomically(IniPath(), "[Voice]\nHowOften=15\n");
-    fs::resize_file(IniPath(), std::uintmax_t{4} << 30);
+    fs::resize_file(IniPath(), std::uintmax_t {4} << 30);
     LoadSettings(window);
     EXPECT_EQ(Settings.HowOften, 1);
     ASSERT_EQ(fakes.errors.messages.size(), 1u);
     EXPECT_NE(fakes.errors.messages[0].find("larger than"), std::string::npos);
     SaveSettings(window);
-    EXPECT_EQ(fs::file_size(IniPath()), std::uintmax_t{4} << 30);
+    EXPECT_EQ(fs::file_size(IniPath()), std::uintmax_t {4} << 30);
 }

@@ -1,7 +1,7 @@
+#include "clock/Tick.h"
 #include "clock/ClockReading.h"
 #include "clock/Program.h"
 #include "clock/Settings.h"
-#include "clock/Tick.h"
 #include "support/Fakes.h"
 #include "support/ProcessState.h"
 
@@ -30,10 +30,7 @@ public:
     {
         calls.push_back("announce " + std::to_string(hour) + ":" + std::to_string(minute));
     }
-    void RecomputeAllAlarms(bool autoStart) override
-    {
-        calls.push_back(autoStart ? "recompute auto" : "recompute");
-    }
+    void RecomputeAllAlarms(bool autoStart) override { calls.push_back(autoStart ? "recompute auto" : "recompute"); }
     void ScanAlarms(platform::TDateTime minuteStamp) override
     {
         calls.push_back(minuteStamp == MinuteStamp ? "scan" : "scan at another minute");
@@ -71,12 +68,13 @@ TEST_F(Tick, TheFirstTickDoesEveryStepInOrderAndRecomputesOnce)
 {
     Settings.TitleBarClock = true;
     Settings.AutoStart = true;
-    EXPECT_EQ(tick(), (Calls{"title", "show 10:30 AM", "caption", "refit", "announce 10:30", "recompute auto", "scan"}));
+    EXPECT_EQ(
+        tick(), (Calls {"title", "show 10:30 AM", "caption", "refit", "announce 10:30", "recompute auto", "scan"}));
     EXPECT_FALSE(RecomputeAlarms);
     EXPECT_EQ(LastMinute, 30);
 
     fakes.clock.set(1995, 11, 15, 10, 31, 0);
-    EXPECT_EQ(tick(), (Calls{"title", "show 10:31 AM", "caption", "refit", "announce 10:31", "scan"}));
+    EXPECT_EQ(tick(), (Calls {"title", "show 10:31 AM", "caption", "refit", "announce 10:31", "scan"}));
 }
 
 TEST_F(Tick, APlainSecondDoesOnlyWhatItsSettingsAskFor)
@@ -116,10 +114,10 @@ TEST_F(Tick, SwitchingSecondsOffRefreshesTheFaceAtTheNextTickOnly)
     tick();
     Settings.ShowSec = false;
     fakes.clock.advanceSeconds(1);
-    EXPECT_EQ(tick(), Calls{"show 10:30 AM"});
+    EXPECT_EQ(tick(), Calls {"show 10:30 AM"});
     EXPECT_FALSE(LastShowSec);
     fakes.clock.advanceSeconds(1);
-    EXPECT_EQ(tick(), Calls{});
+    EXPECT_EQ(tick(), Calls {});
 }
 
 TEST_F(Tick, WithoutAnActivationTheFirstTickCompletesItOnceAndDoesEverything)
@@ -128,14 +126,14 @@ TEST_F(Tick, WithoutAnActivationTheFirstTickCompletesItOnceAndDoesEverything)
     FirstActivationDone = false;
     LastMinute = 0;
     fakes.clock.set(1995, 11, 15, 0, 0, 5);
-    EXPECT_EQ(tick(), (Calls{"activate", "show 12:00 AM", "refit", "announce 12:0", "recompute", "scan"}));
+    EXPECT_EQ(tick(), (Calls {"activate", "show 12:00 AM", "refit", "announce 12:0", "recompute", "scan"}));
     fakes.clock.set(1995, 11, 15, 0, 1, 0);
-    EXPECT_EQ(tick(), (Calls{"show 12:01 AM", "refit", "announce 12:1", "scan"}));
+    EXPECT_EQ(tick(), (Calls {"show 12:01 AM", "refit", "announce 12:1", "scan"}));
 }
 
 TEST_F(Tick, ASkippedMinuteIsNotMadeUp)
 {
     tick();
     fakes.clock.set(1995, 11, 15, 10, 33, 0);
-    EXPECT_EQ(tick(), (Calls{"show 10:33 AM", "refit", "announce 10:33", "scan"}));
+    EXPECT_EQ(tick(), (Calls {"show 10:33 AM", "refit", "announce 10:33", "scan"}));
 }

@@ -1,9 +1,9 @@
 // Alarms going off in the real program on a real X server (scripts/with-x11),
 // its wall clock set through libfaketime, its sound captured through an ALSA
 // file device, driven and watched from outside with xdotool and xprop.
+#include "E2eSupport.h"
 #include "alarms/AlarmRecord.h"
 #include "platform/DateTime.h"
-#include "E2eSupport.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +48,8 @@ bool HasState(const std::string& window, const char* state)
 }
 
 // A Daily alarm from start to stop ("hh:mm").
-TAlarmRecord Daily(const std::string& text, int hour, int minute, int stopHour, int stopMinute,
-                   const std::string& wav = "NONE")
+TAlarmRecord Daily(
+    const std::string& text, int hour, int minute, int stopHour, int stopMinute, const std::string& wav = "NONE")
 {
     TAlarmRecord r;
     r.Kind = KindDaily;
@@ -173,8 +173,8 @@ TEST_F(AlarmsEndToEnd, AMinimisedStartDoesNotTakeTheActiveWindow)
 TEST_F(AlarmsEndToEnd, TwoMessageWindowsInOneMinuteAndTheSoundAMinuteLater)
 {
     const std::string chime = std::string(HORAVOX_SOURCE_DIR) + "/resources/voice/CHIME.wav";
-    AlarmClock clock("message-alarms", {Daily("Take the cake out", 9, 0, 12, 0, chime),
-                                        Daily("Call Anna", 9, 0, 12, 0, chime)});
+    AlarmClock clock(
+        "message-alarms", {Daily("Take the cake out", 9, 0, 12, 0, chime), Daily("Call Anna", 9, 0, 12, 0, chime)});
     // Ten times faster, so the windows' minute of 60 ticks takes six seconds.
     // Started a faked minute early, so even a slow start sees 09:00 come.
     clock.start({"FAKETIME=@1995-11-15 08:59:00 x10", "FAKETIME_TIMESTAMP_FILE=", "FAKETIME_DONT_FAKE_MONOTONIC=0"});
@@ -216,10 +216,13 @@ TEST_F(AlarmsEndToEnd, AScreenReaderReadsTheMessage)
     clock.hold("1995-11-15 09:00:00");
     ASSERT_TRUE(WaitFor([&] { return WindowsTitled("Message Alarm!").size() == 1; }, 5s));
     std::string view;
-    EXPECT_TRUE(WaitFor([&] {
-        view = e2e::ScreenReaderView(clock.pid());
-        return view.find("|Message Alarm!|") != std::string::npos;
-    }, 10s)) << view;
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            view = e2e::ScreenReaderView(clock.pid());
+            return view.find("|Message Alarm!|") != std::string::npos;
+        },
+        10s))
+        << view;
     EXPECT_NE(view.find("text|Take the cake out|Take the cake out\n"), std::string::npos) << view;
     EXPECT_NE(view.find("push button|OK|"), std::string::npos) << view;
     EXPECT_EQ(clock.terminate(), 0);
@@ -252,13 +255,24 @@ TEST_F(AlarmsEndToEnd, AConsoleProgramRunsWhileTheClockIsClosedAndTheClockComesB
     std::ofstream(bin / "x-terminal-emulator")
         << "#!/bin/sh\n"
            "{ for a in \"$@\"; do echo \"[$a]\"; done\n"
-           "  flock -n " << lock << " true && echo lock free\n"
-           "  [ $(stat -c %s " << (clock.folder() / "Alarm.REc").string() << ") = 13050 ] && echo alarms written\n"
-           "  grep -q 'HowOften=60' " << testing_support::TemporaryHome() << "/config/Horavox.ini && echo settings written\n"
+           "  flock -n "
+        << lock
+        << " true && echo lock free\n"
+           "  [ $(stat -c %s "
+        << (clock.folder() / "Alarm.REc").string()
+        << ") = 13050 ] && echo alarms written\n"
+           "  grep -q 'HowOften=60' "
+        << testing_support::TemporaryHome()
+        << "/config/Horavox.ini && echo settings written\n"
            "  xdotool search --onlyvisible --name '^Horavox$' >/dev/null || echo no clock window\n"
-           "} > " << report.string() << ".part\n"
-           "mv " << report.string() << ".part " << report.string() << "\n"
-           "printf '1995-11-15 09:05:00\\n' > " << clock.timestampFile().string() << "\n";
+           "} > "
+        << report.string()
+        << ".part\n"
+           "mv "
+        << report.string() << ".part " << report.string()
+        << "\n"
+           "printf '1995-11-15 09:05:00\\n' > "
+        << clock.timestampFile().string() << "\n";
     fs::permissions(bin / "x-terminal-emulator", fs::perms::owner_all);
     const char* path = std::getenv("PATH");
     clock.start({"PATH=" + bin.string() + ":" + (path ? path : "/usr/bin:/bin")});
@@ -266,8 +280,9 @@ TEST_F(AlarmsEndToEnd, AConsoleProgramRunsWhileTheClockIsClosedAndTheClockComesB
 
     clock.hold("1995-11-15 09:00:00");
     ASSERT_TRUE(WaitFor([&] { return fs::exists(report); }, 8s)) << "the terminal did not run";
-    EXPECT_EQ(ReadFile(report), "[-e]\n[/opt/backup/run]\n[--all]\n[two words]\n"
-                                "lock free\nalarms written\nsettings written\nno clock window\n");
+    EXPECT_EQ(ReadFile(report),
+        "[-e]\n[/opt/backup/run]\n[--all]\n[two words]\n"
+        "lock free\nalarms written\nsettings written\nno clock window\n");
     // The terminal saw no clock window; now there is one again.
     ASSERT_FALSE(clock.window().empty()) << "the clock did not come back";
     std::this_thread::sleep_for(1500ms);

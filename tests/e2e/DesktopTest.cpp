@@ -120,8 +120,8 @@ TEST_F(Desktop, OptionsAreAnsweredWithoutADisplayOrTheRunningClock)
     ASSERT_TRUE(clock.shown());
     const pid_t running = clock.pid();
     const std::uintmax_t sound = clock.soundBytes();
-    const fs::path autostart = fs::path(testing_support::TemporaryHome()) / "config" / "autostart"
-        / "org.horavox.Horavox.desktop";
+    const fs::path autostart
+        = fs::path(testing_support::TemporaryHome()) / "config" / "autostart" / "org.horavox.Horavox.desktop";
 
     unsetenv("DISPLAY");
     const struct {
@@ -147,9 +147,9 @@ TEST_F(Desktop, OptionsAreAnsweredWithoutADisplayOrTheRunningClock)
     EXPECT_TRUE(Running(running));
     EXPECT_EQ(clock.soundBytes(), sound) << "the running clock beeped: a second start reached it";
     EXPECT_EQ(Shell("desktop-file-validate '" + autostart.string() + "' 2>&1; echo rc=$?"), "rc=0");
-    EXPECT_NE(ReadFile(autostart).find("Exec=\"" + fs::canonical(testing_support::TemporaryHome()).string()
-                                       + "/answer/horavox\"\n"),
-              std::string::npos)
+    EXPECT_NE(ReadFile(autostart).find(
+                  "Exec=\"" + fs::canonical(testing_support::TemporaryHome()).string() + "/answer/horavox\"\n"),
+        std::string::npos)
         << ReadFile(autostart);
 }
 
@@ -161,8 +161,8 @@ public:
     {
         mkfifo((folder_ / "commands").c_str(), 0600);
         pid_ = Spawn({"/bin/sh", "-c",
-                      "exec '" HORAVOX_SESSION_MANAGER "' '" + (folder_ / "address").string() + "' <'"
-                          + (folder_ / "commands").string() + "' >'" + (folder_ / "events").string() + "'"});
+            "exec '" HORAVOX_SESSION_MANAGER "' '" + (folder_ / "address").string() + "' <'"
+                + (folder_ / "commands").string() + "' >'" + (folder_ / "events").string() + "'"});
         // Read and write, so opening waits for no reader; the manager sees the
         // end of its input once this closes.
         commands_ = open((folder_ / "commands").c_str(), O_RDWR | O_CLOEXEC);
@@ -260,7 +260,7 @@ public:
     {
         const fs::path runtime = std::getenv("XDG_RUNTIME_DIR");
         pid_ = Spawn({"/usr/bin/weston", "--backend=headless-backend.so", "--socket=" + socket_, "--idle-time=0"},
-                     testing_support::NewFolder("weston") + "log");
+            testing_support::NewFolder("weston") + "log");
         EXPECT_TRUE(WaitFor([&] { return fs::exists(runtime / socket_); }, 10s)) << "weston did not start";
     }
     ~Weston()

@@ -12,14 +12,16 @@ namespace e2e {
 std::string WindowOf(pid_t pid, const std::string& title, std::chrono::milliseconds limit)
 {
     std::string found;
-    WaitFor([&] {
-        for (const std::string& id :
-             Lines(Shell("xdotool search --onlyvisible --pid " + std::to_string(pid) + " --name '" + title + "'"))) {
-            if (Shell("xdotool getwindowname " + id) == title)
-                found = id;
-        }
-        return !found.empty();
-    }, limit);
+    WaitFor(
+        [&] {
+            for (const std::string& id :
+                Lines(Shell("xdotool search --onlyvisible --pid " + std::to_string(pid) + " --name '" + title + "'"))) {
+                if (Shell("xdotool getwindowname " + id) == title)
+                    found = id;
+            }
+            return !found.empty();
+        },
+        limit);
     return found;
 }
 
@@ -72,11 +74,11 @@ Program::~Program()
     }
 }
 
-pid_t Program::start(std::vector<std::string> environment, const std::vector<std::string>& options,
-                     const std::string& output)
+pid_t Program::start(
+    std::vector<std::string> environment, const std::vector<std::string>& options, const std::string& output)
 {
     environment.push_back("ALSA_CONFIG_PATH=" + (folder_ / "asound.conf").string());
-    std::vector<std::string> argv{(folder_ / "horavox").string()};
+    std::vector<std::string> argv {(folder_ / "horavox").string()};
     argv.insert(argv.end(), options.begin(), options.end());
     const pid_t pid = testing_support::Spawn(argv, output, environment);
     if (pid_ <= 0)

@@ -59,7 +59,7 @@ public:
     // of this process, these options, and its standard output and error into
     // output when given; pid() stays the first start's. This start's id.
     pid_t start(std::vector<std::string> environment = {}, const std::vector<std::string>& options = {},
-                const std::string& output = {});
+        const std::string& output = {});
     pid_t& pid() { return pid_; }
     pid_t pid() const { return pid_; }
     const std::filesystem::path& folder() const { return folder_; }

@@ -97,9 +97,11 @@ TEST_F(EndToEnd, StayOnTopFromTheFirstAppearance)
     clock.start();
     const std::string window = clock.window();
     ASSERT_FALSE(window.empty());
-    EXPECT_TRUE(WaitFor([&] {
-        return Shell("xprop -id " + window + " _NET_WM_STATE").find("_NET_WM_STATE_ABOVE") != std::string::npos;
-    }, 2s));
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            return Shell("xprop -id " + window + " _NET_WM_STATE").find("_NET_WM_STATE_ABOVE") != std::string::npos;
+        },
+        2s));
 }
 
 TEST_F(EndToEnd, ASecondStartExitsWithZeroAndRaisesTheFirst)
@@ -157,7 +159,7 @@ TEST_F(ScreenReader, NamesTheButtonsReadsTheFaceAndExitClosesTheClock)
             if (bar != std::string::npos && line.find(" PM|") != std::string::npos)
                 return line;
         }
-        return std::string{};
+        return std::string {};
     };
     ASSERT_TRUE(WaitFor([&] {
         tree = e2e::ScreenReaderView(clock.pid());
@@ -231,10 +233,12 @@ TEST_F(EndToEnd, StayOnTopChosenInTheOptionsDialogLastsUntilTheClose)
     // Preferences is the first speed button, 25 x 25 at 2,1.
     Shell("xdotool mousemove --window " + window + " 14 13 click 1");
     std::string dialog;
-    ASSERT_TRUE(WaitFor([&] { return !(dialog = Shell("xdotool search --onlyvisible --name '^Program Options$'")).empty(); }));
+    ASSERT_TRUE(
+        WaitFor([&] { return !(dialog = Shell("xdotool search --onlyvisible --name '^Program Options$'")).empty(); }));
     // To the Control page, Stay on Top by its accelerator, OK by Enter, at a
     // person's pace: an accelerator clicks its box a moment after the key.
-    Shell("xdotool windowactivate --sync " + dialog + " key --clearmodifiers --delay 300 ctrl+Tab ctrl+Tab alt+t Return");
+    Shell(
+        "xdotool windowactivate --sync " + dialog + " key --clearmodifiers --delay 300 ctrl+Tab ctrl+Tab alt+t Return");
     EXPECT_TRUE(WaitFor([&] { return Shell("xdotool search --onlyvisible --name '^Program Options$'").empty(); }, 5s));
     EXPECT_TRUE(WaitFor(above, 3s));
 
@@ -249,7 +253,8 @@ TEST_F(ScreenReader, ReadsTheOptionsDialog)
     Clock clock("screen-reader-options");
     Start(clock);
     ASSERT_FALSE(clock.window().empty());
-    ASSERT_TRUE(WaitFor([&] { return e2e::ScreenReaderView(clock.pid()).find("push button|Preferences|") != std::string::npos; }));
+    ASSERT_TRUE(WaitFor(
+        [&] { return e2e::ScreenReaderView(clock.pid()).find("push button|Preferences|") != std::string::npos; }));
     e2e::PressAccessible(clock.pid(), "Preferences");
     std::string tree;
     ASSERT_TRUE(WaitFor([&] {
@@ -259,14 +264,15 @@ TEST_F(ScreenReader, ReadsTheOptionsDialog)
     // Captions without "&", else hints; the tabs by their captions; the
     // sample by the time it shows.
     for (const char* line : {"page tab|Voice / Wav|", "page tab|Display|", "page tab|Control|", "check box|Play Voice|",
-                             "radio button|10 minute|", "text|WAVE file to be played at above interval|",
-                             "push button|Browse|", "text|Clock face inside border width|", "filler|12:12 PM|",
-                             "check box|Stay on Top|", "radio button|Parent only|", "panel|Parent Control|",
-                             "push button|OK|", "push button|Cancel|", "push button|Help|"})
+             "radio button|10 minute|", "text|WAVE file to be played at above interval|", "push button|Browse|",
+             "text|Clock face inside border width|", "filler|12:12 PM|", "check box|Stay on Top|",
+             "radio button|Parent only|", "panel|Parent Control|", "push button|OK|", "push button|Cancel|",
+             "push button|Help|"})
         EXPECT_NE(tree.find(line), std::string::npos) << line << "\n" << tree;
 
     e2e::PressAccessible(clock.pid(), "Cancel");
-    EXPECT_TRUE(WaitFor([&] { return e2e::ScreenReaderView(clock.pid()).find("dialog|Program Options|") == std::string::npos; }));
+    EXPECT_TRUE(WaitFor(
+        [&] { return e2e::ScreenReaderView(clock.pid()).find("dialog|Program Options|") == std::string::npos; }));
     e2e::PressAccessible(clock.pid(), "Exit");
     EXPECT_EQ(clock.waitExit(), 0);
 }
@@ -281,7 +287,8 @@ std::string OpenAlarmEditor(const Clock& clock, const std::string& window)
     Shell("xdotool mousemove --window " + window + " 40 13 click 1");
     std::string editor;
     WaitFor([&] {
-        editor = Shell("xdotool search --all --onlyvisible --pid " + std::to_string(clock.pid()) + " --name '^Alarm Setup'");
+        editor = Shell(
+            "xdotool search --all --onlyvisible --pid " + std::to_string(clock.pid()) + " --name '^Alarm Setup'");
         return !editor.empty();
     });
     editor = editor.substr(0, editor.find('\n'));

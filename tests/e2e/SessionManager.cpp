@@ -54,7 +54,9 @@ void InteractDone(SmsConn, SmPointer, Bool cancelShutdown)
     Say(cancelShutdown ? "interact-done cancel" : "interact-done");
 }
 
-void SaveYourselfRequest(SmsConn, SmPointer, int, Bool, int, Bool, Bool) {}
+void SaveYourselfRequest(SmsConn, SmPointer, int, Bool, int, Bool, Bool)
+{
+}
 
 void SaveYourselfPhase2Request(SmsConn conn, SmPointer)
 {
@@ -122,7 +124,9 @@ Status NewClient(SmsConn conn, SmPointer, unsigned long* mask, SmsCallbacks* cal
 }
 
 // The default handler ends the process; a client that goes away is an event.
-void IgnoreIoError(IceConn) {}
+void IgnoreIoError(IceConn)
+{
+}
 
 void Command(const std::string& command)
 {
@@ -172,7 +176,7 @@ int main(int argc, char* argv[])
     std::vector<IceConn> connections;
     std::string input;
     for (bool more = true; more;) {
-        std::vector<pollfd> fds{{STDIN_FILENO, POLLIN, 0}};
+        std::vector<pollfd> fds {{STDIN_FILENO, POLLIN, 0}};
         for (int i = 0; i < count; ++i)
             fds.push_back({IceGetListenConnectionNumber(listeners[i]), POLLIN, 0});
         for (IceConn conn : connections)

@@ -42,7 +42,7 @@ int WindowsTitled(pid_t pid, const std::string& title)
 {
     int count = 0;
     for (const std::string& id :
-         Lines(Shell("xdotool search --onlyvisible --pid " + std::to_string(pid) + " --name '" + title + "'")))
+        Lines(Shell("xdotool search --onlyvisible --pid " + std::to_string(pid) + " --name '" + title + "'")))
         count += Shell("xdotool getwindowname " + id) == title;
     return count;
 }
@@ -100,12 +100,12 @@ TEST_F(ShutdownEndToEnd, SigtermEndsEveryModalWindowWithinTwoSecondsAndWritesThe
         // The settings cannot be written back: the close shows its error box
         // over the main window.
         {"close-time error box", "close-box",
-         [](const std::string& main) {
-             fs::remove(IniPath());
-             fs::create_directory(IniPath());
-             Click(main, 144, 13);
-         },
-         "Horavox", 2, false},
+            [](const std::string& main) {
+                fs::remove(IniPath());
+                fs::create_directory(IniPath());
+                Click(main, 144, 13);
+            },
+            "Horavox", 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,7 +115,8 @@ TEST_F(ShutdownEndToEnd, SigtermEndsEveryModalWindowWithinTwoSecondsAndWritesThe
         const std::string main = clock.window();
         ASSERT_FALSE(main.empty());
         // The settings are loaded (the window takes their width) before the window opens.
-        ASSERT_TRUE(WaitFor([&] { return Shell("xdotool getwindowgeometry " + main).find("321x") != std::string::npos; }, 5s));
+        ASSERT_TRUE(
+            WaitFor([&] { return Shell("xdotool getwindowgeometry " + main).find("321x") != std::string::npos; }, 5s));
         c.open(main);
         ASSERT_TRUE(WaitFor([&] { return WindowsTitled(clock.pid(), c.title) >= c.windows; }, 5s))
             << "the window did not open";
@@ -169,11 +170,12 @@ TEST_F(ShutdownEndToEnd, WithoutAWindowManagerTheClockStillSpeaksAndSavesItsSett
 {
     // A display of our own with no window manager: nothing activates the window.
     const fs::path displayFile = fs::path(testing_support::NewFolder("bare-x")) / "display";
-    const std::string xvfb = Shell("sh -c 'Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>" + displayFile.string()
-                                   + " >/dev/null 2>&1 & echo $!'");
+    const std::string xvfb = Shell("sh -c 'Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>"
+        + displayFile.string() + " >/dev/null 2>&1 & echo $!'");
     ASSERT_TRUE(WaitFor([&] { return !ReadFile(displayFile).empty(); }, 5s));
     const std::string display = ":" + Lines(ReadFile(displayFile)).front();
-    ASSERT_EQ(Shell("DISPLAY=" + display + " xprop -root _NET_SUPPORTING_WM_CHECK").find("window id"), std::string::npos);
+    ASSERT_EQ(
+        Shell("DISPLAY=" + display + " xprop -root _NET_SUPPORTING_WM_CHECK").find("window id"), std::string::npos);
 
     std::ofstream(IniPath()) << "[Voice]\nPlay Voice=True\nHowOften=1\n[Position]\nWidth=321\n";
     Clock clock("no-window-manager");

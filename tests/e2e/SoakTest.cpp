@@ -41,7 +41,7 @@ TAlarmRecord EveryFewMinutes(const std::string& text, int minutes, int startMinu
     r.CTime = platform::EncodeTime(23, 0, 0, 0);
     r.EveryMin = static_cast<std::int16_t>(minutes);
     r.EveryInterval = 1; // minutes
-    r.EveryDay = 8;      // every day
+    r.EveryDay = 8; // every day
     return r;
 }
 
@@ -86,7 +86,8 @@ TEST(Soak, ThreeHoursOfAlarmsInThreeMinutesKeepMemoryAndFilesFlat)
     const fs::path& folder = clock.folder();
     {
         std::ofstream file(folder / "Alarm.REc", std::ios::binary);
-        for (const TAlarmRecord& alarm : {EveryFewMinutes("Soak message", 3, 1), EveryFewMinutes("CMD 15MIN PLAYVOICE", 5, 2)}) {
+        for (const TAlarmRecord& alarm :
+            {EveryFewMinutes("Soak message", 3, 1), EveryFewMinutes("CMD 15MIN PLAYVOICE", 5, 2)}) {
             const AlarmRecordBytes bytes = EncodeAlarmRecord(alarm);
             file.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         }
@@ -104,15 +105,15 @@ TEST(Soak, ThreeHoursOfAlarmsInThreeMinutesKeepMemoryAndFilesFlat)
         const platform::DateParts d = platform::DecodeDate(fake);
         const platform::TimeParts t = platform::DecodeTime(fake);
         char text[32];
-        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d\n", d.year, d.month, d.day, t.hour, t.minute,
-                      t.second);
+        std::snprintf(
+            text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d\n", d.year, d.month, d.day, t.hour, t.minute, t.second);
         std::ofstream(now.string() + ".new") << text;
         fs::rename(now.string() + ".new", now);
     };
     hold();
     ASSERT_GT(clock.start({std::string("LD_PRELOAD=") + e2e::FakeTimeLibrary, "FAKETIME_TIMESTAMP_FILE=" + now.string(),
-                           "FAKETIME_NO_CACHE=1", "FAKETIME_DONT_FAKE_MONOTONIC=1"}),
-              0);
+                  "FAKETIME_NO_CACHE=1", "FAKETIME_DONT_FAKE_MONOTONIC=1"}),
+        0);
     const pid_t pid = clock.pid();
     ASSERT_FALSE(clock.window().empty());
 
@@ -160,8 +161,8 @@ TEST(Soak, ThreeHoursOfAlarmsInThreeMinutesKeepMemoryAndFilesFlat)
         figures += " " + std::to_string(u.rssKb) + "kB/" + std::to_string(u.files);
     }
     const Usage last = samples.back();
-    std::cout << "soak: " << messagesSeen.size() << " message windows; resident memory / open files every 10 s:"
-              << figures << '\n';
+    std::cout << "soak: " << messagesSeen.size()
+              << " message windows; resident memory / open files every 10 s:" << figures << '\n';
     ::testing::Test::RecordProperty("rss_first_kb", std::to_string(first.rssKb));
     ::testing::Test::RecordProperty("rss_last_kb", std::to_string(last.rssKb));
     ::testing::Test::RecordProperty("files_last", std::to_string(last.files));

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::services().clock = &clock;
     platform::FormatConventions().ShortDateFormat = "mm/dd/yy";
 
-    AlarmRecordBytes bytes{};
+    AlarmRecordBytes bytes {};
     std::memcpy(bytes.data(), data, std::min(size, bytes.size()));
     // A sensible moment unless the input goes on to give one.
     clock.moment = platform::EncodeDate(1995, 11, 15) + platform::EncodeTime(10, 30, 20, 0);

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     // Five bytes choose the slot and its colour; the rest is the file.

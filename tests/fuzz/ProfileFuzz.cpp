@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-
 namespace {
 
 // The lines without their ending, which is CR LF when the first line has it.

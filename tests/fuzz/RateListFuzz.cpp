@@ -8,7 +8,6 @@
 
 #include <string>
 
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string path = FuzzFolder() + RateFileName;

@@ -73,7 +73,8 @@ TEST_F(Package, HoldsTheProgramItsMenuEntryIconsMetadataAndManual)
     for (const std::string& path : expected)
         EXPECT_NE(list.find(path + "\n"), std::string::npos) << path << " missing from\n" << list;
     for (const char* size : {"16", "48", "256"}) {
-        const std::string info = Shell("file '" + extracted(Icons + size + "x" + size + "/apps/org.horavox.Horavox.png").string() + "'");
+        const std::string info
+            = Shell("file '" + extracted(Icons + size + "x" + size + "/apps/org.horavox.Horavox.png").string() + "'");
         EXPECT_NE(info.find(std::string("PNG image data, ") + size + " x " + size), std::string::npos) << info;
     }
 }
@@ -82,7 +83,7 @@ TEST_F(Package, DependsOnItsLibrariesTheSoundThemeAndTheFonts)
 {
     const std::string depends = field("Depends");
     for (const char* package : {"sound-theme-freedesktop", "fonts-liberation2", "libqt6widgets6", "libasound2",
-                                "libsndfile1", "libxcb-ewmh2", "libxcb-res0"})
+             "libsndfile1", "libxcb-ewmh2", "libxcb-res0"})
         EXPECT_NE(depends.find(package), std::string::npos) << package << " not in " << depends;
     EXPECT_EQ(field("Recommends"), "qt6-wayland");
 }
@@ -92,8 +93,8 @@ TEST_F(Package, DesktopEntryMetadataAndManualAreValid)
     const fs::path entry = extracted("usr/share/applications/org.horavox.Horavox.desktop");
     EXPECT_EQ(Checked("desktop-file-validate '" + entry.string() + "'"), "rc=0");
     const std::string text = ReadFile(entry);
-    for (const char* line : {"Name=Horavox\n", "Categories=Utility;Clock;\n", "Icon=org.horavox.Horavox\n",
-                             "Exec=horavox\n", "Comment="})
+    for (const char* line :
+        {"Name=Horavox\n", "Categories=Utility;Clock;\n", "Icon=org.horavox.Horavox\n", "Exec=horavox\n", "Comment="})
         EXPECT_NE(text.find(line), std::string::npos) << line;
 
     const fs::path metainfo = extracted("usr/share/metainfo/org.horavox.Horavox.metainfo.xml");
@@ -101,7 +102,7 @@ TEST_F(Package, DesktopEntryMetadataAndManualAreValid)
         << Checked("appstreamcli validate --no-net '" + metainfo.string() + "'");
     const std::string xml = ReadFile(metainfo);
     for (const char* part : {"<release version=\"" HORAVOX_VERSION "\"", "<screenshot type=\"default\">",
-                             "<description>", "<launchable type=\"desktop-id\">org.horavox.Horavox.desktop<"})
+             "<description>", "<launchable type=\"desktop-id\">org.horavox.Horavox.desktop<"})
         EXPECT_NE(xml.find(part), std::string::npos) << part;
 
     const std::string manual = extracted("usr/share/man/man1/horavox.1.gz").string();

@@ -43,8 +43,7 @@ TEST(Convert, StrToFloatAcceptsDecimalNumbers)
     EXPECT_DOUBLE_EQ(StrToFloat("1e3"), 1000);
     EXPECT_DOUBLE_EQ(StrToFloat("+3"), 3);
     for (const char* bad : {"", "abc", "1,5", "1.2.3", "inf", "nan", "$5"})
-        EXPECT_EQ(ErrorOf([&] { StrToFloat(bad); }),
-                  "'" + std::string(bad) + "' is not a valid floating point value");
+        EXPECT_EQ(ErrorOf([&] { StrToFloat(bad); }), "'" + std::string(bad) + "' is not a valid floating point value");
 }
 
 TEST(Convert, StrToTimeReadsTwelveAndTwentyFourHourTexts)
@@ -53,10 +52,18 @@ TEST(Convert, StrToTimeReadsTwelveAndTwentyFourHourTexts)
         const char* text;
         int h, n, s;
     } const cases[] = {
-        {"10:30", 10, 30, 0},     {"10:30:20", 10, 30, 20}, {"10:30 AM", 10, 30, 0},
-        {"10:30 pm", 22, 30, 0},  {"12:00 AM", 0, 0, 0},    {"12:30:07 AM", 0, 30, 7},
-        {"12:00 PM", 12, 0, 0},   {"12:05 Am", 0, 5, 0},    {"  9:05 aM ", 9, 5, 0},
-        {"23:59:59", 23, 59, 59}, {"7", 7, 0, 0},           {"PM 3:15", 15, 15, 0},
+        {"10:30", 10, 30, 0},
+        {"10:30:20", 10, 30, 20},
+        {"10:30 AM", 10, 30, 0},
+        {"10:30 pm", 22, 30, 0},
+        {"12:00 AM", 0, 0, 0},
+        {"12:30:07 AM", 0, 30, 7},
+        {"12:00 PM", 12, 0, 0},
+        {"12:05 Am", 0, 5, 0},
+        {"  9:05 aM ", 9, 5, 0},
+        {"23:59:59", 23, 59, 59},
+        {"7", 7, 0, 0},
+        {"PM 3:15", 15, 15, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StrToTime(c.text), EncodeTime(c.h, c.n, c.s, 0)) << c.text;

@@ -38,9 +38,9 @@ TEST(DispatchInAModalDialog, EachBadTextShowsAtOnceAndEndsOnlyItsHandler)
         dialog.exec();
         steps.push_back("outer goes on");
     });
-    EXPECT_EQ(steps, (std::vector<std::string>{"errors 1", "converted 12", "errors 0", "errors 1", "outer goes on"}));
+    EXPECT_EQ(steps, (std::vector<std::string> {"errors 1", "converted 12", "errors 0", "errors 1", "outer goes on"}));
     EXPECT_EQ(fakes.errors.messages,
-              (std::vector<std::string>{"'abc' is not a valid integer value", "'x1' is not a valid integer value"}));
+        (std::vector<std::string> {"'abc' is not a valid integer value", "'x1' is not a valid integer value"}));
 }
 
 TEST(DispatchInAModalDialog, ANestedHandlerInsideTheDialogStillEndsItsOuterHandler)
@@ -60,6 +60,6 @@ TEST(DispatchInAModalDialog, ANestedHandlerInsideTheDialogStillEndsItsOuterHandl
         dialog.exec();
         steps.push_back("done");
     });
-    EXPECT_EQ(steps, std::vector<std::string>{"done"});
+    EXPECT_EQ(steps, std::vector<std::string> {"done"});
     ASSERT_EQ(fakes.errors.messages.size(), 1u);
 }

@@ -1,5 +1,5 @@
-#include "platform/Convert.h"
 #include "platform/Dispatch.h"
+#include "platform/Convert.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ TEST(Dispatch, ANestedHandlersErrorEndsTheOuterHandlerAndIsShownOnce)
         RethrowPending();
         steps.push_back("outer after");
     });
-    EXPECT_EQ(steps, (std::vector<std::string>{"outer", "inner"}));
+    EXPECT_EQ(steps, (std::vector<std::string> {"outer", "inner"}));
     ASSERT_EQ(fakes.errors.messages.size(), 1u);
     EXPECT_EQ(fakes.errors.messages[0], "'25:00' is not a valid time");
     EXPECT_NO_THROW(RethrowPending());

@@ -1,5 +1,5 @@
-#include "platform/Convert.h"
 #include "platform/Format.h"
+#include "platform/Convert.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ TDateTime At(int h, int n, int s)
 
 TEST(Format, EveryPatternTheClockUses)
 {
-    FormatConventions() = FormatSettings{};
+    FormatConventions() = FormatSettings {};
     FormatConventions().ShortDateFormat = "mm/dd/yy";
     struct Case {
         const char* pattern;
@@ -49,16 +49,16 @@ TEST(Format, EveryPatternTheClockUses)
 
 TEST(Format, SeparatorsComeFromTheConventions)
 {
-    FormatConventions() = FormatSettings{};
+    FormatConventions() = FormatSettings {};
     FormatConventions().ShortDateFormat = "mm/dd/yy";
     FormatConventions().DateSeparator = '.';
     EXPECT_EQ(DateToStr(EncodeDate(1995, 12, 1)), "12.01.95");
-    FormatConventions() = FormatSettings{};
+    FormatConventions() = FormatSettings {};
 }
 
 TEST(Format, LongTimeRoundTripsWholeSeconds)
 {
-    FormatConventions() = FormatSettings{};
+    FormatConventions() = FormatSettings {};
     for (int second = 0; second < 86400; second += 37) {
         const TDateTime t = EncodeTime(second / 3600, second / 60 % 60, second % 60, 0);
         ASSERT_EQ(StrToTime(TimeToStr(t + EncodeTime(0, 0, 0, 600))), t) << TimeToStr(t);
@@ -67,13 +67,19 @@ TEST(Format, LongTimeRoundTripsWholeSeconds)
 
 TEST(Format, MoneyPattern)
 {
-    FormatConventions() = FormatSettings{};
+    FormatConventions() = FormatSettings {};
     struct Case {
         double value;
         const char* expected;
     } const cases[] = {
-        {0, "$0.00"}, {5, "$5.00"}, {12.346, "$12.35"}, {12.344, "$12.34"}, {0.005, "$0.01"},
-        {123456.789, "$123456.79"}, {-5.5, "-$5.50"}, {99.999, "$100.00"},
+        {0, "$0.00"},
+        {5, "$5.00"},
+        {12.346, "$12.35"},
+        {12.344, "$12.34"},
+        {0.005, "$0.01"},
+        {123456.789, "$123456.79"},
+        {-5.5, "-$5.50"},
+        {99.999, "$100.00"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatFloat("$####0.#0", c.value), c.expected) << c.value;

@@ -1,6 +1,6 @@
+#include "platform/Profile.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
-#include "platform/Profile.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -28,18 +28,18 @@ std::string Write(const std::string& name, const std::string& text)
 TEST(Profile, ReadsNamesWithoutCaseAndTrimsValues)
 {
     const std::string path = Write("a.ini",
-                                   "; leading comment\r\n"
-                                   "[Voice]\r\n"
-                                   "  Play Voice  =   True  \r\n"
-                                   "Quoted=\"  spaced  \"\r\n"
-                                   "HowOften=15 minutes\r\n"
-                                   "Negative=-3\r\n"
-                                   "Empty=\r\n"
-                                   "Word=abc\r\n"
-                                   "[voice]\r\n"
-                                   "Play Voice=False\r\n"
-                                   "[Last]\n"
-                                   "NoNewline=yes");
+        "; leading comment\r\n"
+        "[Voice]\r\n"
+        "  Play Voice  =   True  \r\n"
+        "Quoted=\"  spaced  \"\r\n"
+        "HowOften=15 minutes\r\n"
+        "Negative=-3\r\n"
+        "Empty=\r\n"
+        "Word=abc\r\n"
+        "[voice]\r\n"
+        "Play Voice=False\r\n"
+        "[Last]\n"
+        "NoNewline=yes");
     const PrivateProfile ini(path);
     EXPECT_EQ(ini.GetPrivateProfileString("VOICE", "play voice", "x", 255), "True");
     EXPECT_EQ(ini.GetPrivateProfileString("Voice", "Quoted", "", 255), "  spaced  ");
@@ -57,14 +57,14 @@ TEST(Profile, ReadsNamesWithoutCaseAndTrimsValues)
 TEST(Profile, WritesInPlaceAppendsInOrderAndKeepsTheRest)
 {
     const std::string path = Write("b.ini",
-                                   "; my notes\n"
-                                   "[Voice]\n"
-                                   "play voice=True\n"
-                                   "Unknown=kept\n"
-                                   "\n"
-                                   "[Other]\n"
-                                   "  ; a comment\n"
-                                   "Foreign = 1\n");
+        "; my notes\n"
+        "[Voice]\n"
+        "play voice=True\n"
+        "Unknown=kept\n"
+        "\n"
+        "[Other]\n"
+        "  ; a comment\n"
+        "Foreign = 1\n");
     PrivateProfile ini(path);
     ini.WritePrivateProfileString("VOICE", "Play Voice", "False");
     ini.WritePrivateProfileString("Voice", "HowOften", "15");
@@ -72,19 +72,19 @@ TEST(Profile, WritesInPlaceAppendsInOrderAndKeepsTheRest)
     ini.WritePrivateProfileString("Display", "SpeedBar", "True");
     ini.Save();
     EXPECT_EQ(platform::ReadWholeFile(path),
-              "; my notes\n"
-              "[Voice]\n"
-              "play voice=False\n"
-              "Unknown=kept\n"
-              "HowOften=15\n"
-              "\n"
-              "[Other]\n"
-              "  ; a comment\n"
-              "Foreign = 1\n"
-              "\n"
-              "[Display]\n"
-              "Color=0\n"
-              "SpeedBar=True\n");
+        "; my notes\n"
+        "[Voice]\n"
+        "play voice=False\n"
+        "Unknown=kept\n"
+        "HowOften=15\n"
+        "\n"
+        "[Other]\n"
+        "  ; a comment\n"
+        "Foreign = 1\n"
+        "\n"
+        "[Display]\n"
+        "Color=0\n"
+        "SpeedBar=True\n");
 }
 
 TEST(Profile, EachFileKeepsItsOwnLineEnding)
@@ -205,6 +205,6 @@ TEST(Files, AFullDiskIsReportedWithTheSystemsReasonAndTheOldFileStays)
     EXPECT_EQ(platform::ReadWholeFile(path), "old");
     // No temporary file is left behind.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()),
-                            std::filesystem::directory_iterator{}),
-              1);
+                  std::filesystem::directory_iterator {}),
+        1);
 }

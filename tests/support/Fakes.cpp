@@ -31,7 +31,7 @@ void RecordingSoundPlayer::playSequence(std::vector<platform::SoundPart> parts)
 platform::WindowId FakeDesktop::add(const std::string& caption, platform::WindowId owner)
 {
     const platform::WindowId id = static_cast<platform::WindowId>(windows.size() + 1) * 0x100;
-    windows[id] = Window{caption, owner, false, owner == 0, 0, 0};
+    windows[id] = Window {caption, owner, false, owner == 0, 0, 0};
     return id;
 }
 
@@ -44,7 +44,7 @@ platform::WindowId FakeDesktop::ownerOf(platform::WindowId window)
 std::string FakeDesktop::caption(platform::WindowId window)
 {
     const auto it = windows.find(window);
-    return it == windows.end() ? std::string{} : it->second.caption;
+    return it == windows.end() ? std::string {} : it->second.caption;
 }
 
 void FakeDesktop::setCaption(platform::WindowId window, std::string_view caption)

@@ -23,7 +23,7 @@ public:
 class RecordingSoundPlayer : public platform::SoundPlayer {
 public:
     struct Request {
-        std::string name;                // empty for an image
+        std::string name; // empty for an image
         std::vector<std::uint8_t> image; // empty for a name
         unsigned flags;
         bool memory;

@@ -19,8 +19,8 @@ namespace testing_support {
 void ResetProcessState()
 {
     platform::SetEnding(false);
-    Settings = TClockSettings{};
-    DialogSettings = TClockSettings{};
+    Settings = TClockSettings {};
+    DialogSettings = TClockSettings {};
     LastMinute = 0;
     LastShowSec = false;
     FirstActivationDone = false;
@@ -33,7 +33,7 @@ void ResetProcessState()
     FaceInnerHeight = 0;
     FaceInnerWidth = 0;
     AlarmTable.Clear();
-    EditAlarm = TAlarmRecord{};
+    EditAlarm = TAlarmRecord {};
     CurrentAlarm = -1;
     AlarmChanged = false;
     TitleWindow = 0;

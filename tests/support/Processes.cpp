@@ -43,8 +43,8 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-pid_t Spawn(const std::vector<std::string>& argv, const std::string& output,
-            const std::vector<std::string>& environment)
+pid_t Spawn(
+    const std::vector<std::string>& argv, const std::string& output, const std::vector<std::string>& environment)
 {
     std::vector<std::string> entries;
     for (char** entry = environ; *entry; ++entry) {

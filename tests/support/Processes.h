@@ -35,7 +35,7 @@ bool WaitFor(Predicate done, std::chrono::milliseconds limit = std::chrono::seco
 // of that name, its standard output and error into output when given; 0 when
 // it could not be started.
 pid_t Spawn(const std::vector<std::string>& argv, const std::string& output = {},
-            const std::vector<std::string>& environment = {});
+    const std::vector<std::string>& environment = {});
 
 // The exit code, 128 + the signal for a killed process, or -1 when it did not
 // end in time; pid becomes 0 once it has ended.

@@ -1,11 +1,11 @@
 #include "support/TestEnvironment.h"
 
-#include <cstdlib>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
-#include <sys/resource.h>
 #include <stdexcept>
+#include <sys/resource.h>
 
 namespace testing_support {
 
@@ -29,8 +29,8 @@ void UseTemporaryHome()
     home = pattern;
     for (const char* sub : {"config", "data", "runtime"})
         std::filesystem::create_directories(home + "/" + sub);
-    std::filesystem::permissions(home + "/runtime", std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace);
+    std::filesystem::permissions(
+        home + "/runtime", std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
     setenv("HOME", home.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
     setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
@@ -53,7 +53,7 @@ std::string NewFolder(const std::string& name)
 
 void WithFileSizeLimit(std::uint64_t bytes, const std::function<void()>& run)
 {
-    rlimit old{};
+    rlimit old {};
     getrlimit(RLIMIT_FSIZE, &old);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = old;

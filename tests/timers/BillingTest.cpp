@@ -17,9 +17,9 @@ TEST(Billing, ExactFractionsOfAnHourRoundedHalfAwayFromZeroToTheCent)
         {20, 90 * 60, "$30.00"},
         {0, 3600, "$0.00"},
         {99.99, 0, "$0.00"},
-        {1, 18, "$0.01"},       // half a cent
-        {1, 17, "$0.00"},       // just below
-        {1, 54, "$0.02"},       // one and a half cents
+        {1, 18, "$0.01"}, // half a cent
+        {1, 17, "$0.00"}, // just below
+        {1, 54, "$0.02"}, // one and a half cents
         {1.005, 3600, "$1.01"}, // a hair below 1.005 in binary
         {2.675, 3600, "$2.68"},
         {0.125, 3600, "$0.13"},

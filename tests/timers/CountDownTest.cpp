@@ -31,7 +31,7 @@ public:
             text_ = text;
             owner_.changed(index_);
         }
-        void selectAll() override {}
+        void selectAll() override { }
         bool isActiveControl() const override { return owner_.focus == index_; }
 
     private:
@@ -60,7 +60,7 @@ public:
     std::string shown() const { return field[Hour].text() + ":" + field[Min].text() + ":" + field[Sec].text(); }
 
     int focus;
-    std::array<Field, 3> field{Field{*this, Hour}, Field{*this, Min}, Field{*this, Sec}};
+    std::array<Field, 3> field {Field {*this, Hour}, Field {*this, Min}, Field {*this, Sec}};
 };
 
 class CountDownFields : public ::testing::Test {
@@ -91,8 +91,8 @@ TEST_F(CountDownFields, StepsWrapAndCarryFromSecondsToHours)
     for (const Case& c : cases) {
         Fields fields(c.h, c.m, c.s, c.field);
         StepCountDownField(fields.field[c.field], c.step);
-        EXPECT_EQ(fields.shown(), c.result) << c.h << ":" << c.m << ":" << c.s << " field " << c.field << " by "
-                                            << c.step;
+        EXPECT_EQ(fields.shown(), c.result)
+            << c.h << ":" << c.m << ":" << c.s << " field " << c.field << " by " << c.step;
     }
 }
 
@@ -104,11 +104,9 @@ TEST_F(CountDownFields, TypedValuesAboveTheRangeBecomeZeroWithACarry)
         const char* result;
     } const cases[] = {
         {Fields::Sec, "75", "00:01:00"}, // not 15 seconds
-        {Fields::Sec, "60", "00:01:00"},
-        {Fields::Min, "99", "01:00:00"},
+        {Fields::Sec, "60", "00:01:00"}, {Fields::Min, "99", "01:00:00"},
         {Fields::Hour, "30", "00:00:00"}, // hours wrap alone
-        {Fields::Hour, "24", "00:00:00"},
-        {Fields::Sec, "7", "00:00:7"},   // the focused field is padded when it is left
+        {Fields::Hour, "24", "00:00:00"}, {Fields::Sec, "7", "00:00:7"}, // the focused field is padded when it is left
         {Fields::Min, "-3", "23:59:00"}, // a borrow from hours that wrap
     };
     for (const Case& c : cases) {
@@ -124,7 +122,7 @@ TEST_F(CountDownFields, PaddingGivesShortTextsALeadingZero)
     struct Plain : platform::FieldBox {
         std::string text() const override { return value; }
         void setText(const std::string& text) override { value = text; }
-        void selectAll() override {}
+        void selectAll() override { }
         bool isActiveControl() const override { return false; }
         std::string value;
     };

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(RateList, NoFileListsTheZeroRateAndCreatesNothing)
 {
-    EXPECT_EQ(LoadRates(path), Rates{"00.00"});
+    EXPECT_EQ(LoadRates(path), Rates {"00.00"});
     EXPECT_FALSE(platform::FileExists(path));
 }
 
@@ -49,7 +49,7 @@ TEST_F(RateList, LoadsLinesWhateverTheirEnding)
 
 TEST_F(RateList, SavesEveryEntryWithCrLfAndReadsItBack)
 {
-    const Rates rates{"25", "12.50", " 7"};
+    const Rates rates {"25", "12.50", " 7"};
     SaveRates(path, rates);
     EXPECT_EQ(platform::ReadWholeFile(path), "25\r\n12.50\r\n 7\r\n");
     EXPECT_EQ(LoadRates(path), rates);
@@ -92,9 +92,9 @@ TEST(AddRate, NewestFirstAtMostTenListedOnceNeverZero)
         {{"25"}, "0", false, {"25"}},
         {{"25"}, "0.000", false, {"25"}},
         {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, "11", true,
-         {"11", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+            {"11", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
         {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}, "13", true,
-         {"13", "1", "2", "3", "4", "5", "6", "7", "8", "9", "11", "12"}},
+            {"13", "1", "2", "3", "4", "5", "6", "7", "8", "9", "11", "12"}},
     };
     for (const Case& c : cases) {
         Rates rates = c.before;
@@ -106,7 +106,7 @@ TEST(AddRate, NewestFirstAtMostTenListedOnceNeverZero)
 TEST(AddRate, ANonNumberFailsAndLeavesTheListAlone)
 {
     testing_support::ResetProcessState();
-    Rates rates{"25"};
+    Rates rates {"25"};
     try {
         AddRate(rates, "ten");
         ADD_FAILURE() << "took a rate that is no number";
@@ -114,5 +114,5 @@ TEST(AddRate, ANonNumberFailsAndLeavesTheListAlone)
         EXPECT_STREQ(e.what(), "'ten' is not a valid floating point value");
     }
     EXPECT_THROW(AddRate(rates, "  "), platform::EConvertError);
-    EXPECT_EQ(rates, Rates{"25"});
+    EXPECT_EQ(rates, Rates {"25"});
 }

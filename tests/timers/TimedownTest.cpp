@@ -50,8 +50,7 @@ protected:
     std::string shown() const { return control<platform::BevelPanel>("TimeLeft").caption().toStdString(); }
     std::string fields() const
     {
-        return (field("EditHour").text() + ":" + field("EditMin").text() + ":" + field("EditSec").text())
-            .toStdString();
+        return (field("EditHour").text() + ":" + field("EditMin").text() + ":" + field("EditSec").text()).toStdString();
     }
     void set(const char* h, const char* m, const char* s)
     {
@@ -94,9 +93,15 @@ TEST_F(CountDownWindow, OpensAsTheLayoutHasIt)
         const char* name;
         const char* accessible;
     } const named[] = {
-        {"EditHour", "Set hours"}, {"EditMin", "Set minutes"}, {"EditSec", "Set seconds"},
-        {"SpinTime", "Set timer time"}, {"StartPauseBtn", "Start timer"}, {"SpeedButton1", "Sound file"},
-        {"SpeedButton3", "Finished"}, {"SpeedButton4", "Help"}, {"Edit1", "Description"},
+        {"EditHour", "Set hours"},
+        {"EditMin", "Set minutes"},
+        {"EditSec", "Set seconds"},
+        {"SpinTime", "Set timer time"},
+        {"StartPauseBtn", "Start timer"},
+        {"SpeedButton1", "Sound file"},
+        {"SpeedButton3", "Finished"},
+        {"SpeedButton4", "Help"},
+        {"Edit1", "Description"},
         {"EditPanel", "Time to count down"},
     };
     for (const Named& n : named)
@@ -191,7 +196,7 @@ TEST_F(CountDownWindow, CountsDownThenLocksBlinksAndSoundsFiveTicksAMinute)
     ASSERT_EQ(sounds(), 1u);
     EXPECT_EQ(fakes.sound.requests[0].name, ""); // the default sound
     EXPECT_EQ(fakes.sound.requests[0].flags, platform::SND_ASYNC | platform::SND_NOSTOP);
-    EXPECT_EQ(fakes.desktop.raised, std::vector<platform::WindowId>{static_cast<platform::WindowId>(window->winId())});
+    EXPECT_EQ(fakes.desktop.raised, std::vector<platform::WindowId> {static_cast<platform::WindowId>(window->winId())});
     later(1.0);
     EXPECT_EQ(shown(), "");
     EXPECT_EQ(control<platform::BevelPanel>("TimeLeft").accessibleName(), "00:00:00");
@@ -282,5 +287,5 @@ TEST_F(CountDownWindow, TheChosenSoundIsShownByNameAndPlayedByItsFullPath)
 TEST_F(CountDownWindow, HelpOpensItsTopic)
 {
     click("SpeedButton4");
-    EXPECT_EQ(fakes.help.requests, std::vector<int>{45});
+    EXPECT_EQ(fakes.help.requests, std::vector<int> {45});
 }

@@ -13,9 +13,9 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QTimer>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -83,7 +83,7 @@ TEST_F(CountUp, OpensAsTheLayoutHasIt)
     EXPECT_EQ(control<platform::BevelPanel>("Elapsed").accessibleName(), "00:00:00");
     EXPECT_EQ(control<platform::BevelPanel>("Elapsed").font().pixelSize(), 27);
     EXPECT_EQ(control<platform::ComboBox>("MoneyBox").currentText(), "00.00");
-    EXPECT_EQ(listed(), QStringList{"00.00"});
+    EXPECT_EQ(listed(), QStringList {"00.00"});
     EXPECT_FALSE(platform::FileExists(rateFile()));
     EXPECT_FALSE(window->tickTimer().isActive());
 
@@ -107,7 +107,7 @@ TEST_F(CountUp, OpensAsTheLayoutHasIt)
             EXPECT_EQ(speed.groupIndex() > 0, true) << b.name;
             EXPECT_TRUE(speed.allowAllUp()) << b.name;
             EXPECT_NE(speed.icon().pixmap(20, QIcon::Normal, QIcon::On).toImage(),
-                      speed.icon().pixmap(20, QIcon::Normal, QIcon::Off).toImage())
+                speed.icon().pixmap(20, QIcon::Normal, QIcon::Off).toImage())
                 << b.name;
         }
     }
@@ -171,7 +171,7 @@ TEST_F(CountUp, MoneyModeBeforeAnyRunShowsNothingOwed)
     EXPECT_FALSE(control<platform::ComboBox>("MoneyBox").isEnabled());
     EXPECT_EQ(button("MoneyBtn").toolTip(), "See Elapsed Time");
     // "00.00" is listed already: nothing added, no file.
-    EXPECT_EQ(listed(), QStringList{"00.00"});
+    EXPECT_EQ(listed(), QStringList {"00.00"});
     EXPECT_FALSE(platform::FileExists(rateFile()));
 
     click("MoneyBtn");
@@ -185,7 +185,7 @@ TEST_F(CountUp, BillsTheRunAtTheRateAndRemembersTheRate)
     open();
     typeRate("20");
     click("MoneyBtn");
-    EXPECT_EQ(listed(), (QStringList{"20", "00.00"}));
+    EXPECT_EQ(listed(), (QStringList {"20", "00.00"}));
     EXPECT_EQ(platform::ReadWholeFile(rateFile()), "20\r\n00.00\r\n");
     EXPECT_EQ(control<platform::ComboBox>("MoneyBox").currentText(), "20");
 
@@ -202,7 +202,7 @@ TEST_F(CountUp, BillsTheRunAtTheRateAndRemembersTheRate)
     // A new window lists the saved rates.
     delete window.data();
     open();
-    EXPECT_EQ(listed(), (QStringList{"20", "00.00"}));
+    EXPECT_EQ(listed(), (QStringList {"20", "00.00"}));
     EXPECT_EQ(control<platform::ComboBox>("MoneyBox").currentText(), "20");
 }
 
@@ -223,7 +223,7 @@ TEST_F(CountUp, ARateAlreadyListedIsNeitherMovedNorSaved)
     open();
     typeRate("6");
     click("MoneyBtn");
-    EXPECT_EQ(listed(), (QStringList{"5", "6"}));
+    EXPECT_EQ(listed(), (QStringList {"5", "6"}));
     EXPECT_EQ(platform::ReadWholeFile(rateFile()), "5\n6\n");
 }
 
@@ -310,7 +310,7 @@ TEST_F(CountUp, ARateFileThatCannotBeWrittenIsReportedAndTheRateStaysListed)
     click("MoneyBtn");
     ASSERT_EQ(fakes.errors.messages.size(), 1u);
     EXPECT_EQ(fakes.errors.messages[0].rfind("Cannot create file " + rateFile(), 0), 0u) << fakes.errors.messages[0];
-    EXPECT_EQ(listed(), (QStringList{"25", "00.00"}));
+    EXPECT_EQ(listed(), (QStringList {"25", "00.00"}));
     EXPECT_EQ(shown(), "00:00:00");
 }
 
@@ -334,5 +334,5 @@ TEST_F(CountUp, HelpOpensItsTopic)
 {
     open();
     click("SpeedButton4");
-    EXPECT_EQ(fakes.help.requests, std::vector<int>{42});
+    EXPECT_EQ(fakes.help.requests, std::vector<int> {42});
 }

@@ -47,7 +47,7 @@ struct SuffixCase {
     const char* caption;
 };
 
-class TitleBarSuffix : public TitleBar, public ::testing::WithParamInterface<SuffixCase> {};
+class TitleBarSuffix : public TitleBar, public ::testing::WithParamInterface<SuffixCase> { };
 
 TEST_P(TitleBarSuffix, FollowsTheOptions)
 {
@@ -60,11 +60,9 @@ TEST_P(TitleBarSuffix, FollowsTheOptions)
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, TitleBarSuffix,
-                         ::testing::Values(SuffixCase{true, false, false, "Editor - 10:15 AM"},
-                                           SuffixCase{false, true, false, "Editor (62%)"},
-                                           SuffixCase{true, true, false, "Editor - 10:15 AM (62%)"},
-                                           SuffixCase{true, true, true, "Editor - 10:15:07 AM (62%)"},
-                                           SuffixCase{false, true, true, "Editor (62%)"}));
+    ::testing::Values(SuffixCase {true, false, false, "Editor - 10:15 AM"},
+        SuffixCase {false, true, false, "Editor (62%)"}, SuffixCase {true, true, false, "Editor - 10:15 AM (62%)"},
+        SuffixCase {true, true, true, "Editor - 10:15:07 AM (62%)"}, SuffixCase {false, true, true, "Editor (62%)"}));
 
 TEST_F(TitleBar, SuffixBeginsWithABlank)
 {
@@ -159,7 +157,7 @@ struct OwnerCase {
     bool ownerGetsIt;
 };
 
-class TitleBarDialog : public TitleBar, public ::testing::WithParamInterface<OwnerCase> {};
+class TitleBarDialog : public TitleBar, public ::testing::WithParamInterface<OwnerCase> { };
 
 TEST_P(TitleBarDialog, ParentOnlyWritesToTheOwner)
 {
@@ -172,8 +170,8 @@ TEST_P(TitleBarDialog, ParentOnlyWritesToTheOwner)
     EXPECT_EQ(captionOf(dialog), GetParam().ownerGetsIt ? "Save As" : "Save As" + suffixed);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllWindows, TitleBarDialog,
-                         ::testing::Values(OwnerCase{0, false}, OwnerCase{1, false}, OwnerCase{2, true}));
+INSTANTIATE_TEST_SUITE_P(
+    AllWindows, TitleBarDialog, ::testing::Values(OwnerCase {0, false}, OwnerCase {1, false}, OwnerCase {2, true}));
 
 TEST_F(TitleBar, ParentOnlyWritesToAWindowWithoutOwnerItself)
 {
@@ -199,7 +197,7 @@ std::string Repeat(const std::string& text, int times)
     return out;
 }
 
-class TitleBarLongCaption : public TitleBar, public ::testing::WithParamInterface<const char*> {};
+class TitleBarLongCaption : public TitleBar, public ::testing::WithParamInterface<const char*> { };
 
 // Characters of one to four bytes: the cut counts characters, never bytes.
 TEST_P(TitleBarLongCaption, GetsBackOnlyItsFirst99Characters)
@@ -216,7 +214,8 @@ TEST_P(TitleBarLongCaption, GetsBackOnlyItsFirst99Characters)
     EXPECT_EQ(captionOf(editor), Repeat(character, 99));
 }
 
-INSTANTIATE_TEST_SUITE_P(Encodings, TitleBarLongCaption, ::testing::Values("a", "\xC3\xA9", "\xE6\x97\xA5", "\xF0\x9F\x95\x90"));
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, TitleBarLongCaption, ::testing::Values("a", "\xC3\xA9", "\xE6\x97\xA5", "\xF0\x9F\x95\x90"));
 
 // Caption and suffix together pass the limit: the read-back is cut inside the
 // suffix, which must not be taken for a retitle.

@@ -1,9 +1,9 @@
+#include "voice/Announcement.h"
 #include "clock/ClockReading.h"
 #include "clock/Settings.h"
 #include "platform/Resources.h"
 #include "support/Fakes.h"
 #include "support/ProcessState.h"
-#include "voice/Announcement.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,7 @@ namespace {
 std::vector<std::string> Heard(const testing_support::RecordingSoundPlayer& player)
 {
     EXPECT_LE(player.sequences, 1);
-    std::vector<std::string> names{"WAVEFILE_0", "WAVEFILE_OCLOCK", "WAVEFILE_30", "WAVEFILE_40",
-                                   "WAVEFILE_50"};
+    std::vector<std::string> names {"WAVEFILE_0", "WAVEFILE_OCLOCK", "WAVEFILE_30", "WAVEFILE_40", "WAVEFILE_50"};
     for (int n = 1; n <= 20; ++n)
         names.push_back("WAVEFILE_" + std::to_string(n));
     std::vector<std::string> heard;
@@ -68,7 +67,7 @@ struct Interval {
     bool (*speaks)(int minute);
 };
 
-class IntervalRule : public Announcement, public ::testing::WithParamInterface<Interval> {};
+class IntervalRule : public Announcement, public ::testing::WithParamInterface<Interval> { };
 
 TEST_P(IntervalRule, SpeaksExactlyAtTheMinutesOfTheInterval)
 {
@@ -83,16 +82,12 @@ TEST_P(IntervalRule, SpeaksExactlyAtTheMinutesOfTheInterval)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HowOften, IntervalRule,
-    ::testing::Values(Interval{1, [](int) { return true; }},
-                      Interval{5, [](int m) { return m % 5 == 0; }},
-                      Interval{10, [](int m) { return m % 10 == 0; }},
-                      Interval{15, [](int m) { return m == 0 || m == 15 || m == 30 || m == 45; }},
-                      Interval{30, [](int m) { return m == 0 || m == 30; }},
-                      Interval{60, [](int m) { return m == 0; }},
-                      Interval{7, [](int) { return false; }},
-                      Interval{0, [](int) { return false; }}),
+INSTANTIATE_TEST_SUITE_P(HowOften, IntervalRule,
+    ::testing::Values(Interval {1, [](int) { return true; }}, Interval {5, [](int m) { return m % 5 == 0; }},
+        Interval {10, [](int m) { return m % 10 == 0; }},
+        Interval {15, [](int m) { return m == 0 || m == 15 || m == 30 || m == 45; }},
+        Interval {30, [](int m) { return m == 0 || m == 30; }}, Interval {60, [](int m) { return m == 0; }},
+        Interval {7, [](int) { return false; }}, Interval {0, [](int) { return false; }}),
     [](const auto& info) { return "Every" + std::to_string(info.param.howOften); });
 
 TEST_F(Announcement, RuleOnlyEverSetsTheFlag)
@@ -109,9 +104,8 @@ TEST(SplitMinute, KeepsTenToTwentyAsSingleWords)
 {
     const struct {
         int minute, tens, units;
-    } cases[] = {{0, 0, 0},   {1, 0, 1},   {9, 0, 9},   {10, 0, 10}, {19, 0, 19}, {20, 0, 20},
-                 {21, 20, 1}, {29, 20, 9}, {30, 30, 0}, {39, 30, 9}, {45, 40, 5}, {50, 50, 0},
-                 {59, 50, 9}};
+    } cases[] = {{0, 0, 0}, {1, 0, 1}, {9, 0, 9}, {10, 0, 10}, {19, 0, 19}, {20, 0, 20}, {21, 20, 1}, {29, 20, 9},
+        {30, 30, 0}, {39, 30, 9}, {45, 40, 5}, {50, 50, 0}, {59, 50, 9}};
     for (const auto& c : cases) {
         const MinuteSplit split = SplitMinute(c.minute);
         EXPECT_EQ(split.tens, c.tens) << c.minute;
@@ -127,7 +121,7 @@ struct Phrase {
     std::vector<std::string> heard;
 };
 
-class Phrases : public Announcement, public ::testing::WithParamInterface<Phrase> {};
+class Phrases : public Announcement, public ::testing::WithParamInterface<Phrase> { };
 
 TEST_P(Phrases, AreSpokenWordAfterWord)
 {
@@ -141,30 +135,28 @@ TEST_P(Phrases, AreSpokenWordAfterWord)
 
 const std::string File = "file:chimes.wav";
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, Phrases,
-    ::testing::Values(
-        Phrase{"At3_00", 15, 0, true, false, 1, {"WAVEFILE_3", "WAVEFILE_OCLOCK"}},
-        Phrase{"At3_07", 3, 7, true, false, 1, {"WAVEFILE_3", "WAVEFILE_0", "WAVEFILE_7"}},
-        Phrase{"At3_10", 3, 10, true, false, 1, {"WAVEFILE_3", "WAVEFILE_10"}},
-        Phrase{"At3_15", 3, 15, true, false, 1, {"WAVEFILE_3", "WAVEFILE_15"}},
-        Phrase{"At3_20", 3, 20, true, false, 1, {"WAVEFILE_3", "WAVEFILE_20"}},
-        Phrase{"At3_21", 3, 21, true, false, 1, {"WAVEFILE_3", "WAVEFILE_20", "WAVEFILE_1"}},
-        Phrase{"At3_30", 3, 30, true, false, 1, {"WAVEFILE_3", "WAVEFILE_30"}},
-        Phrase{"At3_45", 15, 45, true, false, 1, {"WAVEFILE_3", "WAVEFILE_40", "WAVEFILE_5"}},
-        Phrase{"At0_30", 0, 30, true, false, 1, {"WAVEFILE_12", "WAVEFILE_30"}},
-        Phrase{"At12_30", 12, 30, true, false, 1, {"WAVEFILE_12", "WAVEFILE_30"}},
-        Phrase{"At12_05AM", 0, 5, true, false, 1, {"WAVEFILE_12", "WAVEFILE_0", "WAVEFILE_5"}},
-        Phrase{"At11_59PM", 23, 59, true, false, 1, {"WAVEFILE_11", "WAVEFILE_50", "WAVEFILE_9"}},
-        Phrase{"FileBefore", 3, 7, true, true, 1, {File, "WAVEFILE_3", "WAVEFILE_0", "WAVEFILE_7"}},
-        Phrase{"FileAfterAt3_40", 3, 40, true, true, 2, {"WAVEFILE_3", "WAVEFILE_40", File}},
-        Phrase{"FileAfterOclock", 3, 0, true, true, 2, {"WAVEFILE_3", "WAVEFILE_OCLOCK", File}},
-        Phrase{"FileNeitherBeforeNorAfter", 3, 40, true, true, 3, {"WAVEFILE_3", "WAVEFILE_40"}},
-        Phrase{"FileNotChosen", 3, 40, true, false, 2, {"WAVEFILE_3", "WAVEFILE_40"}},
-        Phrase{"VoiceOffFileBefore", 3, 7, false, true, 1, {File}},
-        Phrase{"VoiceOffFileAfter", 3, 0, false, true, 2, {File}},
-        Phrase{"VoiceOffFileBeforeAfter3", 3, 45, false, true, 3, {}},
-        Phrase{"VoiceOffNoFile", 3, 45, false, false, 1, {}}),
+INSTANTIATE_TEST_SUITE_P(Examples, Phrases,
+    ::testing::Values(Phrase {"At3_00", 15, 0, true, false, 1, {"WAVEFILE_3", "WAVEFILE_OCLOCK"}},
+        Phrase {"At3_07", 3, 7, true, false, 1, {"WAVEFILE_3", "WAVEFILE_0", "WAVEFILE_7"}},
+        Phrase {"At3_10", 3, 10, true, false, 1, {"WAVEFILE_3", "WAVEFILE_10"}},
+        Phrase {"At3_15", 3, 15, true, false, 1, {"WAVEFILE_3", "WAVEFILE_15"}},
+        Phrase {"At3_20", 3, 20, true, false, 1, {"WAVEFILE_3", "WAVEFILE_20"}},
+        Phrase {"At3_21", 3, 21, true, false, 1, {"WAVEFILE_3", "WAVEFILE_20", "WAVEFILE_1"}},
+        Phrase {"At3_30", 3, 30, true, false, 1, {"WAVEFILE_3", "WAVEFILE_30"}},
+        Phrase {"At3_45", 15, 45, true, false, 1, {"WAVEFILE_3", "WAVEFILE_40", "WAVEFILE_5"}},
+        Phrase {"At0_30", 0, 30, true, false, 1, {"WAVEFILE_12", "WAVEFILE_30"}},
+        Phrase {"At12_30", 12, 30, true, false, 1, {"WAVEFILE_12", "WAVEFILE_30"}},
+        Phrase {"At12_05AM", 0, 5, true, false, 1, {"WAVEFILE_12", "WAVEFILE_0", "WAVEFILE_5"}},
+        Phrase {"At11_59PM", 23, 59, true, false, 1, {"WAVEFILE_11", "WAVEFILE_50", "WAVEFILE_9"}},
+        Phrase {"FileBefore", 3, 7, true, true, 1, {File, "WAVEFILE_3", "WAVEFILE_0", "WAVEFILE_7"}},
+        Phrase {"FileAfterAt3_40", 3, 40, true, true, 2, {"WAVEFILE_3", "WAVEFILE_40", File}},
+        Phrase {"FileAfterOclock", 3, 0, true, true, 2, {"WAVEFILE_3", "WAVEFILE_OCLOCK", File}},
+        Phrase {"FileNeitherBeforeNorAfter", 3, 40, true, true, 3, {"WAVEFILE_3", "WAVEFILE_40"}},
+        Phrase {"FileNotChosen", 3, 40, true, false, 2, {"WAVEFILE_3", "WAVEFILE_40"}},
+        Phrase {"VoiceOffFileBefore", 3, 7, false, true, 1, {File}},
+        Phrase {"VoiceOffFileAfter", 3, 0, false, true, 2, {File}},
+        Phrase {"VoiceOffFileBeforeAfter3", 3, 45, false, true, 3, {}},
+        Phrase {"VoiceOffNoFile", 3, 45, false, false, 1, {}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(Announcement, AnEmptySoundFileNameIsStillAskedForSoTheDefaultSoundPlays)
@@ -174,7 +166,7 @@ TEST_F(Announcement, AnEmptySoundFileNameIsStillAskedForSoTheDefaultSoundPlays)
     Settings.BeforeAfter = 1;
     Settings.WaveFile = "";
     tickAt(3, 0);
-    EXPECT_EQ(Heard(fakes.sound), std::vector<std::string>{"file:"});
+    EXPECT_EQ(Heard(fakes.sound), std::vector<std::string> {"file:"});
 }
 
 } // namespace

@@ -1,7 +1,7 @@
+#include "voice/VoiceClip.h"
 #include "platform/Files.h"
 #include "platform/Resources.h"
 #include "support/Fakes.h"
-#include "voice/VoiceClip.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@ namespace {
 
 std::vector<std::uint8_t> CommittedClip(const std::string& name)
 {
-    const std::string bytes =
-        platform::ReadWholeFile(std::string(HORAVOX_SOURCE_DIR) + "/resources/voice/" + name + ".wav");
+    const std::string bytes
+        = platform::ReadWholeFile(std::string(HORAVOX_SOURCE_DIR) + "/resources/voice/" + name + ".wav");
     return {bytes.begin(), bytes.end()};
 }
 
@@ -59,23 +59,18 @@ TEST_P(PlayClipTest, AddsTheClipFromMemoryToThePhraseBehindWhatIsThere)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, PlayClipTest,
-                         ::testing::Values(Lookup{"WAVEFILE_7", "Wavefile", "WAVEFILE_7"},
-                                           Lookup{"Wavefile_oclock", "Wavefile", "WAVEFILE_OCLOCK"},
-                                           Lookup{"WaveFile_0", "WAVEFILE", "WAVEFILE_0"},
-                                           Lookup{"wavefile_50", "wavefile", "WAVEFILE_50"},
-                                           Lookup{"WAVEFILE_99", "Wavefile", nullptr},
-                                           Lookup{"WAVEFILE_", "Wavefile", nullptr},
-                                           Lookup{"", "Wavefile", nullptr},
-                                           Lookup{"WAVEFILE_7", "Sound", nullptr},
-                                           Lookup{"WAVEFILE_7", "", nullptr},
-                                           Lookup{"../WAVEFILE/WAVEFILE_7", "Wavefile", nullptr}));
+    ::testing::Values(Lookup {"WAVEFILE_7", "Wavefile", "WAVEFILE_7"},
+        Lookup {"Wavefile_oclock", "Wavefile", "WAVEFILE_OCLOCK"}, Lookup {"WaveFile_0", "WAVEFILE", "WAVEFILE_0"},
+        Lookup {"wavefile_50", "wavefile", "WAVEFILE_50"}, Lookup {"WAVEFILE_99", "Wavefile", nullptr},
+        Lookup {"WAVEFILE_", "Wavefile", nullptr}, Lookup {"", "Wavefile", nullptr},
+        Lookup {"WAVEFILE_7", "Sound", nullptr}, Lookup {"WAVEFILE_7", "", nullptr},
+        Lookup {"../WAVEFILE/WAVEFILE_7", "Wavefile", nullptr}));
 
 // Every word the announcement can ask for is there, in the format the
 // player is handed: RIFF, PCM, mono, 8-bit, 11025 Hz, 0.30 to 0.66 s.
 TEST(VoiceClips, AreEmbeddedAsMono8Bit11025HzWavesOfAWord)
 {
-    std::vector<std::string> names{"WAVEFILE_0", "WAVEFILE_OCLOCK", "WAVEFILE_30", "WAVEFILE_40",
-                                   "WAVEFILE_50"};
+    std::vector<std::string> names {"WAVEFILE_0", "WAVEFILE_OCLOCK", "WAVEFILE_30", "WAVEFILE_40", "WAVEFILE_50"};
     for (int n = 1; n <= 20; ++n)
         names.push_back("WAVEFILE_" + std::to_string(n));
     for (const auto& name : names) {
@@ -88,8 +83,8 @@ TEST(VoiceClips, AreEmbeddedAsMono8Bit11025HzWavesOfAWord)
         EXPECT_EQ(Le32(b, 4) + 8, b.size());
         EXPECT_EQ(std::memcmp(b.data() + 8, "WAVEfmt ", 8), 0);
         EXPECT_EQ(Le32(b, 16), 16u);
-        EXPECT_EQ(Le16(b, 20), 1);     // PCM
-        EXPECT_EQ(Le16(b, 22), 1);     // mono
+        EXPECT_EQ(Le16(b, 20), 1); // PCM
+        EXPECT_EQ(Le16(b, 22), 1); // mono
         EXPECT_EQ(Le32(b, 24), 11025u);
         EXPECT_EQ(Le32(b, 28), 11025u);
         EXPECT_EQ(Le16(b, 32), 1);

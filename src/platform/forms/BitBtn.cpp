@@ -96,7 +96,9 @@ QPixmap BitBtn::glyph(Kind kind, int size)
     if (kind == Custom)
         return pixmap;
     // A coloured disc with a white sign, as the program's own pictures.
-    const QColor disc = kind == OK ? QColor(0x2e, 0x9d, 0x3a) : kind == Cancel ? QColor(0xd0, 0x32, 0x2c) : QColor(0x8e, 0x2b, 0xc0);
+    const QColor disc = kind == OK ? QColor(0x2e, 0x9d, 0x3a)
+        : kind == Cancel           ? QColor(0xd0, 0x32, 0x2c)
+                                   : QColor(0x8e, 0x2b, 0xc0);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal s = size;

@@ -23,9 +23,9 @@ constexpr std::uint32_t DecorationTitle = 1u << 3;
 xcb_atom_t MotifHintsAtom(xcb_connection_t* c)
 {
     const char* const name = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    xcb_intern_atom_reply_t* reply
+        = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t {XCB_ATOM_NONE};
     std::free(reply);
     return atom;
 }
@@ -42,10 +42,10 @@ void RemoveBorderIcons(QWidget& window)
     if (atom == XCB_ATOM_NONE)
         return;
     // flags, functions, decorations, input mode, status
-    const std::array<std::uint32_t, 5> hints{HintFunctions | HintDecorations, FunctionMove,
-                                             DecorationBorder | DecorationTitle, 0, 0};
+    const std::array<std::uint32_t, 5> hints {
+        HintFunctions | HintDecorations, FunctionMove, DecorationBorder | DecorationTitle, 0, 0};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), atom, atom, 32,
-                        hints.size(), hints.data());
+        hints.size(), hints.data());
     xcb_flush(c);
 }
 

@@ -15,7 +15,6 @@ public:
 
 signals:
     void clickEvent();
-
 };
 
 } // namespace platform

@@ -15,7 +15,8 @@ constexpr int CustomColorCount = 16;
 // Opens over parent with initial chosen; the colour the user confirmed, or
 // nothing when cancelled. With a help context, F1 and a Help button open the
 // help there.
-std::optional<QColor> ColorDialog(QWidget* parent, const QColor& initial, const QString& title = {}, int helpContext = 0);
+std::optional<QColor> ColorDialog(
+    QWidget* parent, const QColor& initial, const QString& title = {}, int helpContext = 0);
 
 // The custom colours the dialog offers (and the user may change), 0..15.
 QColor CustomColor(int index);

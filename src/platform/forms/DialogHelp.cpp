@@ -18,7 +18,7 @@ void AddHelpContext(QDialog& dialog, int context)
         return;
     buttons->addButton(QDialogButtonBox::Help);
     QObject::connect(buttons, &QDialogButtonBox::helpRequested, &dialog,
-                     [context] { RunHandler([context] { services().help->showContext(context); }); });
+        [context] { RunHandler([context] { services().help->showContext(context); }); });
 }
 
 } // namespace platform

@@ -11,10 +11,7 @@ namespace {
 
 class HintFilter : public QObject {
 public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        return event->type() == QEvent::ToolTip;
-    }
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
 };
 
 } // namespace

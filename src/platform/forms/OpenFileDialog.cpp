@@ -54,7 +54,7 @@ std::vector<OpenFileDialog::Entry> OpenFileDialog::ParseFilter(const QString& fi
     std::vector<Entry> entries;
     const QStringList parts = filter.split(u'|');
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        Entry entry{parts[i].trimmed(), {}};
+        Entry entry {parts[i].trimmed(), {}};
         for (const QString& pattern : parts[i + 1].split(u';')) {
             if (!pattern.trimmed().isEmpty())
                 entry.patterns << pattern.trimmed();

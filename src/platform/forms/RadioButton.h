@@ -16,7 +16,6 @@ public:
 
 signals:
     void clickEvent();
-
 };
 
 } // namespace platform

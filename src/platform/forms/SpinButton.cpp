@@ -98,7 +98,8 @@ void SpinButton::paintEvent(QPaintEvent*)
     const bool enabled = isEnabled();
     DrawHalf(painter, partRect(Part::Up), true, pressed_ == Part::Up && pointerOnPressed_, palette(), enabled);
     // The halves share the black line between them.
-    DrawHalf(painter, partRect(Part::Down).adjusted(0, -1, 0, 0), false, pressed_ == Part::Down && pointerOnPressed_, palette(), enabled);
+    DrawHalf(painter, partRect(Part::Down).adjusted(0, -1, 0, 0), false, pressed_ == Part::Down && pointerOnPressed_,
+        palette(), enabled);
 }
 
 void SpinButton::mousePressEvent(QMouseEvent* event)

@@ -63,7 +63,8 @@ void SpinEdit::step(int by)
     if (isReadOnly())
         return;
     const long long next = static_cast<long long>(value()) + by;
-    setValue(static_cast<int>(std::clamp<long long>(next, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    setValue(static_cast<int>(
+        std::clamp<long long>(next, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
 }
 
 void SpinEdit::resizeEvent(QResizeEvent* event)

@@ -67,8 +67,10 @@ std::optional<std::vector<std::string>> SplitCommandLine(std::string_view line)
 
 std::string QuoteWord(std::string_view word)
 {
-    const bool plain = !word.empty() && word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
-                                                               "0123456789_@%+=:,./-") == std::string_view::npos;
+    const bool plain = !word.empty()
+        && word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                  "0123456789_@%+=:,./-")
+            == std::string_view::npos;
     if (plain)
         return std::string(word);
     std::string quoted = "'";

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-ProcessLauncher::ProcessLauncher(Desktop& desktop) : desktop_(desktop)
+ProcessLauncher::ProcessLauncher(Desktop& desktop)
+    : desktop_(desktop)
 {
     // Often enough that a new window is seldom seen before it goes down.
     timer_.setInterval(40);
@@ -42,9 +43,8 @@ void ProcessLauncher::check()
         if (minimisedOne && watch.keepActive != 0)
             desktop_.raise(watch.keepActive);
     }
-    std::erase_if(watches_, [now](const Watch& watch) {
-        return now >= watch.until || ::kill(static_cast<pid_t>(watch.process), 0) != 0;
-    });
+    std::erase_if(watches_,
+        [now](const Watch& watch) { return now >= watch.until || ::kill(static_cast<pid_t>(watch.process), 0) != 0; });
     if (watches_.empty())
         timer_.stop();
 }

@@ -20,7 +20,7 @@ public:
     explicit ProcessLauncher(Desktop& desktop);
     std::uint32_t winExec(std::string_view commandLine, int showCommand) override;
 
-    static constexpr std::chrono::seconds WatchTime{30};
+    static constexpr std::chrono::seconds WatchTime {30};
 
 private:
     struct Watch {

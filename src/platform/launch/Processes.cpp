@@ -32,16 +32,12 @@ std::uint32_t ErrorCode(int error)
     case ENOENT:
     case ENOTDIR:
     case ELOOP:
-    case ENAMETOOLONG:
-        return 2;
+    case ENAMETOOLONG: return 2;
     case EACCES:
-    case EPERM:
-        return 5;
+    case EPERM: return 5;
     case ENOMEM:
-    case EAGAIN:
-        return 8;
-    default:
-        return 11;
+    case EAGAIN: return 8;
+    default: return 11;
     }
 }
 
@@ -137,8 +133,7 @@ std::uint32_t StartDetached(const std::vector<std::string>& words)
         ::_exit(0);
     }
     ::close(report[1]);
-    while (::waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(middle, nullptr, 0) < 0 && errno == EINTR) { }
     std::uint32_t started = 0;
     std::uint32_t failure = 0;
     std::int32_t message[2];
@@ -162,14 +157,10 @@ std::uint32_t StartDetached(const std::vector<std::string>& words)
 std::string StartErrorText(std::uint32_t code)
 {
     switch (code) {
-    case 2:
-        return "file not found";
-    case 5:
-        return "access denied";
-    case 8:
-        return "out of memory";
-    default:
-        return "not a program";
+    case 2: return "file not found";
+    case 5: return "access denied";
+    case 8: return "out of memory";
+    default: return "not a program";
     }
 }
 
@@ -183,7 +174,7 @@ std::string FindInPath(const std::string& name)
             end = folders.size();
         const std::string folder = folders.substr(start, end - start);
         const std::string candidate = (folder.empty() ? std::string(".") : folder) + "/" + name;
-        struct stat info {};
+        struct stat info { };
         if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
             return candidate;
         start = end + 1;
@@ -212,8 +203,7 @@ bool RunAndWait(const std::vector<std::string>& words)
     posix_spawn_file_actions_destroy(&files);
     if (error != 0)
         return false;
-    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) { }
     return true;
 }
 

@@ -18,7 +18,9 @@ constexpr unsigned PeriodMicroseconds = 10000;
 constexpr int StallMilliseconds = 2000;
 
 // ALSA's own messages would repeat what we say once, at every attempt.
-void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+void QuietAlsa(const char*, int, const char*, int, const char*, ...)
+{
+}
 
 int Configure(snd_pcm_t* pcm, unsigned& rate, unsigned channels, snd_pcm_uframes_t& period)
 {
@@ -51,14 +53,12 @@ int Configure(snd_pcm_t* pcm, unsigned& rate, unsigned channels, snd_pcm_uframes
     snd_pcm_sw_params_t* sw = nullptr;
     snd_pcm_sw_params_alloca(&sw);
     snd_pcm_uframes_t boundary = 0;
-    if ((error = snd_pcm_sw_params_current(pcm, sw)) < 0
-        || (error = snd_pcm_sw_params_get_boundary(sw, &boundary)) < 0
+    if ((error = snd_pcm_sw_params_current(pcm, sw)) < 0 || (error = snd_pcm_sw_params_get_boundary(sw, &boundary)) < 0
         || (error = snd_pcm_sw_params_set_start_threshold(pcm, sw, buffer)) < 0
         || (error = snd_pcm_sw_params_set_stop_threshold(pcm, sw, boundary)) < 0
         || (error = snd_pcm_sw_params_set_silence_threshold(pcm, sw, 0)) < 0
         || (error = snd_pcm_sw_params_set_silence_size(pcm, sw, boundary)) < 0
-        || (error = snd_pcm_sw_params_set_avail_min(pcm, sw, period)) < 0
-        || (error = snd_pcm_sw_params(pcm, sw)) < 0)
+        || (error = snd_pcm_sw_params_set_avail_min(pcm, sw, period)) < 0 || (error = snd_pcm_sw_params(pcm, sw)) < 0)
         return error;
     return 0;
 }
@@ -98,8 +98,7 @@ bool AlsaDevice::ready(int rate, int channels)
             discard();
             return true;
         }
-        if (state != SND_PCM_STATE_SETUP && state != SND_PCM_STATE_XRUN
-            && state != SND_PCM_STATE_SUSPENDED)
+        if (state != SND_PCM_STATE_SETUP && state != SND_PCM_STATE_XRUN && state != SND_PCM_STATE_SUSPENDED)
             return true;
         if (const int error = snd_pcm_prepare(pcm_); error < 0) {
             fail("the sound device failed", error);
@@ -116,8 +115,7 @@ bool AlsaDevice::ready(int rate, int channels)
         }
     } else {
         snd_lib_error_set_handler(&QuietAlsa);
-        if (const int error = snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
-            error < 0) {
+        if (const int error = snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK); error < 0) {
             pcm_ = nullptr;
             fail("no sound device", error);
             return false;
@@ -127,8 +125,8 @@ bool AlsaDevice::ready(int rate, int channels)
     if (const int error = Configure(pcm_, deviceRate_, static_cast<unsigned>(channels), period_); error < 0) {
         rate_ = channels_ = 0;
         char what[96];
-        std::snprintf(what, sizeof what, "the sound device cannot play %d Hz with %d channel%s", rate,
-                      channels, channels == 1 ? "" : "s");
+        std::snprintf(what, sizeof what, "the sound device cannot play %d Hz with %d channel%s", rate, channels,
+            channels == 1 ? "" : "s");
         fail(what, error);
         return false;
     }
@@ -179,8 +177,7 @@ void AlsaDevice::start()
 std::chrono::microseconds AlsaDevice::queued()
 {
     snd_pcm_sframes_t delay = 0;
-    if (!pcm_ || snd_pcm_state(pcm_) != SND_PCM_STATE_RUNNING || snd_pcm_delay(pcm_, &delay) < 0
-        || delay <= 0)
+    if (!pcm_ || snd_pcm_state(pcm_) != SND_PCM_STATE_RUNNING || snd_pcm_delay(pcm_, &delay) < 0 || delay <= 0)
         return 0us;
     return std::chrono::microseconds(static_cast<long long>(delay) * 1000000 / deviceRate_);
 }
@@ -218,8 +215,7 @@ void AlsaDevice::fail(const char* what, int error)
     if (warned_)
         return;
     warned_ = true;
-    std::fprintf(stderr, "horavox: %s (%s); sounds are silent until it works again\n", what,
-                 snd_strerror(error));
+    std::fprintf(stderr, "horavox: %s (%s); sounds are silent until it works again\n", what, snd_strerror(error));
 }
 
 } // namespace platform::sound

@@ -59,7 +59,7 @@ private:
     bool ready(int rate, int channels);
 
     snd_pcm_t* pcm_ = nullptr;
-    int rate_ = 0;          // as asked for
+    int rate_ = 0; // as asked for
     int channels_ = 0;
     unsigned deviceRate_ = 0; // as the device runs
     snd_pcm_uframes_t period_ = 0;

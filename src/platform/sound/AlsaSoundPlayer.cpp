@@ -4,8 +4,8 @@
 #include "platform/sound/AlsaDevice.h"
 #include "platform/sound/SoundFile.h"
 
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
@@ -41,8 +41,8 @@ constexpr const char* ThemeExtensions[] = {".oga", ".ogg", ".wav"};
 
 void Warn(std::string_view name, const std::string& reason)
 {
-    std::fprintf(stderr, "horavox: cannot play \"%.*s\": %s\n", static_cast<int>(name.size()),
-                 name.data(), reason.c_str());
+    std::fprintf(
+        stderr, "horavox: cannot play \"%.*s\": %s\n", static_cast<int>(name.size()), name.data(), reason.c_str());
 }
 
 bool IsRegularFile(const std::string& path)
@@ -66,7 +66,7 @@ public:
 private:
     struct Request {
         std::unique_ptr<SoundFile> sound; // null: only stop what is playing
-        std::vector<SoundPart> sequence;  // opened one by one as they play
+        std::vector<SoundPart> sequence; // opened one by one as they play
         bool isSequence = false;
         std::uint64_t id = 0;
         bool plays() const { return sound || isSequence; }
@@ -90,7 +90,7 @@ private:
     sound::AlsaDevice device_; // the player thread's only
 
     std::mutex mutex_;
-    std::condition_variable wake_;     // the player thread: a request, or the end
+    std::condition_variable wake_; // the player thread: a request, or the end
     std::condition_variable requestOver_; // callers of synchronous plays
     // What waits to be played: a request, or sequences with at most one
     // request after each, as synchronous plays would have left them.
@@ -100,13 +100,14 @@ private:
     std::uint64_t finished_ = 0; // every request up to this one is over
     std::uint64_t lastSequence_ = 0;
     bool quitting_ = false;
-    SteadyClock::time_point quitBy_{};
+    SteadyClock::time_point quitBy_ {};
 
     std::thread thread_;
 };
 
 AlsaSoundPlayer::AlsaSoundPlayer(SoundPlayerOptions options)
-    : options_(std::move(options)), thread_(&AlsaSoundPlayer::run, this)
+    : options_(std::move(options))
+    , thread_(&AlsaSoundPlayer::run, this)
 {
 }
 
@@ -199,9 +200,8 @@ std::unique_ptr<SoundFile> AlsaSoundPlayer::openDefault() const
     const auto chime = FindResource("SOUND", "CHIME");
     if (!chime)
         return nullptr;
-    return SoundFile::fromImage({reinterpret_cast<const std::uint8_t*>(chime->constData()),
-                                 static_cast<std::size_t>(chime->size())},
-                                error);
+    return SoundFile::fromImage(
+        {reinterpret_cast<const std::uint8_t*>(chime->constData()), static_cast<std::size_t>(chime->size())}, error);
 }
 
 // A part of a sequence, opened as the play it stands for would open it.

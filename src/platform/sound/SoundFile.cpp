@@ -39,8 +39,8 @@ std::unique_ptr<SoundFile> SoundFile::fromImage(std::span<const std::uint8_t> im
     std::unique_ptr<SoundFile> sound(new SoundFile);
     const auto extent = RiffExtent(image);
     sound->image_.assign(extent.begin(), extent.end());
-    SF_VIRTUAL_IO io{&SoundFile::imageLength, &SoundFile::imageSeek, &SoundFile::imageRead,
-                     nullptr, &SoundFile::imageTell};
+    SF_VIRTUAL_IO io {
+        &SoundFile::imageLength, &SoundFile::imageSeek, &SoundFile::imageRead, nullptr, &SoundFile::imageTell};
     sound->file_ = sf_open_virtual(&io, SFM_READ, &sound->info_, sound.get());
     if (!sound->check(error))
         return nullptr;

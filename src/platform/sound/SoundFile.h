@@ -16,8 +16,7 @@ class SoundFile {
 public:
     // nullptr when the file cannot be read as a sound; error then says why.
     static std::unique_ptr<SoundFile> open(const std::string& path, std::string& error);
-    static std::unique_ptr<SoundFile> fromImage(std::span<const std::uint8_t> image,
-                                                std::string& error);
+    static std::unique_ptr<SoundFile> fromImage(std::span<const std::uint8_t> image, std::string& error);
     ~SoundFile();
     SoundFile(const SoundFile&) = delete;
     SoundFile& operator=(const SoundFile&) = delete;
@@ -38,7 +37,7 @@ private:
     static sf_count_t imageTell(void* self);
 
     SNDFILE* file_ = nullptr;
-    SF_INFO info_{};
+    SF_INFO info_ {};
     std::vector<std::uint8_t> image_;
     sf_count_t position_ = 0;
 };

@@ -73,7 +73,7 @@ std::string_view Text(const xcb_get_property_reply_t* reply)
     if (!reply || reply->format != 8)
         return {};
     return {static_cast<const char*>(xcb_get_property_value(reply)),
-            static_cast<std::size_t>(xcb_get_property_value_length(reply))};
+        static_cast<std::size_t>(xcb_get_property_value_length(reply))};
 }
 
 template <typename T>
@@ -91,8 +91,7 @@ struct Name {
 };
 
 // _NET_WM_NAME when the window has one, else WM_NAME (Latin-1 unless typed UTF-8).
-Name NameOf(const xcb_get_property_reply_t* netName, const xcb_get_property_reply_t* wmName,
-            xcb_atom_t utf8)
+Name NameOf(const xcb_get_property_reply_t* netName, const xcb_get_property_reply_t* wmName, xcb_atom_t utf8)
 {
     const std::string_view net = Text(netName);
     if (!net.empty())
@@ -105,7 +104,10 @@ Name NameOf(const xcb_get_property_reply_t* netName, const xcb_get_property_repl
 // Requests sent together whose replies are read together.
 class Batch {
 public:
-    explicit Batch(xcb_connection_t* c) : c_(c) {}
+    explicit Batch(xcb_connection_t* c)
+        : c_(c)
+    {
+    }
     ~Batch()
     {
         for (const Entry& entry : entries_) {
@@ -252,7 +254,7 @@ private:
     const bool shared_;
     std::uint32_t rootMask_ = 0; // what Qt selected on the root window
     int screen_ = 0;
-    xcb_ewmh_connection_t ewmh_{};
+    xcb_ewmh_connection_t ewmh_ {};
     bool ready_ = false;
     bool hasResources_ = false;
     xcb_window_t root_ = 0;
@@ -266,7 +268,8 @@ private:
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 
-X11Desktop::Connection::Connection(xcb_connection_t* shared) : shared_(shared != nullptr)
+X11Desktop::Connection::Connection(xcb_connection_t* shared)
+    : shared_(shared != nullptr)
 {
     c_ = shared_ ? shared : xcb_connect(nullptr, &screen_);
     if (shared_) {
@@ -282,8 +285,8 @@ X11Desktop::Connection::Connection(xcb_connection_t* shared) : shared_(shared !=
         return;
     xcb_prefetch_extension_data(c_, &xcb_res_id);
     static constexpr std::string_view changeState = "WM_CHANGE_STATE";
-    const xcb_intern_atom_cookie_t changeStateCookie =
-        xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(changeState.size()), changeState.data());
+    const xcb_intern_atom_cookie_t changeStateCookie
+        = xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(changeState.size()), changeState.data());
     xcb_intern_atom_cookie_t* cookies = xcb_ewmh_init_atoms(c_, &ewmh_);
     ++roundTrips_;
     const XcbPtr<xcb_intern_atom_reply_t> changeStateReply(xcb_intern_atom_reply(c_, changeStateCookie, nullptr));
@@ -414,22 +417,19 @@ void X11Desktop::Connection::handle(const xcb_generic_event_t& event)
             return;
         if (change.atom == XCB_ATOM_WM_NAME && echo(info.nameEchoes))
             return;
-        if (change.atom == ewmh_._NET_WM_NAME || change.atom == XCB_ATOM_WM_NAME ||
-                 change.atom == XCB_ATOM_WM_TRANSIENT_FOR)
+        if (change.atom == ewmh_._NET_WM_NAME || change.atom == XCB_ATOM_WM_NAME
+            || change.atom == XCB_ATOM_WM_TRANSIENT_FOR)
             askInfo(change.window, info);
         return;
     }
-    case XCB_DESTROY_NOTIFY:
-        windows_.erase(reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window);
-        return;
+    case XCB_DESTROY_NOTIFY: windows_.erase(reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window); return;
     default:
         // Errors of requests on windows that have gone, and events we do not use.
         return;
     }
 }
 
-xcb_get_property_cookie_t X11Desktop::Connection::property(WindowId window, xcb_atom_t atom,
-                                                           xcb_atom_t type)
+xcb_get_property_cookie_t X11Desktop::Connection::property(WindowId window, xcb_atom_t atom, xcb_atom_t type)
 {
     return xcb_get_property(c_, 0, window, atom, type, 0, PropertyLength);
 }
@@ -442,8 +442,8 @@ void X11Desktop::Connection::askActive()
 
 void X11Desktop::Connection::takeActive()
 {
-    const std::vector<xcb_window_t> value =
-        Values<xcb_window_t>(activeFetch_->reply<xcb_get_property_reply_t>(0), XCB_ATOM_WINDOW);
+    const std::vector<xcb_window_t> value
+        = Values<xcb_window_t>(activeFetch_->reply<xcb_get_property_reply_t>(0), XCB_ATOM_WINDOW);
     activeFetch_.reset();
     active_ = value.empty() ? 0 : value.front();
     if (active_ != 0)
@@ -526,18 +526,17 @@ void X11Desktop::Connection::writeCaption(WindowId window, std::string_view capt
     // A window that has no _NET_WM_NAME of its own gets none from us: its
     // program's later changes of WM_NAME would be hidden behind it.
     if (!info || info->hasNetName) {
-        const auto cookie = xcb_change_property_checked(c_, XCB_PROP_MODE_REPLACE, window, ewmh_._NET_WM_NAME,
-                                                        ewmh_.UTF8_STRING, 8, length, caption.data());
+        const auto cookie = xcb_change_property_checked(
+            c_, XCB_PROP_MODE_REPLACE, window, ewmh_._NET_WM_NAME, ewmh_.UTF8_STRING, 8, length, caption.data());
         discard(cookie);
         if (info)
             info->netNameEchoes.push_back(static_cast<std::uint16_t>(cookie.sequence));
     }
     const std::optional<std::string> latin1 = Utf8ToLatin1(caption);
     const std::string_view name = latin1 ? std::string_view(*latin1) : caption;
-    const auto cookie =
-        xcb_change_property_checked(c_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME,
-                                    latin1 ? xcb_atom_t{XCB_ATOM_STRING} : ewmh_.UTF8_STRING, 8,
-                                    static_cast<std::uint32_t>(name.size()), name.data());
+    const auto cookie = xcb_change_property_checked(c_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME,
+        latin1 ? xcb_atom_t {XCB_ATOM_STRING} : ewmh_.UTF8_STRING, 8, static_cast<std::uint32_t>(name.size()),
+        name.data());
     discard(cookie);
     if (info) {
         info->nameEchoes.push_back(static_cast<std::uint16_t>(cookie.sequence));
@@ -564,7 +563,7 @@ std::vector<Name> X11Desktop::Connection::names(const std::vector<WindowId>& win
     std::vector<Name> result;
     for (std::size_t i = 0; i < windows.size(); ++i) {
         result.push_back(NameOf(batch.reply<xcb_get_property_reply_t>(2 * i),
-                                batch.reply<xcb_get_property_reply_t>(2 * i + 1), ewmh_.UTF8_STRING));
+            batch.reply<xcb_get_property_reply_t>(2 * i + 1), ewmh_.UTF8_STRING));
     }
     return result;
 }
@@ -577,15 +576,15 @@ std::vector<std::uint32_t> X11Desktop::Connection::processes(const std::vector<W
     for (const WindowId window : windows) {
         batch.add(property(window, ewmh_._NET_WM_PID, XCB_ATOM_CARDINAL).sequence);
         if (hasResources_) {
-            const xcb_res_client_id_spec_t wanted{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+            const xcb_res_client_id_spec_t wanted {window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
             batch.add(xcb_res_query_client_ids(c_, 1, &wanted).sequence);
         }
     }
     batch.collect(true, roundTrips_);
     std::vector<std::uint32_t> result;
     for (std::size_t i = 0; i < windows.size(); ++i) {
-        const std::vector<std::uint32_t> pid =
-            Values<std::uint32_t>(batch.reply<xcb_get_property_reply_t>(i * perWindow), XCB_ATOM_CARDINAL);
+        const std::vector<std::uint32_t> pid
+            = Values<std::uint32_t>(batch.reply<xcb_get_property_reply_t>(i * perWindow), XCB_ATOM_CARDINAL);
         std::uint32_t process = pid.empty() ? 0 : pid.front();
         const auto* ids = hasResources_ ? batch.reply<xcb_res_query_client_ids_reply_t>(i * perWindow + 1) : nullptr;
         if (process == 0 && ids) {
@@ -622,8 +621,8 @@ WindowId X11Desktop::Connection::focus()
 
 void X11Desktop::Connection::activate(WindowId window)
 {
-    xcb_ewmh_request_change_active_window(&ewmh_, screen_, window, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
-                                          XCB_CURRENT_TIME, XCB_NONE);
+    xcb_ewmh_request_change_active_window(
+        &ewmh_, screen_, window, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, XCB_CURRENT_TIME, XCB_NONE);
 }
 
 void X11Desktop::Connection::map(WindowId window)
@@ -639,14 +638,14 @@ void X11Desktop::Connection::close(WindowId window)
 void X11Desktop::Connection::iconify(WindowId window)
 {
     // ICCCM: a client message to the root asks the window manager to iconify.
-    xcb_client_message_event_t message{};
+    xcb_client_message_event_t message {};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
     message.type = changeState_;
     message.data.data32[0] = 3; // IconicState
     xcb_send_event(c_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
+        reinterpret_cast<const char*>(&message));
 }
 
 std::vector<WindowId> X11Desktop::Connection::clientsOf(std::uint32_t process)
@@ -661,7 +660,10 @@ std::vector<WindowId> X11Desktop::Connection::clientsOf(std::uint32_t process)
     return result;
 }
 
-X11Desktop::X11Desktop(xcb_connection_t* shared) : x_(std::make_unique<Connection>(shared)) {}
+X11Desktop::X11Desktop(xcb_connection_t* shared)
+    : x_(std::make_unique<Connection>(shared))
+{
+}
 
 X11Desktop::~X11Desktop() = default;
 
@@ -682,14 +684,14 @@ std::uint64_t X11Desktop::roundTrips() const
 
 WindowId X11Desktop::activeWindow()
 {
-    return x_->call(WindowId{0}, [&] { return x_->active(); });
+    return x_->call(WindowId {0}, [&] { return x_->active(); });
 }
 
 WindowId X11Desktop::ownerOf(WindowId window)
 {
     if (window == 0)
         return 0;
-    return x_->call(WindowId{0}, [&] {
+    return x_->call(WindowId {0}, [&] {
         const WindowInfo* info = x_->info(window);
         return info ? info->owner : 0;
     });
@@ -697,16 +699,16 @@ WindowId X11Desktop::ownerOf(WindowId window)
 
 WindowId X11Desktop::focusWindow()
 {
-    return x_->call(WindowId{0}, [&] { return x_->focus(); });
+    return x_->call(WindowId {0}, [&] { return x_->focus(); });
 }
 
 std::string X11Desktop::caption(WindowId window)
 {
     if (window == 0)
         return {};
-    return x_->call(std::string{}, [&] {
+    return x_->call(std::string {}, [&] {
         const WindowInfo* info = x_->info(window);
-        return info ? info->caption : std::string{};
+        return info ? info->caption : std::string {};
     });
 }
 
@@ -724,14 +726,14 @@ unsigned X11Desktop::freeResourcesPercent()
 
 WindowId X11Desktop::findTopLevel(std::string_view title)
 {
-    return x_->call(WindowId{0}, [&] {
+    return x_->call(WindowId {0}, [&] {
         const std::vector<WindowId> windows = x_->clients();
         const std::vector<Name> names = x_->names(windows);
         for (std::size_t i = 0; i < windows.size(); ++i) {
             if (names[i].text == title)
                 return windows[i];
         }
-        return WindowId{0};
+        return WindowId {0};
     });
 }
 
@@ -756,16 +758,14 @@ void X11Desktop::raise(WindowId window)
 {
     if (window == 0)
         return;
-    x_->run([&] {
-        x_->activate(window);
-    });
+    x_->run([&] { x_->activate(window); });
 }
 
 std::uint32_t X11Desktop::processOf(WindowId window)
 {
     if (window == 0)
         return 0;
-    return x_->call(std::uint32_t{0}, [&] { return x_->processes({window}).front(); });
+    return x_->call(std::uint32_t {0}, [&] { return x_->processes({window}).front(); });
 }
 
 void X11Desktop::closeWindowsOf(std::uint32_t process)
@@ -782,7 +782,7 @@ std::vector<WindowId> X11Desktop::windowsOf(std::uint32_t process)
 {
     if (process == 0)
         return {};
-    return x_->call(std::vector<WindowId>{}, [&] { return x_->clientsOf(process); });
+    return x_->call(std::vector<WindowId> {}, [&] { return x_->clientsOf(process); });
 }
 
 void X11Desktop::minimise(WindowId window)

@@ -17,7 +17,7 @@ namespace {
 
 using forms_test::FormTest;
 
-class AccessibilityTest : public FormTest {};
+class AccessibilityTest : public FormTest { };
 
 TEST_F(AccessibilityTest, ACaptionWithoutTheAmpersandElseTheHint)
 {

@@ -37,7 +37,12 @@ TEST_F(ButtonsTest, CheckBoxClicksOnEveryChangeFromCodeToo)
         {"set from code", [&] { box->setChecked(true); }, {"click"}},
         {"set the same", [&] { box->setChecked(true); }, {}},
         {"user click", [&] { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2)); }, {"click"}},
-        {"space", [&] { box->setFocus(); QTest::keyClick(box, Qt::Key_Space); }, {"click"}},
+        {"space",
+            [&] {
+                box->setFocus();
+                QTest::keyClick(box, Qt::Key_Space);
+            },
+            {"click"}},
         {"cleared from code", [&] { box->setChecked(false); }, {"click"}},
     });
 }
@@ -108,7 +113,12 @@ TEST_F(SpeedButtonTest, AGroupKeepsOneDownUnlessAllUpIsAllowed)
         {"click b", [&] { Click(b); }, "UDU", {"click"}},
         {"click c, another group", [&] { Click(c); }, "UDD", {"click"}},
         {"a down from code", [&] { a->setChecked(true); }, "DUD", {}},
-        {"all up allowed", [&] { a->setAllowAllUp(true); Click(a); }, "UUD", {"click"}},
+        {"all up allowed",
+            [&] {
+                a->setAllowAllUp(true);
+                Click(a);
+            },
+            "UUD", {"click"}},
         {"c up from code", [&] { c->setChecked(false); }, "UUU", {}},
         {"plain button", [&] { Click(plain); }, "UUU", {"click"}},
     };
@@ -195,7 +205,7 @@ TEST_F(ButtonsTest, BitBtnShowsAFailingCloseQueryInTheErrorBox)
     dialog.show();
     ok->click();
     QCoreApplication::processEvents();
-    EXPECT_EQ(fakes.errors.messages, std::vector<std::string>{"'x' is not a valid integer value"});
+    EXPECT_EQ(fakes.errors.messages, std::vector<std::string> {"'x' is not a valid integer value"});
     EXPECT_TRUE(dialog.isVisible());
 }
 
@@ -208,7 +218,7 @@ TEST_F(ButtonsTest, BitBtnHelpAsksForItsOwnContextOrTheIndex)
     help->setProperty("helpContext", 7);
     help->click();
     QCoreApplication::processEvents();
-    EXPECT_EQ(fakes.help.requests, (std::vector<int>{-1, 7}));
+    EXPECT_EQ(fakes.help.requests, (std::vector<int> {-1, 7}));
 }
 
 TEST_F(ButtonsTest, BitBtnKeepsACaptionOfItsOwnAndClosesAPlainWindow)

@@ -23,7 +23,7 @@ namespace {
 using forms_test::FormTest;
 using namespace platform;
 
-class MessageBoxTest : public FormTest {};
+class MessageBoxTest : public FormTest { };
 
 TEST_F(MessageBoxTest, ReturnsTheButtonPressed)
 {
@@ -94,11 +94,11 @@ TEST(OpenFileFilter, SplitsDescriptionsAndPatterns)
         return entries;
     };
     EXPECT_EQ(parse("Executibles|*.exe|Batch files|*.bat|Wav Files|*.wav"),
-              (Entries{{"Executibles", {"*.exe"}}, {"Batch files", {"*.bat"}}, {"Wav Files", {"*.wav"}}}));
-    EXPECT_EQ(parse("Wav Files | *.wav"), (Entries{{"Wav Files", {"*.wav"}}}));
-    EXPECT_EQ(parse("Pictures|*.bmp; *.ico;"), (Entries{{"Pictures", {"*.bmp", "*.ico"}}}));
-    EXPECT_EQ(parse("Sounds|*.wav|Lost"), (Entries{{"Sounds", {"*.wav"}}}));
-    EXPECT_EQ(parse(""), Entries{});
+        (Entries {{"Executibles", {"*.exe"}}, {"Batch files", {"*.bat"}}, {"Wav Files", {"*.wav"}}}));
+    EXPECT_EQ(parse("Wav Files | *.wav"), (Entries {{"Wav Files", {"*.wav"}}}));
+    EXPECT_EQ(parse("Pictures|*.bmp; *.ico;"), (Entries {{"Pictures", {"*.bmp", "*.ico"}}}));
+    EXPECT_EQ(parse("Sounds|*.wav|Lost"), (Entries {{"Sounds", {"*.wav"}}}));
+    EXPECT_EQ(parse(""), Entries {});
 }
 
 class OpenFileDialogTest : public FormTest {
@@ -238,11 +238,11 @@ TEST_F(OpenFileDialogTest, AHelpContextGivesAHelpButton)
             dynamic_cast<QDialog&>(modal).reject();
         });
         dialog.execute();
-        EXPECT_EQ(asked, context ? std::vector<int>{context} : std::vector<int>{}) << context;
+        EXPECT_EQ(asked, context ? std::vector<int> {context} : std::vector<int> {}) << context;
     }
 }
 
-class ColorDialogTest : public FormTest {};
+class ColorDialogTest : public FormTest { };
 
 TEST_F(ColorDialogTest, AHelpContextGivesAHelpButton)
 {
@@ -253,7 +253,7 @@ TEST_F(ColorDialogTest, AHelpContextGivesAHelpButton)
             dynamic_cast<QDialog&>(modal).reject();
         });
         ColorDialog(&window, Qt::black, {}, context);
-        EXPECT_EQ(asked, context ? std::vector<int>{context} : std::vector<int>{}) << context;
+        EXPECT_EQ(asked, context ? std::vector<int> {context} : std::vector<int> {}) << context;
     }
 }
 

@@ -29,7 +29,7 @@ protected:
     void Watch(EditBox& edit, const std::string& name)
     {
         QObject::connect(&edit, &EditBox::textChanged, &window,
-                         [this, name](const QString& text) { log.push_back(name + " change " + text.toStdString()); });
+            [this, name](const QString& text) { log.push_back(name + " change " + text.toStdString()); });
         QObject::connect(&edit, &EditBox::entered, &window, [this, name] { log.push_back(name + " enter"); });
         QObject::connect(&edit, &EditBox::exited, &window, [this, name] { log.push_back(name + " exit"); });
     }
@@ -66,11 +66,11 @@ struct ChangeHandlers {
 
 TEST_F(EditBoxTest, ChangeSetByAHandlerRunsBeforeTheOuterSetTextReturns)
 {
-    ChangeHandlers handlers{after};
+    ChangeHandlers handlers {after};
     QObject::connect(box, &EditBox::textChanged, &window, platform::Handler(&handlers, &ChangeHandlers::BoxChange));
     box->setText("13");
     log.push_back("returned");
-    EXPECT_EQ(Events(), (Log{"box change 13", "after change from box", "returned"}));
+    EXPECT_EQ(Events(), (Log {"box change 13", "after change from box", "returned"}));
 }
 
 TEST_F(EditBoxTest, EnterSelectsAllUnlessByMouse)
@@ -105,9 +105,9 @@ TEST_F(EditBoxTest, ExitFiresWhenAnotherControlTakesTheFocus)
     box->setFocus();
     Events();
     QTest::keyClick(box, Qt::Key_Tab);
-    EXPECT_EQ(Events(), (Log{"box exit", "after enter"}));
+    EXPECT_EQ(Events(), (Log {"box exit", "after enter"}));
     before->setFocus();
-    EXPECT_EQ(Events(), (Log{"after exit"}));
+    EXPECT_EQ(Events(), (Log {"after exit"}));
 }
 
 TEST_F(EditBoxTest, SwitchingToAnotherWindowAndBackRaisesNothing)
@@ -123,7 +123,7 @@ TEST_F(EditBoxTest, SwitchingToAnotherWindowAndBackRaisesNothing)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_TRUE(box->hasFocus());
-    EXPECT_EQ(Events(), Log{});
+    EXPECT_EQ(Events(), Log {});
     EXPECT_EQ(box->selectedText(), "1");
 }
 
@@ -158,7 +158,7 @@ TEST_F(EditBoxTest, KeyDownSeesVirtualKeysAndSwallowsTheOnesSetToZero)
     }
     // A key left to the box does its usual work.
     QTest::keyClick(box, Qt::Key_Home);
-    EXPECT_EQ(Events(), Log{"key 36"});
+    EXPECT_EQ(Events(), Log {"key 36"});
     EXPECT_EQ(box->cursorPosition(), 0);
 }
 
@@ -183,7 +183,7 @@ TEST_F(EditBoxTest, KeyDownThroughTheHandlerDispatcher)
     QTest::keyClick(box, Qt::Key_End);
     EXPECT_EQ(box->cursorPosition(), 0);
     QTest::keyClick(box, Qt::Key_Q);
-    EXPECT_EQ(fakes.errors.messages, std::vector<std::string>{"bad key"});
+    EXPECT_EQ(fakes.errors.messages, std::vector<std::string> {"bad key"});
 }
 
 TEST(VirtualKey, NumbersAsThePlatformGivesThem)

@@ -20,7 +20,8 @@ protected:
     {
         combo->addItems({"every", "1st", "2nd", "3rd", "4th", "last"});
         combo->resize(98, 24);
-        QObject::connect(combo, &ComboBox::changed, &window, [this] { log.push_back("change " + combo->currentText().toStdString()); });
+        QObject::connect(combo, &ComboBox::changed, &window,
+            [this] { log.push_back("change " + combo->currentText().toStdString()); });
     }
 
     ComboBox* combo = new ComboBox(&window);
@@ -36,13 +37,13 @@ TEST_F(ComboBoxTest, DropDownListChangesOnlyOnTheUsersPick)
         {"Up key", [&] { QTest::keyClick(combo, Qt::Key_Up); }, {"change 4th"}},
         {"Home key", [&] { QTest::keyClick(combo, Qt::Key_Home); }, {"change every"}},
         {"pick from the list",
-         [&] {
-             combo->showPopup();
-             QAbstractItemView* list = combo->view();
-             list->setCurrentIndex(list->model()->index(1, 0));
-             QTest::keyClick(list, Qt::Key_Return);
-         },
-         {"change 1st"}},
+            [&] {
+                combo->showPopup();
+                QAbstractItemView* list = combo->view();
+                list->setCurrentIndex(list->model()->index(1, 0));
+                QTest::keyClick(list, Qt::Key_Return);
+            },
+            {"change 1st"}},
     });
 }
 
@@ -55,9 +56,19 @@ TEST_F(ComboBoxTest, EditableChangesOnTheUsersPickOrTyping)
         {"edit text from code", [&] { combo->setEditText("99.99"); }, {}},
         {"text from code", [&] { combo->setCurrentText("12.50"); }, {}},
         {"index from code", [&] { combo->setCurrentIndex(1); }, {}},
-        {"typing", [&] { combo->lineEdit()->selectAll(); QTest::keyClicks(combo->lineEdit(), "7."); }, {"change 7", "change 7."}},
+        {"typing",
+            [&] {
+                combo->lineEdit()->selectAll();
+                QTest::keyClicks(combo->lineEdit(), "7.");
+            },
+            {"change 7", "change 7."}},
         {"Down key", [&] { QTest::keyClick(combo, Qt::Key_Down); }, {"change 2nd"}},
-        {"typing the start of an entry", [&] { combo->lineEdit()->clear(); QTest::keyClicks(combo->lineEdit(), "la"); }, {"change l", "change la"}},
+        {"typing the start of an entry",
+            [&] {
+                combo->lineEdit()->clear();
+                QTest::keyClicks(combo->lineEdit(), "la");
+            },
+            {"change l", "change la"}},
         {"Return", [&] { QTest::keyClick(combo->lineEdit(), Qt::Key_Return); }, {}},
     });
     EXPECT_EQ(combo->currentText(), "la");
@@ -72,7 +83,7 @@ TEST_F(ComboBoxTest, MadeEditableAfterShowingStillReportsTyping)
     combo->lineEdit()->clear();
     Events();
     QTest::keyClicks(combo->lineEdit(), "5");
-    EXPECT_EQ(Events(), Log{"change 5"});
+    EXPECT_EQ(Events(), Log {"change 5"});
 }
 
 TEST_F(ComboBoxTest, ItemHeightSetsTheListsRows)
@@ -90,12 +101,16 @@ protected:
         list->addItems({"first", "second", "third", "fourth"});
         list->setGeometry(0, 0, 200, 98);
         list->setItemHeight(15);
-        QObject::connect(list, &ListBox::clickEvent, &window, [this] { log.push_back("click " + std::to_string(list->currentRow())); });
+        QObject::connect(list, &ListBox::clickEvent, &window,
+            [this] { log.push_back("click " + std::to_string(list->currentRow())); });
         Show();
         list->setFocus();
     }
 
-    void ClickRow(int row) { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center()); }
+    void ClickRow(int row)
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
 
     ListBox* list = new ListBox(&window);
 };
@@ -116,7 +131,7 @@ TEST_F(ListBoxTest, ARowSetByTheClickHandlerRaisesNoFurtherClick)
 {
     QObject::connect(list, &ListBox::clickEvent, &window, [this] { list->setCurrentRow(0); });
     ClickRow(2);
-    EXPECT_EQ(Events(), Log{"click 2"});
+    EXPECT_EQ(Events(), Log {"click 2"});
     EXPECT_EQ(list->currentRow(), 0);
 }
 

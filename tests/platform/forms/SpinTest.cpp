@@ -51,8 +51,8 @@ protected:
 
     QTimer* RepeatTimer() { return spin->findChild<QTimer*>(); }
 
-    const QPoint up{7, 4};
-    const QPoint down{7, 15};
+    const QPoint up {7, 4};
+    const QPoint down {7, 15};
     EditBox* hour = new EditBox(&window);
     QLineEdit* minute = new QLineEdit(&window);
     SpinButton* spin = new SpinButton(&window);
@@ -68,7 +68,12 @@ TEST_F(SpinButtonTest, PressFocusesTheFocusControlThenClicks)
     };
     const std::vector<Case> cases = {
         {"focus elsewhere", [&] {}, up, {"hour enter", "up at hour"}},
-        {"already focused", [&] { hour->setFocus(); Events(); }, down, {"down at hour"}},
+        {"already focused",
+            [&] {
+                hour->setFocus();
+                Events();
+            },
+            down, {"down at hour"}},
         {"disabled control", [&] { hour->setEnabled(false); }, up, {"up at spin"}},
         {"hidden control", [&] { hour->hide(); }, down, {"down at spin"}},
         {"no control", [&] { spin->setFocusControl(nullptr); }, up, {"up at spin"}},
@@ -90,7 +95,7 @@ TEST_F(SpinButtonTest, OnlyTheLeftButtonClicks)
 {
     QTest::mousePress(spin, Qt::RightButton, {}, up);
     QTest::mouseRelease(spin, Qt::RightButton, {}, up);
-    EXPECT_EQ(Events(), Log{});
+    EXPECT_EQ(Events(), Log {});
 }
 
 TEST_F(SpinButtonTest, HoldingRepeatsAfter400ThenEvery100Ms)
@@ -135,7 +140,7 @@ TEST_F(SpinButtonTest, AModalWindowOpenedByTheClickEndsTheRepeat)
     });
     QTest::mousePress(spin, Qt::LeftButton, {}, up);
     QTest::qWait(300);
-    EXPECT_EQ(Events(), Log{"up at hour"});
+    EXPECT_EQ(Events(), Log {"up at hour"});
     EXPECT_FALSE(RepeatTimer()->isActive());
 }
 
@@ -156,7 +161,7 @@ TEST_F(SpinButtonTest, HidingOrDisablingEndsTheRepeat)
         c.act();
         Events();
         QTest::qWait(500);
-        EXPECT_EQ(Events(), Log{}) << c.what;
+        EXPECT_EQ(Events(), Log {}) << c.what;
         EXPECT_FALSE(RepeatTimer()->isActive()) << c.what;
     }
 }
@@ -167,7 +172,7 @@ TEST_F(SpinButtonTest, UpAndDownKeysClickWhenItHasTheFocus)
     QTest::keyClick(spin, Qt::Key_Up);
     QTest::keyClick(spin, Qt::Key_Down);
     QTest::keyClick(spin, Qt::Key_Left);
-    EXPECT_EQ(Events(), (Log{"up at spin", "down at spin"}));
+    EXPECT_EQ(Events(), (Log {"up at spin", "down at spin"}));
 }
 
 class SpinEditTest : public FormTest {
@@ -180,8 +185,9 @@ protected:
         spin->setMaxValue(59);
         spin->setValue(1);
         QObject::connect(spin, &SpinEdit::textChanged, &window,
-                         [this](const QString& text) { log.push_back("change " + text.toStdString()); });
-        QObject::connect(spin, &SpinEdit::exited, &window, [this] { log.push_back("exit " + spin->text().toStdString()); });
+            [this](const QString& text) { log.push_back("change " + text.toStdString()); });
+        QObject::connect(
+            spin, &SpinEdit::exited, &window, [this] { log.push_back("exit " + spin->text().toStdString()); });
         Show();
     }
 

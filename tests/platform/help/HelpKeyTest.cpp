@@ -43,21 +43,21 @@ protected:
 
 TEST_F(HelpKey, AsksForTheFocusedControlsOwnContext)
 {
-    EXPECT_EQ(PressF1(text), std::vector<int>{30});
+    EXPECT_EQ(PressF1(text), std::vector<int> {30});
 }
 
 TEST_F(HelpKey, WalksUpToTheNearestContainerWithAContext)
 {
-    EXPECT_EQ(PressF1(hour), std::vector<int>{31});
-    EXPECT_EQ(PressF1(plain), std::vector<int>{26});
-    EXPECT_EQ(PressF1(&dialog), std::vector<int>{26});
+    EXPECT_EQ(PressF1(hour), std::vector<int> {31});
+    EXPECT_EQ(PressF1(plain), std::vector<int> {26});
+    EXPECT_EQ(PressF1(&dialog), std::vector<int> {26});
 }
 
 TEST_F(HelpKey, OpensTheIndexWhereNoContainerHasAContext)
 {
     QWidget window;
     auto* box = new QLineEdit(&window);
-    EXPECT_EQ(PressF1(box), std::vector<int>{-1});
+    EXPECT_EQ(PressF1(box), std::vector<int> {-1});
 }
 
 TEST_F(HelpKey, StopsAtTheWindowAndLooksThroughADropDownList)
@@ -65,7 +65,7 @@ TEST_F(HelpKey, StopsAtTheWindowAndLooksThroughADropDownList)
     // A window owned by the dialog has a context of its own or none.
     QWidget owned(&dialog, Qt::Window);
     auto* box = new QLineEdit(&owned);
-    EXPECT_EQ(PressF1(box), std::vector<int>{-1});
+    EXPECT_EQ(PressF1(box), std::vector<int> {-1});
 
     QComboBox combo(group);
     combo.addItems({"minutes", "hours"});
@@ -86,7 +86,7 @@ TEST_F(HelpKey, OtherKeysAndShiftF1AreLeftToTheControl)
 TEST_F(HelpKey, ANumberThatIsNotPositiveIsNoContext)
 {
     text->setProperty("helpContext", 0);
-    EXPECT_EQ(PressF1(text), std::vector<int>{26});
+    EXPECT_EQ(PressF1(text), std::vector<int> {26});
     text->setProperty("helpContext", "thirty");
-    EXPECT_EQ(PressF1(text), std::vector<int>{26});
+    EXPECT_EQ(PressF1(text), std::vector<int> {26});
 }

@@ -30,10 +30,12 @@ protected:
         keeper = windows.front();
         // Asked of the window manager until it has done it: a busy one can
         // miss a request sent while it maps the window.
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            desktop.raise(keeper);
-            return QTest::qWaitFor([&] { return desktop.activeWindow() == keeper; }, 500);
-        }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                desktop.raise(keeper);
+                return QTest::qWaitFor([&] { return desktop.activeWindow() == keeper; }, 500);
+            },
+            10000));
     }
     void TearDown() override
     {
@@ -51,20 +53,21 @@ protected:
     std::vector<WindowId> waitForWindows(std::uint32_t process)
     {
         std::vector<WindowId> windows;
-        [[maybe_unused]] const bool appeared =
-            QTest::qWaitFor([&] { return !(windows = desktop.windowsOf(process)).empty(); }, 20000);
+        [[maybe_unused]] const bool appeared
+            = QTest::qWaitFor([&] { return !(windows = desktop.windowsOf(process)).empty(); }, 20000);
         return windows;
     }
 
     platform::X11Desktop desktop;
-    platform::ProcessLauncher launcher{desktop};
+    platform::ProcessLauncher launcher {desktop};
     WindowId keeper = 0;
     std::vector<std::uint32_t> started;
 };
 
 TEST_F(LauncherDesktop, AMinimisedStartLeavesTheActiveWindowActive)
 {
-    const std::uint32_t process = start("/usr/bin/xmessage -name minimised 'started minimised'", platform::SW_SHOWMINNOACTIVE);
+    const std::uint32_t process
+        = start("/usr/bin/xmessage -name minimised 'started minimised'", platform::SW_SHOWMINNOACTIVE);
     ASSERT_GT(process, 31u);
     const std::vector<WindowId> windows = waitForWindows(process);
     ASSERT_FALSE(windows.empty());

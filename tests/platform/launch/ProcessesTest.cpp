@@ -1,5 +1,5 @@
-#include "platform/launch/CommandLine.h"
 #include "platform/launch/Processes.h"
+#include "platform/launch/CommandLine.h"
 #include "support/ProcessState.h"
 #include "support/TestEnvironment.h"
 
@@ -93,15 +93,18 @@ protected:
 TEST_F(Processes, FailuresGiveTheirCodes)
 {
     const std::string unreadable = script("no-run", "#!/bin/sh\n", fs::perms::owner_read | fs::perms::owner_write);
-    const std::string garbage = script("garbage", std::string("\x7f" "ELF\x01\x02junk", 10));
+    const std::string garbage = script("garbage",
+        std::string("\x7f"
+                    "ELF\x01\x02junk",
+            10));
     struct Case {
         std::vector<std::string> words;
         std::uint32_t code;
     };
-    for (const Case& c : {Case{{folder + "missing"}, 2}, Case{{folder + "missing/deeper"}, 2}, Case{{}, 2},
-                          Case{{unreadable}, 5}, Case{{folder}, 5}, Case{{garbage}, 11},
-                          // A bare name is not searched for in PATH.
-                          Case{{"sh", "-c", "true"}, 2}}) {
+    for (const Case& c : {Case {{folder + "missing"}, 2}, Case {{folder + "missing/deeper"}, 2}, Case {{}, 2},
+             Case {{unreadable}, 5}, Case {{folder}, 5}, Case {{garbage}, 11},
+             // A bare name is not searched for in PATH.
+             Case {{"sh", "-c", "true"}, 2}}) {
         EXPECT_EQ(start(c.words), c.code) << (c.words.empty() ? "(nothing)" : c.words[0]);
     }
     EXPECT_EQ(platform::StartErrorText(2), "file not found");
@@ -112,8 +115,9 @@ TEST_F(Processes, FailuresGiveTheirCodes)
 TEST_F(Processes, AScriptGetsItsWordsAsWrittenWithoutAShell)
 {
     const std::string out = folder + "out";
-    const std::string run = script("run.sh", "#!/bin/sh\n{ echo $#; for a in \"$@\"; do echo \"[$a]\"; done; } > " + out + ".part\nmv " +
-                                                 out + ".part " + out + "\n");
+    const std::string run = script("run.sh",
+        "#!/bin/sh\n{ echo $#; for a in \"$@\"; do echo \"[$a]\"; done; } > " + out + ".part\nmv " + out + ".part "
+            + out + "\n");
     const auto words = platform::SplitCommandLine(run + " \"two words\" 'it'\\''s' a\\ b $HOME * `id`");
     ASSERT_TRUE(words);
     EXPECT_GT(start(*words), 31u);
@@ -191,8 +195,7 @@ TEST_F(Processes, WhetherAProcessStillRunsAProgram)
 TEST_F(Processes, RunAndWaitWaits)
 {
     const std::string out = folder + "done";
-    const std::string run =
-        script("slow.sh", "#!/bin/sh\nsleep 0.3\n{ echo \"$1\"; ls /proc/$$/fd; } > " + out + "\n");
+    const std::string run = script("slow.sh", "#!/bin/sh\nsleep 0.3\n{ echo \"$1\"; ls /proc/$$/fd; } > " + out + "\n");
     const int ours = ::open("/dev/null", O_RDONLY);
     ASSERT_GT(ours, 2);
     EXPECT_TRUE(platform::RunAndWait({run, "one word"}));

@@ -10,14 +10,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <numbers>
-#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <numbers>
 #include <thread>
 #include <vector>
 
@@ -30,7 +30,7 @@ using namespace std::chrono_literals;
 bool CanConnect(const std::string& socketPath)
 {
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
+    sockaddr_un address {};
     address.sun_family = AF_UNIX;
     std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
     const bool connected = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
@@ -123,21 +123,21 @@ AlsaConfig::~AlsaConfig()
 }
 
 PulseServer::PulseServer(const std::string& folder)
-    : folder_(folder), socket_(folder + "/native"), logPath_(folder + "/pulseaudio.log")
+    : folder_(folder)
+    , socket_(folder + "/native")
+    , logPath_(folder + "/pulseaudio.log")
 {
     std::filesystem::create_directories(folder_);
-    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace);
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
     const char* path = std::getenv("PATH");
     const std::string server = "unix:" + socket_;
-    const std::vector<std::string> env{"HOME=" + folder_, "XDG_RUNTIME_DIR=" + folder_,
-                                       "XDG_CONFIG_HOME=" + folder_, "PULSE_SERVER=" + server,
-                                       std::string("PATH=") + (path ? path : "/usr/bin:/bin")};
+    const std::vector<std::string> env {"HOME=" + folder_, "XDG_RUNTIME_DIR=" + folder_, "XDG_CONFIG_HOME=" + folder_,
+        "PULSE_SERVER=" + server, std::string("PATH=") + (path ? path : "/usr/bin:/bin")};
     const int log = open(logPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     server_ = Spawn({"pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1", "--use-pid-file=no",
-                     "--disable-shm=yes", "--load=module-null-sink sink_name=nullsink",
-                     "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket_},
-                    env, log, log);
+                        "--disable-shm=yes", "--load=module-null-sink sink_name=nullsink",
+                        "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket_},
+        env, log, log);
     bool listening = false;
     for (int attempt = 0; attempt < 100 && server_ > 0 && !listening; ++attempt) {
         std::this_thread::sleep_for(50ms);
@@ -146,8 +146,8 @@ PulseServer::PulseServer(const std::string& folder)
     int pipeFds[2] = {-1, -1};
     if (listening && pipe2(pipeFds, O_CLOEXEC) == 0) {
         recorder_ = Spawn({"parec", "--latency-msec=10", "-d", "nullsink.monitor", "--raw", "--format=s16le",
-                           "--channels=1", "--rate=" + std::to_string(RecordRate)},
-                          env, pipeFds[1], log);
+                              "--channels=1", "--rate=" + std::to_string(RecordRate)},
+            env, pipeFds[1], log);
         close(pipeFds[1]);
         reader_ = std::thread(&PulseServer::record, this, pipeFds[0]);
         ready_ = waitForRealTime();
@@ -155,8 +155,8 @@ PulseServer::PulseServer(const std::string& folder)
     if (log >= 0)
         close(log);
     if (ready_)
-        config_ = std::make_unique<AlsaConfig>(folder_ + "/alsa.conf",
-                                               "pcm.!default { type pulse server \"" + server + "\" }\n");
+        config_ = std::make_unique<AlsaConfig>(
+            folder_ + "/alsa.conf", "pcm.!default { type pulse server \"" + server + "\" }\n");
 }
 
 PulseServer::~PulseServer()
@@ -188,8 +188,8 @@ void PulseServer::record(int fd)
             break;
         const auto now = std::chrono::steady_clock::now();
         const std::lock_guard lock(mutex_);
-        recording_.samples.insert(recording_.samples.end(), piece.begin(),
-                                  piece.begin() + got / static_cast<ssize_t>(sizeof piece[0]));
+        recording_.samples.insert(
+            recording_.samples.end(), piece.begin(), piece.begin() + got / static_cast<ssize_t>(sizeof piece[0]));
         recording_.arrivals.push_back({now, recording_.samples.size()});
     }
     close(fd);
@@ -239,8 +239,8 @@ std::vector<double> AtRecordRate(const std::vector<std::uint8_t>& clip)
     return out;
 }
 
-double Correlation(const std::vector<std::int16_t>& recorded, std::size_t at, const std::vector<double>& wanted,
-                   std::size_t length)
+double Correlation(
+    const std::vector<std::int16_t>& recorded, std::size_t at, const std::vector<double>& wanted, std::size_t length)
 {
     double xy = 0, xx = 0, yy = 0;
     for (std::size_t i = 0; i < length && at + i < recorded.size() && i < wanted.size(); ++i) {
@@ -252,8 +252,8 @@ double Correlation(const std::vector<std::int16_t>& recorded, std::size_t at, co
     return xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 0;
 }
 
-std::size_t Find(const std::vector<std::int16_t>& recorded, std::size_t from, std::size_t span,
-                 const std::vector<double>& wanted)
+std::size_t Find(
+    const std::vector<std::int16_t>& recorded, std::size_t from, std::size_t span, const std::vector<double>& wanted)
 {
     const std::size_t length = PulseServer::RecordRate / 10;
     std::size_t best = from;

@@ -90,11 +90,11 @@ std::vector<double> AtRecordRate(const std::vector<std::uint8_t>& clip);
 
 // Normalised correlation of the recording from `at` with the first `length`
 // samples of `wanted`.
-double Correlation(const std::vector<std::int16_t>& recorded, std::size_t at, const std::vector<double>& wanted,
-                   std::size_t length);
+double Correlation(
+    const std::vector<std::int16_t>& recorded, std::size_t at, const std::vector<double>& wanted, std::size_t length);
 // Where `wanted` starts in the recording, searched for `span` samples from
 // `from` and matched over its first 100 ms.
-std::size_t Find(const std::vector<std::int16_t>& recorded, std::size_t from, std::size_t span,
-                 const std::vector<double>& wanted);
+std::size_t Find(
+    const std::vector<std::int16_t>& recorded, std::size_t from, std::size_t span, const std::vector<double>& wanted);
 
 } // namespace sound_test

@@ -30,7 +30,7 @@ using Samples = std::vector<std::int16_t>;
 std::vector<std::uint8_t> Clip(const char* name)
 {
     const auto clip = platform::FindResource("WAVEFILE", name);
-    return clip ? std::vector<std::uint8_t>(clip->begin(), clip->end()) : std::vector<std::uint8_t>{};
+    return clip ? std::vector<std::uint8_t>(clip->begin(), clip->end()) : std::vector<std::uint8_t> {};
 }
 
 Samples Joined(std::initializer_list<Samples> parts)
@@ -46,11 +46,11 @@ Samples Joined(std::initializer_list<Samples> parts)
 {
     if (actual.size() != expected.size())
         return ::testing::AssertionFailure()
-               << "captured " << actual.size() << " samples, expected " << expected.size();
+            << "captured " << actual.size() << " samples, expected " << expected.size();
     for (std::size_t i = 0; i < actual.size(); ++i) {
         if (actual[i] != expected[i])
-            return ::testing::AssertionFailure() << "sample " << i << " is " << actual[i] << ", expected "
-                                                 << expected[i];
+            return ::testing::AssertionFailure()
+                << "sample " << i << " is " << actual[i] << ", expected " << expected[i];
     }
     return ::testing::AssertionSuccess();
 }
@@ -78,7 +78,7 @@ protected:
 TEST_F(CapturedPlay, APhraseIsItsClipsInOrderEachWhole)
 {
     testing_support::FakeServices fakes;
-    Settings = TClockSettings{};
+    Settings = TClockSettings {};
     Settings.PlayVoice = true;
     Settings.HowOften = 1;
     const Samples captured = capture([&](platform::SoundPlayer& player) {
@@ -94,9 +94,8 @@ TEST_F(CapturedPlay, AnImageEndsWhereItsRiffLengthSays)
 {
     auto image = Clip("WAVEFILE_7");
     image.resize(image.size() / 256 * 256 + 256, 0x55); // padded to whole blocks
-    const Samples captured = capture([&](platform::SoundPlayer& player) {
-        EXPECT_TRUE(player.playImage(image, SND_MEMORY | SND_SYNC));
-    });
+    const Samples captured
+        = capture([&](platform::SoundPlayer& player) { EXPECT_TRUE(player.playImage(image, SND_MEMORY | SND_SYNC)); });
     EXPECT_TRUE(SameSamples(captured, sound_test::Started(11025, 1, sound_test::Samples8(Clip("WAVEFILE_7")))));
 }
 
@@ -112,7 +111,7 @@ TEST_F(CapturedPlay, FilesOfAnyRateChannelsAndSampleFormatPlayAsDecoded)
     sound_test::WriteWave(stereo, 48000, 2, 4800, 1);
     sound_test::WriteWave(six, 44100, 6, 1000, 2);
     {
-        SF_INFO info{};
+        SF_INFO info {};
         info.samplerate = 22050;
         info.channels = 1;
         info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
@@ -131,8 +130,7 @@ TEST_F(CapturedPlay, FilesOfAnyRateChannelsAndSampleFormatPlayAsDecoded)
             EXPECT_TRUE(player.playName(path, SND_SYNC)) << path;
     });
     const Samples expected = Joined({sound_test::StartedFile(stereo), sound_test::StartedFile(clip),
-                                     sound_test::StartedFile(six), sound_test::StartedFile(floats),
-                                     sound_test::StartedFile(stereo)});
+        sound_test::StartedFile(six), sound_test::StartedFile(floats), sound_test::StartedFile(stereo)});
     EXPECT_TRUE(SameSamples(captured, expected));
 }
 
@@ -142,7 +140,7 @@ struct DefaultCase {
     std::function<void(platform::SoundPlayer&)> play;
 };
 
-class DefaultSound : public CapturedPlay, public ::testing::WithParamInterface<DefaultCase> {};
+class DefaultSound : public CapturedPlay, public ::testing::WithParamInterface<DefaultCase> { };
 
 // The default sound is the theme's dialog-warning, else its bell, else the
 // built-in chime.
@@ -151,10 +149,11 @@ TEST_P(DefaultSound, StandsInForANameThatIsNoSoundAndNoFile)
     const DefaultCase& c = GetParam();
     Samples expected = sound_test::StartedFile(std::string(HORAVOX_SOURCE_DIR) + "/resources/voice/CHIME.wav");
     if (c.bell)
-        expected = sound_test::Started(8000, 1, sound_test::WriteWave(options.themeFolder + "bell.oga", 8000, 1, 800, 2));
+        expected
+            = sound_test::Started(8000, 1, sound_test::WriteWave(options.themeFolder + "bell.oga", 8000, 1, 800, 2));
     if (c.warning)
-        expected = sound_test::Started(8000, 1,
-                                       sound_test::WriteWave(options.themeFolder + "dialog-warning.oga", 8000, 1, 800, 1));
+        expected = sound_test::Started(
+            8000, 1, sound_test::WriteWave(options.themeFolder + "dialog-warning.oga", 8000, 1, 800, 1));
     EXPECT_TRUE(SameSamples(capture(c.play), expected));
 }
 
@@ -163,19 +162,14 @@ void PlayMissingFile(platform::SoundPlayer& player)
     EXPECT_TRUE(player.playName("no-such-sound.wav", SND_SYNC));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Theme, DefaultSound,
-    ::testing::Values(DefaultCase{"Warning", true, true, PlayMissingFile},
-                      DefaultCase{"BellWithoutWarning", false, true, PlayMissingFile},
-                      DefaultCase{"ChimeWithoutTheme", false, false, PlayMissingFile},
-                      DefaultCase{"EmptyName", true, false,
-                                  [](platform::SoundPlayer& p) { p.playName("", SND_SYNC); }},
-                      DefaultCase{"Folder", true, false,
-                                  [](platform::SoundPlayer& p) { p.playName("/", SND_SYNC); }},
-                      DefaultCase{"MessageBeep", true, false,
-                                  [](platform::SoundPlayer& p) { p.messageBeep(); }},
-                      DefaultCase{"ChimeMessageBeep", false, false,
-                                  [](platform::SoundPlayer& p) { p.messageBeep(); }}),
+INSTANTIATE_TEST_SUITE_P(Theme, DefaultSound,
+    ::testing::Values(DefaultCase {"Warning", true, true, PlayMissingFile},
+        DefaultCase {"BellWithoutWarning", false, true, PlayMissingFile},
+        DefaultCase {"ChimeWithoutTheme", false, false, PlayMissingFile},
+        DefaultCase {"EmptyName", true, false, [](platform::SoundPlayer& p) { p.playName("", SND_SYNC); }},
+        DefaultCase {"Folder", true, false, [](platform::SoundPlayer& p) { p.playName("/", SND_SYNC); }},
+        DefaultCase {"MessageBeep", true, false, [](platform::SoundPlayer& p) { p.messageBeep(); }},
+        DefaultCase {"ChimeMessageBeep", false, false, [](platform::SoundPlayer& p) { p.messageBeep(); }}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(CapturedPlay, TheSystemDefaultSoundIsTheThemesDialogWarning)
@@ -215,17 +209,16 @@ protected:
 TEST_P(NameLookup, TriesTheSoundThemeThenTheFileAsWritten)
 {
     const std::string name = GetParam().name == std::string("ABSOLUTE")
-                                 ? testing_support::TemporaryHome() + "/absolute.wav"
-                                 : GetParam().name;
-    const Samples captured =
-        capture([&](platform::SoundPlayer& player) { EXPECT_TRUE(player.playName(name, SND_SYNC)); });
+        ? testing_support::TemporaryHome() + "/absolute.wav"
+        : GetParam().name;
+    const Samples captured
+        = capture([&](platform::SoundPlayer& player) { EXPECT_TRUE(player.playName(name, SND_SYNC)); });
     EXPECT_TRUE(SameSamples(captured, sound_test::Started(8000, 1, sound_test::Pattern(400, GetParam().seed))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, NameLookup,
-                         ::testing::Values(NameCase{"bell", 1}, NameCase{"complete", 2},
-                                           NameCase{"tone.wav", 4}, NameCase{"./tone.wav", 4},
-                                           NameCase{"sub/deep.wav", 5}, NameCase{"ABSOLUTE", 6}));
+    ::testing::Values(NameCase {"bell", 1}, NameCase {"complete", 2}, NameCase {"tone.wav", 4},
+        NameCase {"./tone.wav", 4}, NameCase {"sub/deep.wav", 5}, NameCase {"ABSOLUTE", 6}));
 
 TEST_F(CapturedPlay, AFileThatIsNoSoundIsSilentWithOneWarning)
 {
@@ -276,9 +269,10 @@ TEST(NoDevice, EverySoundIsSilentAfterOneWarningAndNothingWaits)
 TEST_F(CapturedPlay, ADeviceThatFailsAtEverySoundIsToldOnce)
 {
     const std::string folder = testing_support::NewFolder("failing");
-    sound_test::AlsaConfig config(folder + "asound.conf", "pcm.null { type null }\n"
-                                                          "pcm.!default { type file slave.pcm \"null\" file \"" + folder
-                                                              + "gone/x.raw\" format raw }\n");
+    sound_test::AlsaConfig config(folder + "asound.conf",
+        "pcm.null { type null }\n"
+        "pcm.!default { type file slave.pcm \"null\" file \""
+            + folder + "gone/x.raw\" format raw }\n");
     const auto clip = Clip("WAVEFILE_7");
     testing::internal::CaptureStderr();
     {

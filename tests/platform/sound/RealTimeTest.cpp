@@ -165,10 +165,10 @@ TEST_F(RealTime, AnAnnouncementReturnsAtOnceAndIsHeardWholeFromItsFirstSample)
 
     EXPECT_LT(returned, 20ms);
     const auto& recorded = recording.samples;
-    const std::size_t reference = sound_test::Find(recorded, recording.sampleAt(asOne - 50ms), Rate,
-                                                   sound_test::AtRecordRate(phrase));
+    const std::size_t reference
+        = sound_test::Find(recorded, recording.sampleAt(asOne - 50ms), Rate, sound_test::AtRecordRate(phrase));
     const std::vector<double> heardAsOne(recorded.begin() + static_cast<std::ptrdiff_t>(reference),
-                                         recorded.begin() + static_cast<std::ptrdiff_t>(reference + phrase.size() * 4));
+        recorded.begin() + static_cast<std::ptrdiff_t>(reference + phrase.size() * 4));
     const std::size_t at = sound_test::Find(recorded, recording.sampleAt(spoken - 50ms), Rate / 2, heardAsOne);
     EXPECT_LT(recording.playedAt(at) - spoken, 40ms) << "the first word comes late";
     EXPECT_GE(sound_test::Correlation(recorded, at, heardAsOne, Rate / 50), 0.99) << "the first 20 ms are cut";
@@ -178,12 +178,12 @@ TEST_F(RealTime, AnAnnouncementReturnsAtOnceAndIsHeardWholeFromItsFirstSample)
 
 struct Behind {
     const char* label;
-    bool waiting;   // an asynchronous sound is asked for first
+    bool waiting; // an asynchronous sound is asked for first
     unsigned flags; // of the sound asked for then
     bool taken;
 };
 
-class BehindASequence : public RealTime, public ::testing::WithParamInterface<Behind> {};
+class BehindASequence : public RealTime, public ::testing::WithParamInterface<Behind> { };
 
 // As behind the synchronous plays the sequence stands for: a sound asked for
 // while it plays neither stops it nor is refused for it, and follows it
@@ -217,8 +217,8 @@ TEST_P(BehindASequence, ALaterSoundWaitsForIt)
     // moves a start by some milliseconds.
     const auto& after = behind.taken ? later : waiting;
     const std::size_t slack = Rate / 20;
-    std::size_t expectedAt =
-        sound_test::Find(recording.samples, recording.sampleAt(start - 50ms), Rate / 2, AsDoubles(first));
+    std::size_t expectedAt
+        = sound_test::Find(recording.samples, recording.sampleAt(start - 50ms), Rate / 2, AsDoubles(first));
     for (const auto* sound : {&first, &second, &after}) {
         const std::vector<double> wanted = AsDoubles(*sound);
         const std::size_t at = sound_test::Find(recording.samples, expectedAt - slack, 2 * slack, wanted);
@@ -229,10 +229,9 @@ TEST_P(BehindASequence, ALaterSoundWaitsForIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, BehindASequence,
-                         ::testing::Values(Behind{"Async", false, SND_ASYNC, true},
-                                           Behind{"NoStop", false, SND_ASYNC | SND_NOSTOP, true},
-                                           Behind{"AsyncReplacesAWaitingSound", true, SND_ASYNC, true},
-                                           Behind{"NoStopRefusedForAWaitingSound", true, SND_ASYNC | SND_NOSTOP, false}),
-                         [](const auto& info) { return std::string(info.param.label); });
+    ::testing::Values(Behind {"Async", false, SND_ASYNC, true}, Behind {"NoStop", false, SND_ASYNC | SND_NOSTOP, true},
+        Behind {"AsyncReplacesAWaitingSound", true, SND_ASYNC, true},
+        Behind {"NoStopRefusedForAWaitingSound", true, SND_ASYNC | SND_NOSTOP, false}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

@@ -22,7 +22,7 @@ struct Decoded {
 
 Decoded DecodeWhole(const std::string& path)
 {
-    SF_INFO info{};
+    SF_INFO info {};
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
     if (!file)
         throw std::runtime_error("cannot decode " + path);
@@ -90,8 +90,7 @@ void WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes)
     platform::WriteFileAtomically(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
-std::vector<std::int16_t> WriteWave(const std::string& path, int rate, int channels, std::size_t frames,
-                                    int seed)
+std::vector<std::int16_t> WriteWave(const std::string& path, int rate, int channels, std::size_t frames, int seed)
 {
     auto samples = Pattern(frames * static_cast<std::size_t>(channels), seed);
     WriteBytes(path, WaveImage(rate, channels, samples));
@@ -131,10 +130,11 @@ std::string NewTestPath(const std::string& stem)
 }
 
 CaptureDevice::CaptureDevice()
-    : path_(NewTestPath("capture")),
-      config_(NewTestPath("alsa"),
-              "pcm.null { type null }\n"
-              "pcm.!default { type file slave.pcm \"null\" file \"" + path_ + "\" format \"raw\" }\n")
+    : path_(NewTestPath("capture"))
+    , config_(NewTestPath("alsa"),
+          "pcm.null { type null }\n"
+          "pcm.!default { type file slave.pcm \"null\" file \""
+              + path_ + "\" format \"raw\" }\n")
 {
 }
 
@@ -147,7 +147,8 @@ std::vector<std::int16_t> CaptureDevice::captured() const
     return out;
 }
 
-TestPulseServer::TestPulseServer() : PulseServer(NewTestPath("pulse"))
+TestPulseServer::TestPulseServer()
+    : PulseServer(NewTestPath("pulse"))
 {
 }
 

@@ -15,8 +15,7 @@ std::vector<std::uint8_t> WaveImage(int rate, int channels, std::span<const std:
 std::vector<std::int16_t> Pattern(std::size_t samples, int seed);
 void WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes);
 // Writes a wave of the pattern and returns its samples.
-std::vector<std::int16_t> WriteWave(const std::string& path, int rate, int channels,
-                                    std::size_t frames, int seed);
+std::vector<std::int16_t> WriteWave(const std::string& path, int rate, int channels, std::size_t frames, int seed);
 // The samples of a sound file as libsndfile decodes them to 16 bits.
 std::vector<std::int16_t> Decode(const std::string& path);
 // The samples of an 8-bit wave image with the plain 44-byte header, as 16-bit samples.

@@ -42,8 +42,7 @@ bool RunTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 // As the program does: the desktop on Qt's own connection.
@@ -68,7 +67,8 @@ public:
         bool operator==(const Property&) const = default;
     };
 
-    TestClient() : c_(xcb_connect(nullptr, nullptr))
+    TestClient()
+        : c_(xcb_connect(nullptr, nullptr))
     {
         root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
         netName_ = atom("_NET_WM_NAME");
@@ -84,14 +84,14 @@ public:
     WindowId window(const std::string& title, bool netName, xcb_window_t transientFor = 0)
     {
         const xcb_window_t window = xcb_generate_id(c_);
-        xcb_create_window(c_, XCB_COPY_FROM_PARENT, window, root_, 0, 0, 200, 100, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, window, root_, 0, 0, 200, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+            XCB_COPY_FROM_PARENT, 0, nullptr);
         set(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, title);
         if (netName)
             set(window, netName_, utf8_, title);
         if (transientFor != 0) {
-            xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW,
-                                32, 1, &transientFor);
+            xcb_change_property(
+                c_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &transientFor);
         }
         xcb_map_window(c_, window);
         sync();
@@ -101,10 +101,13 @@ public:
     void set(xcb_window_t window, xcb_atom_t property, xcb_atom_t type, const std::string& value)
     {
         xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window, property, type, 8,
-                            static_cast<std::uint32_t>(value.size()), value.data());
+            static_cast<std::uint32_t>(value.size()), value.data());
         sync();
     }
-    void setName(xcb_window_t window, const std::string& latin1) { set(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, latin1); }
+    void setName(xcb_window_t window, const std::string& latin1)
+    {
+        set(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, latin1);
+    }
 
     Property wmName(xcb_window_t window) { return read(window, XCB_ATOM_WM_NAME); }
     Property netName(xcb_window_t window) { return read(window, netName_); }
@@ -112,9 +115,9 @@ public:
     xcb_atom_t atom(const std::string& name)
     {
         const auto cookie = xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(name.size()), name.data());
-        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(xcb_intern_atom_reply(c_, cookie, nullptr),
-                                                                             &std::free);
-        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(c_, cookie, nullptr), &std::free);
+        return reply ? reply->atom : xcb_atom_t {XCB_ATOM_NONE};
     }
 
     void sync() { std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
@@ -131,8 +134,8 @@ private:
         std::unique_ptr<xcb_get_atom_name_reply_t, decltype(&std::free)> typeName(
             xcb_get_atom_name_reply(c_, nameCookie, nullptr), &std::free);
         return {std::string(xcb_get_atom_name_name(typeName.get()), xcb_get_atom_name_name_length(typeName.get())),
-                std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                            static_cast<std::size_t>(xcb_get_property_value_length(reply.get())))};
+            std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                static_cast<std::size_t>(xcb_get_property_value_length(reply.get())))};
     }
 
     xcb_connection_t* c_;
@@ -181,7 +184,7 @@ protected:
     // before the test's own client looks or acts.
     void settle() { desktop.focusWindow(); }
 
-    platform::X11Desktop desktop{QtConnection()};
+    platform::X11Desktop desktop {QtConnection()};
     TestClient client;
 
 private:
@@ -212,13 +215,13 @@ TEST_F(X11Desktop, WritesWmNameAsLatin1WhenItCan)
 
     desktop.setCaption(window, "Caf\xC3\xA9");
     settle();
-    EXPECT_EQ(client.wmName(window), (TestClient::Property{"STRING", "Caf\xE9"}));
-    EXPECT_EQ(client.netName(window), TestClient::Property{});
+    EXPECT_EQ(client.wmName(window), (TestClient::Property {"STRING", "Caf\xE9"}));
+    EXPECT_EQ(client.netName(window), TestClient::Property {});
     EXPECT_EQ(desktop.caption(window), "Caf\xC3\xA9");
 
     desktop.setCaption(window, "\xE6\x97\xA5\xE8\xA8\x98");
     settle();
-    EXPECT_EQ(client.wmName(window), (TestClient::Property{"UTF8_STRING", "\xE6\x97\xA5\xE8\xA8\x98"}));
+    EXPECT_EQ(client.wmName(window), (TestClient::Property {"UTF8_STRING", "\xE6\x97\xA5\xE8\xA8\x98"}));
     EXPECT_EQ(desktop.caption(window), "\xE6\x97\xA5\xE8\xA8\x98");
 }
 
@@ -228,8 +231,8 @@ TEST_F(X11Desktop, ReadsNetWmNameFirstAndWritesBoth)
     EXPECT_EQ(desktop.caption(window), "Z\xC3\xBCrich");
     desktop.setCaption(window, "Z\xC3\xBCrich - 10:15 AM");
     settle();
-    EXPECT_EQ(client.netName(window), (TestClient::Property{"UTF8_STRING", "Z\xC3\xBCrich - 10:15 AM"}));
-    EXPECT_EQ(client.wmName(window), (TestClient::Property{"STRING", "Z\xFCrich - 10:15 AM"}));
+    EXPECT_EQ(client.netName(window), (TestClient::Property {"UTF8_STRING", "Z\xC3\xBCrich - 10:15 AM"}));
+    EXPECT_EQ(client.wmName(window), (TestClient::Property {"STRING", "Z\xFCrich - 10:15 AM"}));
 }
 
 TEST_F(X11Desktop, SeesAProgramRetitleItsWindow)
@@ -378,8 +381,8 @@ TEST_P(X11DesktopWithoutDisplay, SaysItCannotAndDoesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, X11DesktopWithoutDisplay,
-                         ::testing::Values(DisplayCase{"Unset", nullptr}, DisplayCase{"NoServer", ":65000"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(DisplayCase {"Unset", nullptr}, DisplayCase {"NoServer", ":65000"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The title bar on real windows.
 class X11TitleBar : public X11Desktop {
@@ -390,7 +393,7 @@ protected:
         SavedCaption.clear();
         ComposedCaption.clear();
         LastFreeResPercent = 0;
-        Settings = TClockSettings{};
+        Settings = TClockSettings {};
         Settings.TitleBarClock = true;
         Settings.TitleBarRes = true;
         clock.set(1995, 11, 15, 10, 15, 7);
@@ -443,7 +446,7 @@ TEST_F(X11TitleBar, FollowsTheUserFromWindowToWindow)
     tick();
     settle();
     EXPECT_TRUE(Suffixed(title(b), "Beta: vi notes")) << title(b);
-    EXPECT_EQ(client.netName(b), TestClient::Property{});
+    EXPECT_EQ(client.netName(b), TestClient::Property {});
 
     RestoreTitleBar();
     settle();
@@ -490,7 +493,7 @@ TEST(X11TitleBarShutdown, RestoresTheLastWindowBeforeDisconnecting)
     const WindowId window = client.window("Last window", true);
     testing_support::FakeClock clock;
     clock.set(1995, 11, 15, 10, 15, 7);
-    Settings = TClockSettings{};
+    Settings = TClockSettings {};
     Settings.TitleBarClock = true;
     TitleWindow = 0;
     SavedCaption.clear();
