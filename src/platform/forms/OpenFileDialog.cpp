@@ -123,10 +123,11 @@ QString OpenFileDialog::execute()
             auto* proxy = new ExecutablesOnly(&dialog);
             dialog.setProxyModel(proxy);
             proxy->setActive(executableEntry[first]);
-            QObject::connect(&dialog, &QFileDialog::filterSelected, proxy, [&](const QString& name) {
-                const int index = entryOf(name);
-                proxy->setActive(index >= 0 && executableEntry[index]);
-            });
+            QObject::connect(
+                &dialog, &QFileDialog::filterSelected, proxy, [proxy, &entryOf, &executableEntry](const QString& name) {
+                    const int index = entryOf(name);
+                    proxy->setActive(index >= 0 && executableEntry[index]);
+                });
         }
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
