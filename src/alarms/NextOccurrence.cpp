@@ -211,19 +211,18 @@ private:
         const platform::DateParts p = platform::DecodeDate(today);
         const TDateTime thisMonth = platform::EncodeDate(p.year, p.month, 1);
         const TDateTime nextMonth = FirstOfMonthAfter(thisMonth);
-        TDateTime d = today;
         const int which = r_.RecursWhich;
         if (which == RecursEveryMatch) {
-            d = FirstMatchingDay(today, s_.days);
+            const TDateTime d = FirstMatchingDay(today, s_.days);
             return Qualifies(d) ? d : FirstMatchingDay(NextDay(today), s_.days);
         }
         if (which >= RecursFirst && which <= RecursFourth) {
             const int nth = which - RecursFirst + 1;
-            d = NthMatchingDay(thisMonth, s_.days, nth);
+            const TDateTime d = NthMatchingDay(thisMonth, s_.days, nth);
             return Qualifies(d) ? d : NthMatchingDay(nextMonth, s_.days, nth);
         }
         if (which == RecursLast) {
-            d = LastMatchingDay(nextMonth, s_.days);
+            const TDateTime d = LastMatchingDay(nextMonth, s_.days);
             return Qualifies(d) ? d : LastMatchingDay(FirstOfMonthAfter(nextMonth), s_.days);
         }
         return today;
