@@ -32,11 +32,14 @@ constexpr std::int16_t EveryAllDays = 8;
 constexpr std::int16_t EveryWeekdays = 9;
 constexpr std::int16_t EveryWeekends = 10;
 
+// What AlarmWav holds when the alarm has no sound file.
+inline constexpr const char* NoSoundFile = "NONE";
+
 // One alarm. In the alarm file each record is 261 bytes, little-endian, the
 // fields one after another in this order (see EncodeAlarmRecord).
 struct TAlarmRecord {
     platform::ShortString<100> AlarmText;
-    platform::ShortString<100> AlarmWav;
+    platform::ShortString<100> AlarmWav; // NoSoundFile when none was chosen
     platform::TDateTime STime = 0;
     bool CTimeActive = false;
     platform::TDateTime CTime = 0;

@@ -8,14 +8,13 @@
 #include "platform/Services.h"
 #include "platform/launch/CommandLine.h"
 #include "platform/launch/Processes.h"
+#include "platform/sound/SoundPlayer.h"
 
 #include <iostream>
 
 namespace {
 
 AlarmWindows* installedWindows = nullptr;
-
-constexpr const char* NoSound = "NONE";
 
 std::string Upper(std::string text)
 {
@@ -34,8 +33,8 @@ bool Contains(const std::string& text, const char* word)
 // The sound files the player decodes.
 bool NamesSoundFile(const std::string& upper)
 {
-    for (const char* extension : {".WAV", ".OGG", ".OGA", ".FLAC"}) {
-        if (Contains(upper, extension))
+    for (const std::string_view ending : platform::DecodedSoundEndings) {
+        if (Contains(upper, Upper(std::string(ending)).c_str()))
             return true;
     }
     return false;
@@ -55,7 +54,7 @@ AlarmClass Classify(const std::string& text, const std::optional<std::string>& f
 
 void PlayAlarmWav(const std::string& wav)
 {
-    if (!wav.empty() && wav != NoSound)
+    if (!wav.empty() && wav != NoSoundFile)
         platform::sndPlaySound(wav, platform::SND_ASYNC);
 }
 
@@ -105,7 +104,7 @@ void Fire(TAlarmRecord& r)
     ComputeStopAt(r);
     ComputeNextAt(r, false);
     if (r.AlarmWav.empty())
-        r.AlarmWav = NoSound;
+        r.AlarmWav = NoSoundFile;
     const std::string& text = r.AlarmText;
     const std::optional<std::string> file = AlarmFileOf(text);
     switch (Classify(text, file)) {

@@ -6,7 +6,6 @@
 #include "platform/Convert.h"
 #include "platform/Dispatch.h"
 #include "platform/Errors.h"
-#include "platform/Format.h"
 #include "platform/forms/Accessibility.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/MessageBox.h"
@@ -14,9 +13,7 @@
 
 #include "ui_Alarmst.h"
 
-#include <QApplication>
 #include <QFontMetrics>
-#include <QTimer>
 
 using platform::Handler;
 
@@ -291,7 +288,7 @@ void TAlarmSet::StoreEditedAlarm()
 {
     ::StoreEditedAlarm(ControlTexts(), lines_);
     if (ui->AlarmWav->text().isEmpty())
-        ui->AlarmWav->setText("NONE");
+        ui->AlarmWav->setText(NoSoundFile);
 }
 
 void TAlarmSet::FormActivate()
@@ -428,11 +425,6 @@ void TAlarmSet::UpdateControlStates()
         ApplyRecursDayRule();
 }
 
-void TAlarmSet::ValidateDateFields(Direction direction)
-{
-    date_.ValidateDateFields(direction);
-}
-
 void TAlarmSet::SaveAlarmBtnClick()
 {
     StoreEditedAlarm();
@@ -511,7 +503,7 @@ void TAlarmSet::Button1Click()
     platform::OpenFileDialog dialog(this, "Executibles|*.exe|Batch files|*.bat|Wav Files|*.wav");
     dialog.listExecutables("*.exe");
     dialog.widenPattern("*.bat", {"*.sh"});
-    dialog.widenPattern("*.wav", {"*.wav", "*.ogg", "*.oga", "*.flac"});
+    dialog.widenToDecodedSounds("*.wav");
     const std::string path = S(dialog.execute());
     ui->AlarmText->setFocus();
     if (path.empty())
@@ -523,7 +515,7 @@ void TAlarmSet::Button1Click()
 void TAlarmSet::SpeedButton1Click()
 {
     platform::OpenFileDialog dialog(this, "wave files|*.wav");
-    dialog.widenPattern("*.wav", {"*.wav", "*.ogg", "*.oga", "*.flac"});
+    dialog.widenToDecodedSounds("*.wav");
     const std::string path = S(dialog.execute());
     if (path.empty())
         return;

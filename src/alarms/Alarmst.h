@@ -58,7 +58,6 @@ public:
     void RecordToControls(int slot);
     void SetNewAlarmDefaults();
     void UpdateControlStates();
-    void ValidateDateFields(Direction direction);
     // Stores the alarm the controls show (Save, New and closing with Yes).
     void StoreEditedAlarm();
 

@@ -1,5 +1,6 @@
 #include "alarms/Mymsgbox.h"
 
+#include "alarms/AlarmRecord.h"
 #include "alarms/AlarmScans.h"
 #include "info/InfoWindows.h"
 #include "platform/Convert.h"
@@ -67,7 +68,7 @@ void TMsgAlrm::Timer1Timer()
     if (platform::StrToInt(AlarmTime->text().toStdString()) < 1)
         AlarmTime->setText("60");
     const std::int32_t counter = platform::StrToInt(AlarmTime->text().toStdString());
-    if (counter > 55 && AlarmWav->text() != "NONE")
+    if (counter > 55 && AlarmWav->text() != NoSoundFile)
         platform::sndPlaySound(AlarmWav->text().toStdString(), platform::SND_ASYNC | platform::SND_NOSTOP);
     AlarmTime->setText(QString::fromStdString(platform::IntToStr(counter - 1)));
 }
@@ -104,10 +105,7 @@ public:
     {
         // After the scans, so every alarm of the minute acts before the files are written.
         if (main_)
-            QTimer::singleShot(0, main_.data(), [main = main_] {
-                if (main)
-                    main->close();
-            });
+            QTimer::singleShot(0, main_.data(), [main = main_.data()] { main->close(); });
     }
 
 private:

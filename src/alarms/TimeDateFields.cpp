@@ -9,6 +9,8 @@
 
 #include <cctype>
 
+using platform::Pad;
+
 namespace {
 
 int Value(const platform::FieldBox& box)
@@ -55,13 +57,6 @@ bool TryDateOfFields(
 }
 
 } // namespace
-
-void Pad(platform::FieldBox& box)
-{
-    const std::string text = box.text();
-    if (text.size() < 2)
-        box.setText("0" + text);
-}
 
 std::string YearDigits(int year)
 {

@@ -11,7 +11,6 @@
 // with the arrow keys or clicks their spin button. The rules work on the texts
 // alone, through the boxes' own change events, so they run without widgets.
 
-// One box as the rules see it.
 // A label that shows a text.
 class CaptionLabel {
 public:
@@ -20,9 +19,6 @@ public:
 };
 
 enum class Direction { Upward, Downward };
-
-// Pads a box to two characters with a leading "0".
-void Pad(platform::FieldBox& box);
 
 // Hour "01" to "12", minute "00" to "59", "AM" or "PM". Minutes carry into
 // hours and hours into AM/PM. The start and the stop group differ only in how

@@ -25,7 +25,7 @@ constexpr const char* Usage = "Usage: horavox [options]\n"
 
 std::string Quoted(const std::string& program)
 {
-    // Exec quoting of the desktop entry specification: the whole path in
+    // Exec quoting as freedesktop.org desktop entries want it: the whole path in
     // double quotes with ", `, $ and \ escaped, then \ escaped once more as in
     // every string value.
     std::string quoted = "\"";

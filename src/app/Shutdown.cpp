@@ -38,11 +38,16 @@ void OnSignal(int)
     errno = savedErrno;
 }
 
-void CloseOnSignal()
+// Nobody is there to answer a box from now on.
+void EndWithoutQuestions()
 {
-    // Nobody is there to answer a box from now on.
     platform::SetEnding(true);
     platform::services().errors = &platform::StandardErrorBox();
+}
+
+void CloseOnSignal()
+{
+    EndWithoutQuestions();
     LeaveModalWindows();
     if (mainWindow)
         mainWindow->CloseQuietly();
@@ -60,10 +65,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == qApp && event->type() == QEvent::Quit) {
-            platform::SetEnding(true);
-            platform::services().errors = &platform::StandardErrorBox();
-        }
+        if (watched == qApp && event->type() == QEvent::Quit)
+            EndWithoutQuestions();
         return false;
     }
 };

@@ -54,7 +54,7 @@ std::optional<std::uint32_t> CustomColorList::Color(int slot) const
         std::uint32_t color = 0;
         const char* const end = value->data() + value->size();
         const auto [stop, error] = std::from_chars(value->data(), end, color, 16);
-        if (value->empty() || error != std::errc {} || stop != end)
+        if (error != std::errc {} || stop != end)
             return std::nullopt;
         return color;
     }

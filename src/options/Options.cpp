@@ -204,9 +204,10 @@ void TOption::FormShow()
     RefitSample();
 
     // Each family once, without the foundries that tell two copies apart.
+    static const QRegularExpression foundry(R"( \[[^\]]*\]$)");
     QStringList families;
     for (QString family : QFontDatabase::families())
-        families << family.remove(QRegularExpression(R"( \[[^\]]*\]$)"));
+        families << family.remove(foundry);
     families.removeDuplicates();
     families.sort(Qt::CaseInsensitive);
     ui->FontName->clear();
@@ -317,8 +318,7 @@ void TOption::WaveFileNameChange()
 void TOption::Button2Click()
 {
     platform::OpenFileDialog dialog(this, "Wav Files | *.wav");
-    // The player decodes these too.
-    dialog.widenPattern("*.wav", {"*.wav", "*.ogg", "*.oga", "*.flac"});
+    dialog.widenToDecodedSounds("*.wav");
     const QString path = dialog.execute();
     if (path.isEmpty())
         return;

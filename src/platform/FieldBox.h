@@ -18,4 +18,12 @@ public:
     virtual bool isActiveControl() const = 0;
 };
 
+// Pads a box to two characters with a leading "0".
+inline void Pad(FieldBox& box)
+{
+    const std::string text = box.text();
+    if (text.size() < 2)
+        box.setText("0" + text);
+}
+
 } // namespace platform

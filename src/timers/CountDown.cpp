@@ -29,9 +29,7 @@ void StepCountDownField(platform::FieldBox& field, int step)
 
 void PadCountDownField(platform::FieldBox& field)
 {
-    const std::string text = field.text();
-    if (text.size() < 2)
-        field.setText("0" + text);
+    platform::Pad(field);
 }
 
 std::int64_t CountDownSetSeconds(const std::string& hours, const std::string& minutes, const std::string& seconds)

@@ -107,7 +107,6 @@ void TTimerDown::Timer1Timer()
         ui->StartPauseBtn->setChecked(false);
         ui->StartPauseBtn->setEnabled(false);
         ui->EditPanel->setEnabled(false);
-        ShowTimeLeft("00:00:00");
     }
     blink_ = !blink_;
     ShowTimeLeft(blink_ ? "00:00:00" : "");
@@ -133,7 +132,7 @@ void TTimerDown::BringToFront()
 void TTimerDown::SpeedButton1Click()
 {
     platform::OpenFileDialog dialog(this, "Wave files|*.wav");
-    dialog.widenPattern("*.wav", {"*.wav", "*.WAV", "*.ogg", "*.oga", "*.flac"});
+    dialog.widenToDecodedSounds("*.wav");
     dialog.setChangesFolder(false);
     const QString path = dialog.execute();
     if (path.isEmpty())

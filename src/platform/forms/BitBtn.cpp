@@ -79,12 +79,7 @@ void BitBtn::act()
         else
             top->close();
         break;
-    case Help:
-        if (const int context = HelpContextOf(this))
-            services().help->showContext(context);
-        else
-            services().help->showIndex();
-        break;
+    case Help: ShowHelpFor(this); break;
     case Custom: break;
     }
 }

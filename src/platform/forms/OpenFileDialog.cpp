@@ -1,6 +1,7 @@
 #include "platform/forms/OpenFileDialog.h"
 
 #include "platform/forms/DialogHelp.h"
+#include "platform/sound/SoundPlayer.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -67,6 +68,14 @@ std::vector<OpenFileDialog::Entry> OpenFileDialog::ParseFilter(const QString& fi
 void OpenFileDialog::widenPattern(const QString& pattern, const QStringList& globs)
 {
     globs_[pattern] = globs;
+}
+
+void OpenFileDialog::widenToDecodedSounds(const QString& pattern)
+{
+    QStringList globs;
+    for (const std::string_view ending : DecodedSoundEndings)
+        globs << QStringLiteral("*") + QString::fromUtf8(ending.data(), static_cast<qsizetype>(ending.size()));
+    widenPattern(pattern, globs);
 }
 
 void OpenFileDialog::listExecutables(const QString& pattern)

@@ -36,6 +36,8 @@ public:
 
     void widenPattern(const QString& pattern, const QStringList& globs);
     void listExecutables(const QString& pattern);
+    // Widens pattern to every sound file the player decodes.
+    void widenToDecodedSounds(const QString& pattern);
 
     // The chosen file's full path; empty when cancelled.
     QString execute();

@@ -155,10 +155,8 @@ void SpinButton::repeat()
 
 void SpinButton::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Up)
-        emit upClicked();
-    else if (event->key() == Qt::Key_Down)
-        emit downClicked();
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
+        clickPart(event->key() == Qt::Key_Up ? Part::Up : Part::Down);
     else
         QWidget::keyPressEvent(event);
 }

@@ -44,13 +44,18 @@ int SpinEdit::bounded(int value) const
     return std::clamp(value, std::min(min_, max_), std::max(min_, max_));
 }
 
-int SpinEdit::value() const
+std::optional<int> SpinEdit::number() const
 {
     try {
         return StrToInt(text().toStdString());
     } catch (const EConvertError&) {
-        return min_;
+        return std::nullopt;
     }
+}
+
+int SpinEdit::value() const
+{
+    return number().value_or(min_);
 }
 
 void SpinEdit::setValue(int value)
@@ -81,12 +86,8 @@ void SpinEdit::focusOutEvent(QFocusEvent* event)
     EditBox::focusOutEvent(event);
     if (WithTheWindow(event->reason()))
         return;
-    try {
-        const int number = StrToInt(text().toStdString());
-        if (bounded(number) != number)
-            setValue(number);
-    } catch (const EConvertError&) {
-    }
+    if (const auto n = number(); n && bounded(*n) != *n)
+        setValue(*n);
 }
 
 void SpinEdit::handleKey(QKeyEvent* event)

@@ -2,6 +2,8 @@
 
 #include "platform/forms/EditBox.h"
 
+#include <optional>
+
 namespace platform {
 
 class SpinButton;
@@ -43,6 +45,8 @@ protected:
     void handleKey(QKeyEvent* event) override;
 
 private:
+    // The text as a number, none when it is no number.
+    std::optional<int> number() const;
     int bounded(int value) const;
     void step(int by);
 

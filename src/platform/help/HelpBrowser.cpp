@@ -146,13 +146,7 @@ bool HelpKeyFilter::eventFilter(QObject* watched, QEvent* event)
     const auto* widget = qobject_cast<const QWidget*>(watched);
     if (!widget || dynamic_cast<const HelpWindow*>(widget->window()))
         return false;
-    RunHandler([widget] {
-        const int context = HelpContextOf(widget);
-        if (context > 0)
-            services().help->showContext(context);
-        else
-            services().help->showIndex();
-    });
+    RunHandler([widget] { ShowHelpFor(widget); });
     return true;
 }
 
@@ -198,6 +192,14 @@ int HelpContextOf(const QWidget* widget)
         widget = widget->parentWidget();
     }
     return 0;
+}
+
+void ShowHelpFor(const QWidget* widget)
+{
+    if (const int context = HelpContextOf(widget))
+        services().help->showContext(context);
+    else
+        services().help->showIndex();
 }
 
 } // namespace platform

@@ -47,5 +47,7 @@ void InstallHelpKey(QApplication& app);
 // The context F1 asks for from widget: its own or its nearest container's
 // within its window; 0 when none has one.
 int HelpContextOf(const QWidget* widget);
+// Opens the help at HelpContextOf(widget), or the index when it has none.
+void ShowHelpFor(const QWidget* widget);
 
 } // namespace platform

@@ -14,8 +14,6 @@ using namespace std::chrono_literals;
 
 constexpr unsigned BufferMicroseconds = 40000;
 constexpr unsigned PeriodMicroseconds = 10000;
-// A device that takes nothing for this long is taken as gone.
-constexpr int StallMilliseconds = 2000;
 
 // ALSA's own messages would repeat what we say once, at every attempt.
 void QuietAlsa(const char*, int, const char*, int, const char*, ...)
@@ -152,11 +150,11 @@ long AlsaDevice::write(const std::int16_t* frames, std::size_t count)
 
 bool AlsaDevice::waitForRoom()
 {
-    const int ready = snd_pcm_wait(pcm_, StallMilliseconds);
+    const int ready = snd_pcm_wait(pcm_, static_cast<int>(StallTime.count()));
     if (ready > 0)
         return true;
     if (ready == 0) {
-        fail("the sound device stopped playing", -ETIMEDOUT);
+        stalled();
         return false;
     }
     if (const int error = snd_pcm_recover(pcm_, ready, 1); error < 0) {

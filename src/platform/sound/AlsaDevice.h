@@ -2,6 +2,7 @@
 
 #include <alsa/asoundlib.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,9 @@ constexpr std::size_t LeadFrames(int rate)
 {
     return static_cast<std::size_t>(rate) / 100;
 }
+
+// A device that takes or plays nothing for this long is taken as gone.
+constexpr std::chrono::milliseconds StallTime {2000};
 
 // The ALSA playback device "default", opened on first use and kept open
 // between sounds, so that a sound written right after another follows it
@@ -47,6 +51,8 @@ public:
     void close();
     // Closes the device after a failure, telling it once.
     void fail(const char* what, int error);
+    // Closes a device that stopped playing (StallTime without progress).
+    void stalled() { fail("the sound device stopped playing", -ETIMEDOUT); }
     // A sound has been played out: the next failure is told again.
     void worked()
     {

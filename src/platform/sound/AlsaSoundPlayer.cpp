@@ -29,8 +29,6 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr auto DoneAhead = 15ms;
 // The longest nap while waiting for the device to play out.
 constexpr auto Nap = 10ms;
-// A device that plays nothing for this long is taken as gone.
-constexpr auto Stalled = 2s;
 // A device left running this long without a sound is stopped.
 constexpr auto IdleStop = 500ms;
 // How long a sound still playing may go on once the player is being destroyed.
@@ -43,6 +41,18 @@ void Warn(std::string_view name, const std::string& reason)
 {
     std::fprintf(
         stderr, "horavox: cannot play \"%.*s\": %s\n", static_cast<int>(name.size()), name.data(), reason.c_str());
+}
+
+// Nothing for an empty image, as for one that cannot be decoded.
+std::unique_ptr<SoundFile> OpenImage(std::span<const std::uint8_t> image)
+{
+    if (image.empty())
+        return nullptr;
+    std::string error;
+    auto sound = SoundFile::fromImage(image, error);
+    if (!sound)
+        Warn("a sound in memory", error);
+    return sound;
 }
 
 bool IsRegularFile(const std::string& path)
@@ -124,8 +134,6 @@ AlsaSoundPlayer::~AlsaSoundPlayer()
 
 bool AlsaSoundPlayer::playName(std::string_view name, unsigned flags)
 {
-    // The name is a zero-terminated text.
-    name = name.substr(0, name.find('\0'));
     Request request;
     request.sound = openNamed(name);
     const bool playable = request.sound != nullptr;
@@ -135,12 +143,7 @@ bool AlsaSoundPlayer::playName(std::string_view name, unsigned flags)
 bool AlsaSoundPlayer::playImage(std::span<const std::uint8_t> image, unsigned flags)
 {
     Request request;
-    if (!image.empty()) {
-        std::string error;
-        request.sound = SoundFile::fromImage(image, error);
-        if (!request.sound)
-            Warn("a sound in memory", error);
-    }
+    request.sound = OpenImage(image);
     const bool playable = request.sound != nullptr;
     return submit(std::move(request), flags) && playable;
 }
@@ -176,6 +179,8 @@ std::optional<std::string> AlsaSoundPlayer::themeFile(std::string_view name) con
 // default sound. A file that is there but no sound is silent.
 std::unique_ptr<SoundFile> AlsaSoundPlayer::openNamed(std::string_view name) const
 {
+    // The name is a zero-terminated text.
+    name = name.substr(0, name.find('\0'));
     std::optional<std::string> path = themeFile(name);
     if (!path && IsRegularFile(std::string(name)))
         path = std::string(name);
@@ -208,14 +213,8 @@ std::unique_ptr<SoundFile> AlsaSoundPlayer::openDefault() const
 std::unique_ptr<SoundFile> AlsaSoundPlayer::open(const SoundPart& part) const
 {
     if (!part.memory)
-        return openNamed(part.name.substr(0, part.name.find('\0')));
-    if (part.image.empty())
-        return nullptr;
-    std::string error;
-    auto sound = SoundFile::fromImage(part.image, error);
-    if (!sound)
-        Warn("a sound in memory", error);
-    return sound;
+        return openNamed(part.name);
+    return OpenImage(part.image);
 }
 
 // Whether something plays as a request sees it: behind a sequence, what was
@@ -349,8 +348,8 @@ void AlsaSoundPlayer::play(SoundFile& sound)
         if (left < least) {
             least = left;
             progressed = SteadyClock::now();
-        } else if (SteadyClock::now() - progressed > Stalled) {
-            device_.fail("the sound device stopped playing", -ETIMEDOUT);
+        } else if (SteadyClock::now() - progressed > sound::StallTime) {
+            device_.stalled();
             return;
         }
         nap(std::min<std::chrono::microseconds>(left - DoneAhead, Nap));

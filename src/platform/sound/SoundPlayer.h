@@ -2,10 +2,15 @@
 
 #include "platform/Services.h"
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace platform {
+
+// The endings of the sound files the player decodes.
+inline constexpr std::array<std::string_view, 4> DecodedSoundEndings {".wav", ".ogg", ".oga", ".flac"};
 
 struct SoundPlayerOptions {
     // Where sound-theme event names are looked up, with a trailing separator.
