@@ -38,7 +38,7 @@ TAlarmRecord ConvertControls(const AlarmControls& c, const TAlarmRecord& base)
     r.Kind = base.Kind;
     r.AlarmText = c.AlarmText;
     if (c.AlarmWavCaption.empty())
-        r.AlarmWav = "NONE";
+        r.AlarmWav = NoSoundFile;
     r.STime = TimeOfBoxes(c.STimeHour, c.STimeMin, c.STimeAP);
     r.CTime = TimeOfBoxes(c.CTimeHour, c.CtimeMin, c.CTimeAP);
     if (c.OnceBtn)
@@ -74,10 +74,9 @@ void StoreEditedAlarm(const AlarmControls& controls, AlarmList& list)
     const std::int16_t current = CurrentAlarm;
     bool removed = false;
     try {
-        if (CurrentAlarm != -1) {
+        removed = CurrentAlarm >= 1 && CurrentAlarm <= AlarmTable.Count();
+        if (CurrentAlarm != -1)
             DeleteCurrentAlarm(list);
-            removed = true;
-        }
         EditAlarm = stored;
         InsertEditAlarm(list);
     } catch (...) {

@@ -209,6 +209,11 @@ TEST_F(Editing, ANewAlarmIntoAFullTableIsRefusedAndAStoredOneCanStillChange)
     for (int slot = 1; slot <= TAlarmTable::Slots; ++slot)
         EXPECT_EQ(AlarmTable[slot], table[slot]) << "slot " << slot;
 
+    // No line selected: nothing was removed, so nothing is put back.
+    CurrentAlarm = 0;
+    EXPECT_THROW(StoreEditedAlarm(DailyControls("11", "00", "PM", "fifty-first"), list), platform::Exception);
+    EXPECT_EQ(list.lines, linesOfTable());
+
     CurrentAlarm = 50;
     StoreEditedAlarm(DailyControls("11", "00", "PM", "last, changed"), list);
     EXPECT_EQ(CurrentAlarm, 50);

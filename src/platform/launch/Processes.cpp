@@ -99,6 +99,8 @@ std::uint32_t StartDetached(const std::vector<std::string>& words)
     // only async-signal-safe calls are allowed.
     const std::string path = words[0].find('/') == std::string::npos ? "./" + words[0] : words[0];
     const std::vector<char*> argv = Argv(words);
+    const long openMax = ::sysconf(_SC_OPEN_MAX);
+    const int lastFd = openMax > 0 ? static_cast<int>(openMax) : 1024;
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0)
         return 8;
@@ -119,8 +121,14 @@ std::uint32_t StartDetached(const std::vector<std::string>& words)
                 ::dup2(null, STDIN_FILENO);
                 ::close(null);
             }
-            // Nothing of ours beyond the standard three goes to the program.
-            ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+            // Nothing of ours beyond the standard three goes to the program;
+            // kernels before 5.11 know no CLOSE_RANGE_CLOEXEC.
+            if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
+                for (int fd = 3; fd < lastFd; ++fd) {
+                    if (fd != report[1])
+                        ::close(fd);
+                }
+            }
             ::execve(path.c_str(), argv.data(), environ);
             Tell(report[1], ExecFailed, errno);
             ::_exit(127);
@@ -193,10 +201,16 @@ bool RunAndWait(const std::vector<std::string>& words)
     posix_spawn_file_actions_addclosefrom_np(&files, 3);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
+    // Signals as PlainSignals leaves them.
     sigset_t none;
     sigemptyset(&none);
     posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGCHLD);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     pid_t child = 0;
     const int error = posix_spawnp(&child, argv[0], &files, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
