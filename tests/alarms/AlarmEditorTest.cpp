@@ -433,7 +433,8 @@ TEST_F(Editor, ABadTextShowsItsErrorAndKeepsTheStoredAlarmAndItsLine)
     type("STimeMin", "4x");
     fakes.errors.messages.clear();
     QTest::keyClick(dialog->windowHandle(), Qt::Key_S, Qt::AltModifier);
-    QTest::qWait(300); // a button pressed by its accelerator clicks a moment later
+    // A button pressed by its accelerator clicks a moment later.
+    (void)QTest::qWaitFor([&] { return !fakes.errors.messages.empty(); });
     ASSERT_EQ(fakes.errors.messages.size(), 1u);
     EXPECT_EQ(fakes.errors.messages[0], "'07:4x AM' is not a valid time");
     EXPECT_EQ(AlarmTable.Count(), 2);
@@ -481,7 +482,7 @@ TEST_F(Editor, ClosingWithChangesAsksAndCancelKeepsItOpen)
 
     answer(QMessageBox::Yes);
     click("BitBtn1");
-    QTest::qWait(50);
+    (void)QTest::qWaitFor([&] { return dialog.isNull(); });
     EXPECT_EQ(AlarmTable[1].AlarmText.str(), "changed");
     EXPECT_FALSE(AlarmChanged);
     EXPECT_TRUE(dialog.isNull()) << "the closed dialog is destroyed";
@@ -603,7 +604,7 @@ TEST_F(Editor, HelpAsksTheContextOfTheFocusedControlOrTheDialog)
     EXPECT_EQ(platform::HelpContextOf(find<QWidget>("SaveAlarmBtn")), 39);
     EXPECT_EQ(platform::HelpContextOf(find<QWidget>("AlarmListBox")), 26);
     click("BitBtn3");
-    QTest::qWait(50);
+    (void)QTest::qWaitFor([&] { return !fakes.help.requests.empty(); });
     EXPECT_EQ(fakes.help.requests, std::vector<int> {26});
 }
 

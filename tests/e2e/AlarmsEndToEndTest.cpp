@@ -81,24 +81,15 @@ public:
     }
 
     // Holds the program's wall clock at "yyyy-mm-dd hh:mm:ss".
-    void hold(const std::string& moment)
-    {
-        std::ofstream(timestampFile().string() + ".new") << moment << '\n';
-        fs::rename(timestampFile().string() + ".new", timestampFile());
-    }
+    void hold(const std::string& moment) { e2e::HoldClock(timestampFile(), moment); }
 
     // extra: NAME=VALUE entries that replace those of the environment.
     void start(std::vector<std::string> extra = {})
     {
-        extra.push_back(std::string("LD_PRELOAD=") + e2e::FakeTimeLibrary);
         if (!fs::exists(timestampFile()))
             hold("1995-11-15 08:59:58");
-        extra.push_back("FAKETIME_TIMESTAMP_FILE=" + timestampFile().string());
-        extra.push_back("FAKETIME_NO_CACHE=1");
-        extra.push_back("FAKETIME_DONT_FAKE_MONOTONIC=1");
-        // A sanitised build lets the preloaded library come before its runtime.
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        extra.push_back("ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":verify_asan_link_order=0");
+        const std::vector<std::string> fakeTime = e2e::FakeTimeEnvironment(timestampFile());
+        extra.insert(extra.end(), fakeTime.begin(), fakeTime.end());
         ASSERT_GT(program_.start(extra), 0);
     }
 

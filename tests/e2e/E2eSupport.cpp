@@ -3,11 +3,28 @@
 #include "support/TestEnvironment.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 
 #include <sys/wait.h>
 
 namespace e2e {
+
+std::vector<std::string> FakeTimeEnvironment(const std::filesystem::path& timestampFile)
+{
+    // A sanitised build lets the preloaded library come before its runtime.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    return {std::string("LD_PRELOAD=") + FakeTimeLibrary, "FAKETIME_TIMESTAMP_FILE=" + timestampFile.string(),
+        "FAKETIME_NO_CACHE=1", "FAKETIME_DONT_FAKE_MONOTONIC=1",
+        "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":verify_asan_link_order=0"};
+}
+
+void HoldClock(const std::filesystem::path& timestampFile, const std::string& moment)
+{
+    const std::string next = timestampFile.string() + ".new";
+    std::ofstream(next) << moment << '\n';
+    std::filesystem::rename(next, timestampFile);
+}
 
 std::string WindowOf(pid_t pid, const std::string& title, std::chrono::milliseconds limit)
 {
@@ -16,7 +33,9 @@ std::string WindowOf(pid_t pid, const std::string& title, std::chrono::milliseco
         [&] {
             for (const std::string& id :
                 Lines(Shell("xdotool search --onlyvisible --pid " + std::to_string(pid) + " --name '" + title + "'"))) {
-                if (Shell("xdotool getwindowname " + id) == title)
+                // An active window of the clock carries the time after its title.
+                const std::string name = Shell("xdotool getwindowname " + id);
+                if (name == title || name.starts_with(title + " - "))
                     found = id;
             }
             return !found.empty();

@@ -20,7 +20,8 @@ using testing_support::Shell;
 using testing_support::WaitExit;
 using testing_support::WaitFor;
 
-// The visible top-level window of the process titled exactly title, or "".
+// The visible top-level window of the process titled exactly title (or title
+// with the clock's own " - time" suffix), or "".
 std::string WindowOf(pid_t pid, const std::string& title, std::chrono::milliseconds limit = 10s);
 
 // The accessibility bus of this display's session, for as long as it lives;
@@ -44,6 +45,12 @@ std::string ScreenReaderView(pid_t pid);
 void PressAccessible(pid_t pid, const std::string& name);
 
 constexpr const char* FakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+
+// Environment entries that give the program the wall clock held in
+// timestampFile (see HoldClock), read afresh at every look.
+std::vector<std::string> FakeTimeEnvironment(const std::filesystem::path& timestampFile);
+// Holds that wall clock at moment, "yyyy-mm-dd hh:mm:ss", in one step.
+void HoldClock(const std::filesystem::path& timestampFile, const std::string& moment);
 
 // A copy of the program (HORAVOX_BINARY) in a program folder of its own under
 // the temporary home, its sound appended to sound.raw there through an ALSA

@@ -106,14 +106,11 @@ TEST(Soak, ThreeHoursOfAlarmsInThreeMinutesKeepMemoryAndFilesFlat)
         const platform::TimeParts t = platform::DecodeTime(fake);
         char text[32];
         std::snprintf(
-            text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d\n", d.year, d.month, d.day, t.hour, t.minute, t.second);
-        std::ofstream(now.string() + ".new") << text;
-        fs::rename(now.string() + ".new", now);
+            text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day, t.hour, t.minute, t.second);
+        e2e::HoldClock(now, text);
     };
     hold();
-    ASSERT_GT(clock.start({std::string("LD_PRELOAD=") + e2e::FakeTimeLibrary, "FAKETIME_TIMESTAMP_FILE=" + now.string(),
-                  "FAKETIME_NO_CACHE=1", "FAKETIME_DONT_FAKE_MONOTONIC=1"}),
-        0);
+    ASSERT_GT(clock.start(e2e::FakeTimeEnvironment(now)), 0);
     const pid_t pid = clock.pid();
     ASSERT_FALSE(clock.window().empty());
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <stdlib.h>
@@ -20,13 +21,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }                                                                                                              \
     } while (false)
 
-// A folder of the target's own for the files it writes, made once.
+// A folder of the target's own for the files it writes, made once and
+// removed at the exit.
 inline const std::string& FuzzFolder()
 {
+    // Without a destructor, so it outlives the exit handler.
+    static char made[] = "/tmp/horavox-fuzz-XXXXXX";
     static const std::string folder = [] {
-        char pattern[] = "/tmp/horavox-fuzz-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        FUZZ_CHECK(made);
+        FUZZ_CHECK(::mkdtemp(made));
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(made, ignored);
+        });
         return std::string(made) + "/";
     }();
     return folder;

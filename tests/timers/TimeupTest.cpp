@@ -295,7 +295,7 @@ TEST_F(CountUp, ATickThatFailsEverySecondShowsOneErrorBoxAtATime)
     click("MoneyBtn");
     click("RunPauseBtn");
     typeRate("ten");
-    QTest::qWait(3300);
+    (void)QTest::qWaitFor([&] { return box.messages.size() >= 2; }, 6000);
     EXPECT_GE(box.messages.size(), 2u);
     EXPECT_EQ(box.deepest, 1) << "error boxes piled up";
     EXPECT_TRUE(window->tickTimer().isActive());

@@ -1,6 +1,7 @@
 #include "platform/launch/Processes.h"
 #include "platform/launch/CommandLine.h"
 #include "support/ProcessState.h"
+#include "support/Processes.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -22,22 +23,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using platform::StartDetached;
 
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-bool WaitForFile(const fs::path& path, std::chrono::milliseconds limit = 5s)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!fs::exists(path) && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(10ms);
-    std::this_thread::sleep_for(20ms); // let it finish writing
-    return fs::exists(path);
-}
+using testing_support::ReadFile;
+using testing_support::WaitFor;
 
 // Field n (from 1) of /proc/PID/stat.
 long StatField(std::uint32_t process, int n)
@@ -121,7 +108,7 @@ TEST_F(Processes, AScriptGetsItsWordsAsWrittenWithoutAShell)
     const auto words = platform::SplitCommandLine(run + " \"two words\" 'it'\\''s' a\\ b $HOME * `id`");
     ASSERT_TRUE(words);
     EXPECT_GT(start(*words), 31u);
-    ASSERT_TRUE(WaitForFile(out));
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(out); }, 5s));
     EXPECT_EQ(ReadFile(out), "6\n[two words]\n[it's]\n[a b]\n[$HOME]\n[*]\n[`id`]\n");
 }
 
@@ -153,7 +140,8 @@ TEST_F(Processes, StartsDetachedInItsOwnSessionWithNoInputAndNoFileOfOurs)
 TEST_F(Processes, AProgramOutlivesTheProcessThatStartedIt)
 {
     const std::string out = folder + "late";
-    const std::string run = script("late.sh", "#!/bin/sh\nsleep 0.5\necho alive > " + out + "\n");
+    const std::string run
+        = script("late.sh", "#!/bin/sh\nsleep 0.5\necho alive > " + out + ".part\nmv " + out + ".part " + out + "\n");
     const pid_t starter = ::fork();
     ASSERT_GE(starter, 0);
     if (starter == 0)
@@ -162,7 +150,7 @@ TEST_F(Processes, AProgramOutlivesTheProcessThatStartedIt)
     ASSERT_EQ(::waitpid(starter, &status, 0), starter);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_FALSE(fs::exists(out)) << "written before its starter ended";
-    ASSERT_TRUE(WaitForFile(out));
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(out); }, 5s));
     EXPECT_EQ(ReadFile(out), "alive\n");
 }
 
