@@ -12,7 +12,7 @@
 //   - when the face was painted with the new minute, against the first word.
 #include "AlsaTestDevices.h"
 
-#include "app/Newclock.h"
+#include "app/ui/Newclock.h"
 #include "clock/Settings.h"
 #include "platform/Files.h"
 #include "platform/Resources.h"

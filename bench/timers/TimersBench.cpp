@@ -9,8 +9,8 @@
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/EditBox.h"
 #include "platform/forms/SpeedButton.h"
-#include "timers/Timedown.h"
-#include "timers/Timeup.h"
+#include "timers/ui/Timedown.h"
+#include "timers/ui/Timeup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,8 +6,8 @@
 #include "clock/Settings.h"
 #include "platform/Files.h"
 #include "platform/Services.h"
-#include "platform/launch/CommandLine.h"
 #include "platform/launch/Processes.h"
+#include "platform/launch/ShellWords.h"
 #include "platform/sound/SoundPlayer.h"
 
 #include <iostream>

@@ -1,8 +1,8 @@
 #include "alarms/ConsoleProgram.h"
 
 #include "clock/SingleInstance.h"
-#include "platform/launch/CommandLine.h"
 #include "platform/launch/Processes.h"
+#include "platform/launch/ShellWords.h"
 
 #include <csignal>
 #include <iostream>

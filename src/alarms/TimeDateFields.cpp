@@ -5,7 +5,7 @@
 #include "platform/Convert.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
-#include "platform/Keys.h"
+#include "platform/VirtualKeys.h"
 
 #include <cctype>
 

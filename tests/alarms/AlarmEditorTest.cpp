@@ -5,7 +5,7 @@
 #include "alarms/AlarmEditing.h"
 #include "alarms/AlarmListLine.h"
 #include "alarms/AlarmTable.h"
-#include "alarms/Alarmst.h"
+#include "alarms/ui/Alarmst.h"
 #include "platform/DateTime.h"
 #include "platform/Format.h"
 #include "platform/forms/BitBtn.h"

@@ -1,6 +1,6 @@
 #include "alarms/AlarmScans.h"
 #include "alarms/AlarmTable.h"
-#include "alarms/Mymsgbox.h"
+#include "alarms/ui/Mymsgbox.h"
 #include "platform/forms/BitBtn.h"
 #include "support/Fakes.h"
 #include "support/ProcessState.h"

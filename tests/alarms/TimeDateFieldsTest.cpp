@@ -4,7 +4,7 @@
 #include "alarms/TimeDateFields.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
-#include "platform/Keys.h"
+#include "platform/VirtualKeys.h"
 
 #include <functional>
 #include <string>

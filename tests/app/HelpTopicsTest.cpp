@@ -1,4 +1,4 @@
-#include "app/HelpTopics.h"
+#include "app/ui/HelpTopics.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,5 +1,5 @@
 #include "alarms/AlarmTable.h"
-#include "app/Newclock.h"
+#include "app/ui/Newclock.h"
 #include "clock/ClockReading.h"
 #include "clock/Program.h"
 #include "clock/Settings.h"

@@ -1,9 +1,9 @@
 // A shutdown signal while a modal window is open ends every window and the
 // program the normal way, with the files written.
-#include "app/Shutdown.h"
+#include "app/ui/Shutdown.h"
 #include "alarms/AlarmRecord.h"
 #include "alarms/AlarmTable.h"
-#include "app/Newclock.h"
+#include "app/ui/Newclock.h"
 #include "clock/Settings.h"
 #include "platform/Files.h"
 #include "support/Fakes.h"

@@ -1,4 +1,4 @@
-#include "info/About.h"
+#include "info/ui/About.h"
 
 #include "WaitFor.h"
 

@@ -1,4 +1,4 @@
-#include "info/Splash.h"
+#include "info/ui/Splash.h"
 
 #include "WaitFor.h"
 

@@ -1,4 +1,4 @@
-#include "options/Options.h"
+#include "options/ui/Options.h"
 
 #include "clock/Program.h"
 #include "clock/Settings.h"

@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "app/ProgramArguments.h"
 #include "platform/Files.h"
 #include "support/ProcessState.h"
 #include "support/TestEnvironment.h"

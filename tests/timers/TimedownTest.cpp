@@ -1,4 +1,4 @@
-#include "timers/Timedown.h"
+#include "timers/ui/Timedown.h"
 
 #include "platform/Dispatch.h"
 #include "platform/Files.h"

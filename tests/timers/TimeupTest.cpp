@@ -1,4 +1,4 @@
-#include "timers/Timeup.h"
+#include "timers/ui/Timeup.h"
 
 #include "clock/Program.h"
 #include "platform/Dispatch.h"

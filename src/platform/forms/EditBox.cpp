@@ -1,7 +1,7 @@
 #include "platform/forms/EditBox.h"
 
 #include "platform/forms/Control.h"
-#include "platform/forms/Keys.h"
+#include "platform/forms/KeyPress.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

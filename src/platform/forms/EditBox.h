@@ -12,7 +12,7 @@ namespace platform {
 // - entered/exited: the focus comes into the box or leaves it for another
 //   control; switching to another application and back raises neither.
 // - keyDown: every key press before the box handles it, as a virtual-key
-//   number (Keys.h); a handler that sets it to 0 swallows the key.
+//   number (KeyPress.h); a handler that sets it to 0 swallows the key.
 // - Entered by Tab, Backtab or from code the whole text is selected; a mouse
 //   click places the cursor.
 // - maxLength (Qt's) limits typing (and cuts a longer setText). frame=false

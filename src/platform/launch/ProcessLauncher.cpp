@@ -1,7 +1,7 @@
 #include "platform/launch/ProcessLauncher.h"
 
-#include "platform/launch/CommandLine.h"
 #include "platform/launch/Processes.h"
+#include "platform/launch/ShellWords.h"
 
 #include <csignal>
 

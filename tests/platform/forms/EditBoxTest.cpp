@@ -2,7 +2,7 @@
 
 #include "platform/Dispatch.h"
 #include "platform/forms/EditBox.h"
-#include "platform/forms/Keys.h"
+#include "platform/forms/KeyPress.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "FormTest.h"
 
 #include "platform/forms/EditBox.h"
-#include "platform/forms/Keys.h"
+#include "platform/forms/KeyPress.h"
 #include "platform/forms/SpinButton.h"
 #include "platform/forms/SpinEdit.h"
 

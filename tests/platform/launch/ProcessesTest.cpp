@@ -1,5 +1,5 @@
 #include "platform/launch/Processes.h"
-#include "platform/launch/CommandLine.h"
+#include "platform/launch/ShellWords.h"
 #include "support/ProcessState.h"
 #include "support/Processes.h"
 #include "support/TestEnvironment.h"

@@ -28,8 +28,8 @@ public:
     void RunPauseBtnClick();
     void MoneyBtnClick();
     void Timer1Timer();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
+    void SpeedButton3Click(); // Finished
+    void SpeedButton4Click(); // Help
 
     const QTimer& tickTimer() const { return Timer1; }
 

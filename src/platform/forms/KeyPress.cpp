@@ -1,4 +1,4 @@
-#include "platform/forms/Keys.h"
+#include "platform/forms/KeyPress.h"
 
 #include <QKeyEvent>
 

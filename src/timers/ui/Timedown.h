@@ -30,9 +30,9 @@ public:
     void FormCloseQuery();
     void StartPauseBtnClick();
     void Timer1Timer();
-    void SpeedButton1Click();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
+    void SpeedButton1Click(); // choose the sound file
+    void SpeedButton3Click(); // Finished
+    void SpeedButton4Click(); // Help
     void SpinTimeUpClick();
     void SpinTimeDownClick();
     void EditHourChange();

@@ -1,8 +1,8 @@
-#include "alarms/Alarmst.h"
+#include "alarms/ui/Alarmst.h"
 
 #include "alarms/AlarmListLine.h"
 #include "alarms/AlarmTable.h"
-#include "info/InfoWindows.h"
+#include "info/ui/InfoWindows.h"
 #include "platform/Convert.h"
 #include "platform/Dispatch.h"
 #include "platform/Errors.h"

@@ -1,4 +1,4 @@
-#include "info/InfoWindows.h"
+#include "info/ui/InfoWindows.h"
 
 #include <QGuiApplication>
 #include <QScreen>

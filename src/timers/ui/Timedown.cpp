@@ -1,11 +1,11 @@
-#include "timers/Timedown.h"
+#include "timers/ui/Timedown.h"
 
 #include "platform/Dispatch.h"
 #include "platform/Services.h"
 #include "platform/forms/Accessibility.h"
-#include "platform/forms/Keys.h"
+#include "platform/forms/KeyPress.h"
 #include "platform/forms/OpenFileDialog.h"
-#include "timers/TimerWindows.h"
+#include "timers/ui/TimerWindows.h"
 
 #include "ui_Timedown.h"
 

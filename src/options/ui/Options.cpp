@@ -1,8 +1,8 @@
-#include "options/Options.h"
+#include "options/ui/Options.h"
 
 #include "clock/FaceLayout.h"
 #include "clock/Program.h"
-#include "info/InfoWindows.h"
+#include "info/ui/InfoWindows.h"
 #include "options/DialogSettings.h"
 #include "platform/Convert.h"
 #include "platform/Dispatch.h"

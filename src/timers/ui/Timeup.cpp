@@ -1,4 +1,4 @@
-#include "timers/Timeup.h"
+#include "timers/ui/Timeup.h"
 
 #include "clock/Program.h"
 #include "platform/Convert.h"
@@ -7,7 +7,7 @@
 #include "platform/forms/Accessibility.h"
 #include "timers/Billing.h"
 #include "timers/RateList.h"
-#include "timers/TimerWindows.h"
+#include "timers/ui/TimerWindows.h"
 
 #include "ui_Timeup.h"
 

@@ -1,4 +1,4 @@
-#include "platform/launch/CommandLine.h"
+#include "platform/launch/ShellWords.h"
 
 namespace platform {
 

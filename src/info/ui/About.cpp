@@ -1,6 +1,6 @@
-#include "info/About.h"
+#include "info/ui/About.h"
 
-#include "info/InfoWindows.h"
+#include "info/ui/InfoWindows.h"
 #include "platform/Dispatch.h"
 #include "platform/forms/BorderIcons.h"
 

@@ -1,6 +1,6 @@
-#include "info/Splash.h"
+#include "info/ui/Splash.h"
 
-#include "info/InfoWindows.h"
+#include "info/ui/InfoWindows.h"
 #include "platform/Dispatch.h"
 
 #include "ui_Splash.h"

@@ -46,15 +46,15 @@ public:
     void FormActivate();
     void FormResize();
     void FormCloseQuery();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton4Click();
-    void SpeedButton5Click();
-    void SpeedButton6Click();
-    void SpeedButton7Click();
-    void UpMenuItemClick();
-    void CountDown1Click();
-    void Panel2Click();
+    void SpeedButton1Click(); // Preferences
+    void SpeedButton2Click(); // Alarms
+    void SpeedButton4Click(); // Timers menu
+    void SpeedButton5Click(); // About
+    void SpeedButton6Click(); // Help
+    void SpeedButton7Click(); // Exit
+    void UpMenuItemClick(); // Count up
+    void CountDown1Click(); // Count Down
+    void Panel2Click(); // the face: hide or show the speedbar
     void Timer1Timer();
 
     // The clock face.

@@ -1,6 +1,6 @@
-#include "app/Shutdown.h"
+#include "app/ui/Shutdown.h"
 
-#include "app/Newclock.h"
+#include "app/ui/Newclock.h"
 #include "platform/Dispatch.h"
 #include "platform/Services.h"
 

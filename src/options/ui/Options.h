@@ -36,7 +36,7 @@ public:
     void SixtyMinClick();
     void PlayWaveClick();
     void WaveFileNameChange();
-    void Button2Click();
+    void Button2Click(); // Browse for the wave file
     void BeforeBtnClick();
     void AfterBtnClick();
     void FontNameChange();

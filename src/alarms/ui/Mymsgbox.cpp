@@ -1,8 +1,8 @@
-#include "alarms/Mymsgbox.h"
+#include "alarms/ui/Mymsgbox.h"
 
 #include "alarms/AlarmRecord.h"
 #include "alarms/AlarmScans.h"
-#include "info/InfoWindows.h"
+#include "info/ui/InfoWindows.h"
 #include "platform/Convert.h"
 #include "platform/Dispatch.h"
 #include "platform/Services.h"

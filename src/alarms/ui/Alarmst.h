@@ -66,11 +66,11 @@ public:
     void FormCloseQuery(bool& canClose);
     void FormClose();
     void AlarmListBoxClick();
-    void Button5Click();
+    void Button5Click(); // New
     void SaveAlarmBtnClick();
-    void Button4Click();
-    void Button1Click();
-    void SpeedButton1Click();
+    void Button4Click(); // Delete
+    void Button1Click(); // Browse
+    void SpeedButton1Click(); // choose the wave file
     void OnceBtnClick();
     void ActiveClick();
     void StartMinClick();

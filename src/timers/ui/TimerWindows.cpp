@@ -1,6 +1,6 @@
-#include "timers/TimerWindows.h"
+#include "timers/ui/TimerWindows.h"
 
-#include "info/InfoWindows.h"
+#include "info/ui/InfoWindows.h"
 #include "platform/Dispatch.h"
 #include "platform/forms/BevelPanel.h"
 

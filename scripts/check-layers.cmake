@@ -1,0 +1,25 @@
+# Refuses an include that points up a layer: the platform layer includes only
+# itself, and no file of the core or the platform layer includes a window's
+# header (a ui/ folder, platform/forms, platform/help).
+# cmake -DSOURCE_DIR=src -DSTAMP=file -P check-layers.cmake
+file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+set(widget_pattern "(^|/)ui/|^platform/(forms|help)/|^app/main\\.cpp$")
+set(faults "")
+foreach(file ${files})
+  if(file MATCHES "${widget_pattern}")
+    continue()
+  endif()
+  file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line ${includes})
+    string(REGEX REPLACE ".*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
+    if(header MATCHES "${widget_pattern}")
+      string(APPEND faults "  ${file} includes the window header ${header}\n")
+    elseif(file MATCHES "^platform/" AND NOT header MATCHES "^platform/")
+      string(APPEND faults "  ${file} (platform layer) includes ${header}\n")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "Includes against the layers:\n${faults}")
+endif()
+file(TOUCH ${STAMP})
