@@ -4,6 +4,7 @@
 #include "alarms/AlarmScans.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/NextOccurrence.h"
+#include "clock/ProcessState.h"
 #include "platform/Format.h"
 #include "platform/Services.h"
 

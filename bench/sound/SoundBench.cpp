@@ -7,6 +7,7 @@
 // the sound server itself does to a sound's length cancels out.
 #include "AlsaTestDevices.h"
 
+#include "clock/ProcessState.h"
 #include "clock/Settings.h"
 #include "platform/Resources.h"
 #include "platform/Services.h"

@@ -2,7 +2,7 @@
 // and the amount, the count-down counting), and the lateness of the
 // count-up's display: how long after each elapsed second since Start the new
 // second is shown, on the real clock and event loop (target: a few ms).
-#include "clock/Program.h"
+#include "clock/ProcessState.h"
 #include "platform/Dispatch.h"
 #include "platform/Services.h"
 #include "platform/forms/BevelPanel.h"

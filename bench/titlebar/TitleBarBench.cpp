@@ -6,6 +6,7 @@
 // loop runs between ticks, as in the program, so the news is taken in as it
 // comes.
 #include "clock/ClockReading.h"
+#include "clock/ProcessState.h"
 #include "clock/Settings.h"
 #include "platform/x11/X11Desktop.h"
 #include "titlebar/TitleBar.h"

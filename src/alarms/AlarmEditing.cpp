@@ -3,13 +3,12 @@
 #include "alarms/AlarmListLine.h"
 #include "alarms/NextOccurrence.h"
 #include "alarms/TimeDateFields.h"
+#include "clock/ProcessState.h"
 #include "platform/Convert.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
 
 #include <algorithm>
-
-bool AlarmChanged = false;
 
 namespace {
 

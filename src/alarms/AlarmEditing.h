@@ -2,13 +2,10 @@
 
 #include "alarms/AlarmRecord.h"
 #include "alarms/AlarmTable.h"
+#include "clock/ProcessState.h"
 #include "platform/DateTime.h"
 
 #include <string>
-
-// The alarm editor's controls hold unsaved changes. Process-wide, like
-// EditAlarm and CurrentAlarm.
-extern bool AlarmChanged;
 
 // What the editor's controls hold, as texts, selected indexes (from 0, -1 for
 // none) and check states.

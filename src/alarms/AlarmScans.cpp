@@ -3,6 +3,7 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/ConsoleProgram.h"
 #include "alarms/NextOccurrence.h"
+#include "clock/ProcessState.h"
 #include "clock/Settings.h"
 #include "platform/Files.h"
 #include "platform/Services.h"
@@ -13,8 +14,6 @@
 #include <iostream>
 
 namespace {
-
-AlarmWindows* installedWindows = nullptr;
 
 std::string Upper(std::string text)
 {
@@ -83,18 +82,18 @@ void LeaveToRun(const std::string& text)
         std::cerr << "horavox: alarm \"" << text << "\" not run: another console program is waiting\n";
         return;
     }
-    if (!installedWindows) {
+    if (!Process.InstalledAlarmWindows) {
         std::cerr << "horavox: alarm \"" << text << "\" not run: no clock window to close\n";
         return;
     }
     PendingConsoleProgram = console;
-    installedWindows->CloseClock();
+    Process.InstalledAlarmWindows->CloseClock();
 }
 
 void ShowMessage(const TAlarmRecord& r)
 {
-    if (installedWindows)
-        installedWindows->ShowMessageAlarm(r.AlarmWav, r.AlarmText);
+    if (Process.InstalledAlarmWindows)
+        Process.InstalledAlarmWindows->ShowMessageAlarm(r.AlarmWav, r.AlarmText);
     else
         std::cerr << "horavox: message alarm not shown: " << r.AlarmText.str() << '\n';
 }
@@ -197,7 +196,7 @@ void ApplyCommandStop(const std::string& text)
 
 void InstallAlarmWindows(AlarmWindows* windows)
 {
-    installedWindows = windows;
+    Process.InstalledAlarmWindows = windows;
 }
 
 void StopScan(platform::TDateTime minuteStamp)

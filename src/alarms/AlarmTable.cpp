@@ -1,16 +1,12 @@
 #include "alarms/AlarmTable.h"
 
 #include "alarms/AlarmListLine.h"
-#include "clock/Program.h"
+#include "clock/ProcessState.h"
 #include "platform/Dispatch.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 
 #include <stdexcept>
-
-TAlarmTable AlarmTable;
-TAlarmRecord EditAlarm;
-std::int16_t CurrentAlarm = -1;
 
 namespace {
 
@@ -56,16 +52,10 @@ std::string AlarmFilePath()
     return ProgramFolder + AlarmFileName;
 }
 
-namespace {
-// A file that was there but could not be read holds alarms we never saw; the
-// save leaves it alone rather than replace it with an empty table.
-bool keepUnreadFile = false;
-} // namespace
-
 void LoadAlarms()
 {
     AlarmTable.Clear();
-    keepUnreadFile = false;
+    Process.KeepUnreadAlarmFile = false;
     const std::string path = AlarmFilePath();
     std::string contents;
     try {
@@ -77,7 +67,7 @@ void LoadAlarms()
             platform::WriteFileAtomically(path, {});
     } catch (const platform::EInOutError& e) {
         platform::ReportError(std::string("Alarms not loaded: ") + e.what());
-        keepUnreadFile = true;
+        Process.KeepUnreadAlarmFile = true;
         return;
     }
 
@@ -101,7 +91,7 @@ void LoadAlarms()
 
 bool SaveAlarms()
 {
-    if (keepUnreadFile) {
+    if (Process.KeepUnreadAlarmFile) {
         platform::ReportError(
             "Alarms not saved: " + AlarmFilePath() + " could not be read at start-up and is kept as it was.");
         return false;

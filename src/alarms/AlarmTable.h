@@ -28,13 +28,6 @@ private:
     std::array<TAlarmRecord, Slots> slots_ {};
 };
 
-extern TAlarmTable AlarmTable;
-
-// The alarm editor's working record and the slot it shows (-1 for a new alarm
-// not yet saved). Both outlive the editor's windows.
-extern TAlarmRecord EditAlarm;
-extern std::int16_t CurrentAlarm;
-
 // The editor's list of alarms, one line per occupied slot in slot order.
 class AlarmList {
 public:

@@ -1,13 +1,12 @@
 #include "alarms/ConsoleProgram.h"
 
+#include "clock/ProcessState.h"
 #include "clock/SingleInstance.h"
 #include "platform/launch/Processes.h"
 #include "platform/launch/ShellWords.h"
 
 #include <csignal>
 #include <iostream>
-
-std::optional<ConsoleProgram> PendingConsoleProgram;
 
 ConsoleProgram ConsoleProgramOf(const std::string& text)
 {

@@ -14,9 +14,6 @@ struct ConsoleProgram {
 // character on, split at the first blank.
 ConsoleProgram ConsoleProgramOf(const std::string& text);
 
-// Set by a "DOS" alarm; run once the clock has closed.
-extern std::optional<ConsoleProgram> PendingConsoleProgram;
-
 // What runs it: x-terminal-emulator -e, else xterm -e, else the program on its
 // own (its output then goes where ours goes); the parameters split into words
 // as a shell would, each passed on its own. Empty when the parameters cannot

@@ -1,6 +1,7 @@
 #include "alarms/NextOccurrence.h"
 
 #include "alarms/AlarmTable.h"
+#include "clock/ProcessState.h"
 
 #include <algorithm>
 #include <cstdint>

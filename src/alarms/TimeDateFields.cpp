@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmEditing.h"
 #include "alarms/AlarmListLine.h"
+#include "clock/ProcessState.h"
 #include "platform/Convert.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"

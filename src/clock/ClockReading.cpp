@@ -1,12 +1,8 @@
 #include "clock/ClockReading.h"
 
+#include "clock/ProcessState.h"
 #include "clock/Settings.h"
 #include "platform/Format.h"
-
-std::uint16_t ClockHour = 0;
-std::uint16_t ClockMinute = 0;
-platform::TDateTime MinuteStamp = 0;
-platform::TDateTime LastReading = 0;
 
 std::string CurrentTimeText()
 {

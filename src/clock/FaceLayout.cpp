@@ -1,10 +1,8 @@
 #include "clock/FaceLayout.h"
+#include "clock/ProcessState.h"
 
 #include <algorithm>
 #include <limits>
-
-std::int16_t FaceInnerHeight = 0;
-std::int16_t FaceInnerWidth = 0;
 
 FaceArea FaceInnerArea(const FaceFrame& face)
 {

@@ -5,11 +5,6 @@
 #include <optional>
 #include <string_view>
 
-// Space left for the time text inside the face's bevels and border; set by
-// ComputeFaceArea, may be zero or negative.
-extern std::int16_t FaceInnerHeight;
-extern std::int16_t FaceInnerWidth;
-
 struct FaceFrame {
     int width;
     int height;

@@ -1,12 +1,11 @@
 #include "clock/Settings.h"
 
+#include "clock/ProcessState.h"
 #include "platform/Convert.h"
 #include "platform/Dispatch.h"
 #include "platform/Profile.h"
 
 #include <string>
-
-TClockSettings Settings;
 
 namespace {
 

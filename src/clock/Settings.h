@@ -32,8 +32,6 @@ struct TClockSettings {
     friend bool operator==(const TClockSettings&, const TClockSettings&) = default;
 };
 
-extern TClockSettings Settings;
-
 // What the settings file needs of the main window: its bounds and its speedbar.
 class SettingsWindow {
 public:

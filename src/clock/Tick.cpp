@@ -1,12 +1,8 @@
 #include "clock/Tick.h"
 
 #include "clock/ClockReading.h"
-#include "clock/Program.h"
+#include "clock/ProcessState.h"
 #include "clock/Settings.h"
-
-std::uint16_t LastMinute = 0;
-bool LastShowSec = false;
-bool FirstActivationDone = false;
 
 void ClockTick(TickWork& work)
 {

@@ -5,11 +5,6 @@
 #include <cstdint>
 #include <string>
 
-// Tick state, kept from tick to tick.
-extern std::uint16_t LastMinute; // 100 after the first activation: no minute has it
-extern bool LastShowSec;
-extern bool FirstActivationDone;
-
 // The work a tick hands out. The main window supplies it; the tick decides
 // which of it runs and in what order.
 class TickWork {

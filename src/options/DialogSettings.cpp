@@ -1,6 +1,5 @@
 #include "options/DialogSettings.h"
-
-TClockSettings DialogSettings;
+#include "clock/ProcessState.h"
 
 namespace {
 

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "clock/ProcessState.h"
 #include "clock/Settings.h"
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-// The options dialog's working copy of Settings, copied back whole on OK.
-extern TClockSettings DialogSettings;
 
 // "None", "Lowered" or "Raised" for the bevel values 0, 1 and 2; nullptr for
 // any other value.

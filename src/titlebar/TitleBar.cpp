@@ -1,23 +1,15 @@
 #include "titlebar/TitleBar.h"
 
 #include "clock/ClockReading.h"
+#include "clock/ProcessState.h"
 #include "clock/Settings.h"
 
 #include <string_view>
-
-platform::WindowId TitleWindow = 0;
-std::string SavedCaption;
-std::string ComposedCaption;
-std::uint16_t LastFreeResPercent = 0;
-std::string CaptionSuffix;
 
 namespace {
 
 // AllWindows value that puts the suffix on a dialog's owner.
 constexpr std::int16_t ParentOnly = 2;
-
-// This tick's share of free resources, kept for the caption refresh.
-std::uint16_t FreeResPercent = 0;
 
 platform::Desktop& TheDesktop()
 {
@@ -51,7 +43,7 @@ void WriteCaption(platform::WindowId window, const std::string& caption)
 void WriteComposed()
 {
     ComposedCaption = SavedCaption + CaptionSuffix;
-    LastFreeResPercent = FreeResPercent;
+    LastFreeResPercent = Process.FreeResPercent;
     WriteCaption(TitleWindow, ComposedCaption);
 }
 
@@ -72,16 +64,16 @@ void UpdateTitleBar()
     // GDI and USER resources are one share of free memory here, so the lower
     // of the two is that share. It is read only when it is shown: unshown, a
     // change of it would only write the same caption again.
-    FreeResPercent
+    Process.FreeResPercent
         = Settings.TitleBarRes ? static_cast<std::uint16_t>(TheDesktop().freeResourcesPercent()) : LastFreeResPercent;
     if (Settings.TitleBarClock)
         CaptionSuffix += " - " + CurrentTimeText();
     if (Settings.TitleBarRes)
-        CaptionSuffix += " (" + std::to_string(FreeResPercent) + "%)";
+        CaptionSuffix += " (" + std::to_string(Process.FreeResPercent) + "%)";
 
     const platform::WindowId target = TargetWindow();
     const std::string current = ReadCaption(target);
-    if (target != TitleWindow || FreeResPercent != LastFreeResPercent) {
+    if (target != TitleWindow || Process.FreeResPercent != LastFreeResPercent) {
         WriteCaption(TitleWindow, SavedCaption);
         TitleWindow = target;
         SavedCaption = ReadCaption(target);

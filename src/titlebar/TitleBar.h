@@ -8,17 +8,6 @@
 
 // The time and free resources in the caption of the active window.
 
-// The window whose caption was last written; 0 for none.
-extern platform::WindowId TitleWindow;
-// TitleWindow's caption without the suffix, at most CaptionLimit characters.
-extern std::string SavedCaption;
-// SavedCaption followed by the suffix, as last written.
-extern std::string ComposedCaption;
-// The free-resources percentage at the last write.
-extern std::uint16_t LastFreeResPercent;
-// This tick's suffix, such as " - 10:15 AM (62%)".
-extern std::string CaptionSuffix;
-
 // Every caption read keeps at most this many characters.
 constexpr std::size_t CaptionLimit = 99;
 

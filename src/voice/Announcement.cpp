@@ -1,13 +1,12 @@
 #include "voice/Announcement.h"
 
+#include "clock/ProcessState.h"
 #include "clock/Settings.h"
 #include "platform/Services.h"
 #include "voice/VoiceClip.h"
 
 #include <string>
 #include <vector>
-
-std::int16_t SpeakNow = 0;
 
 namespace {
 

@@ -2,10 +2,6 @@
 
 #include <cstdint>
 
-// Set to 1 by the interval rule for the current minute; 0 outside the
-// announcement step.
-extern std::int16_t SpeakNow;
-
 // A minute as spoken: tens 0, 20, 30, 40 or 50 and units 0..20, so that 10 to
 // 20 are single words.
 struct MinuteSplit {

@@ -3,6 +3,7 @@
 #include "alarms/AlarmEditing.h"
 #include "alarms/AlarmListLine.h"
 #include "alarms/AlarmTable.h"
+#include "clock/ProcessState.h"
 #include "platform/Errors.h"
 
 #include <string>

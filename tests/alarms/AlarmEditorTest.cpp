@@ -6,6 +6,7 @@
 #include "alarms/AlarmListLine.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/ui/Alarmst.h"
+#include "clock/ProcessState.h"
 #include "platform/DateTime.h"
 #include "platform/Format.h"
 #include "platform/forms/BitBtn.h"

@@ -3,7 +3,7 @@
 #include "alarms/AlarmScans.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/ConsoleProgram.h"
-#include "clock/Program.h"
+#include "clock/ProcessState.h"
 #include "clock/Settings.h"
 #include "support/TestEnvironment.h"
 

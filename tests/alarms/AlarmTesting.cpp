@@ -2,7 +2,7 @@
 
 #include "alarms/AlarmListLine.h"
 #include "alarms/AlarmTable.h"
-#include "clock/Program.h"
+#include "clock/ProcessState.h"
 #include "platform/Format.h"
 #include "support/ProcessState.h"
 #include "support/TestEnvironment.h"

@@ -1,6 +1,7 @@
 #include "alarms/AlarmScans.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/ui/Mymsgbox.h"
+#include "clock/ProcessState.h"
 #include "platform/forms/BitBtn.h"
 #include "support/Fakes.h"
 #include "support/ProcessState.h"

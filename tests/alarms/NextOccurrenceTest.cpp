@@ -3,6 +3,7 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/NextOccurrence.h"
 #include "clock/ClockReading.h"
+#include "clock/ProcessState.h"
 
 #include <cmath>
 #include <limits>

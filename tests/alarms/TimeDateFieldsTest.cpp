@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmEditing.h"
 #include "alarms/TimeDateFields.h"
+#include "clock/ProcessState.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/VirtualKeys.h"

@@ -7,7 +7,7 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/NextOccurrence.h"
 #include "clock/ClockReading.h"
-#include "clock/Program.h"
+#include "clock/ProcessState.h"
 #include "clock/Tick.h"
 #include "platform/DateTime.h"
 #include "voice/Announcement.h"

@@ -1,7 +1,7 @@
 #include "alarms/AlarmTable.h"
 #include "app/ui/Newclock.h"
 #include "clock/ClockReading.h"
-#include "clock/Program.h"
+#include "clock/ProcessState.h"
 #include "clock/Settings.h"
 #include "platform/Files.h"
 #include "platform/forms/BevelPanel.h"

@@ -4,6 +4,7 @@
 #include "alarms/AlarmRecord.h"
 #include "alarms/AlarmTable.h"
 #include "app/ui/Newclock.h"
+#include "clock/ProcessState.h"
 #include "clock/Settings.h"
 #include "platform/Files.h"
 #include "support/Fakes.h"

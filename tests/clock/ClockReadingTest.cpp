@@ -1,4 +1,5 @@
 #include "clock/ClockReading.h"
+#include "clock/ProcessState.h"
 #include "clock/Settings.h"
 #include "support/Fakes.h"
 

@@ -1,4 +1,5 @@
 #include "clock/FaceLayout.h"
+#include "clock/ProcessState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "clock/Settings.h"
+#include "clock/ProcessState.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
 #include "support/Fakes.h"

@@ -1,7 +1,7 @@
 // The settings file and the alarm file replaced by things that are not files
 // a careful program can read: a FIFO, a folder, a device, a huge file.
 #include "alarms/AlarmTable.h"
-#include "clock/Program.h"
+#include "clock/ProcessState.h"
 #include "clock/Settings.h"
 #include "platform/Files.h"
 #include "support/Fakes.h"

@@ -1,6 +1,6 @@
 #include "clock/Tick.h"
 #include "clock/ClockReading.h"
-#include "clock/Program.h"
+#include "clock/ProcessState.h"
 #include "clock/Settings.h"
 #include "support/Fakes.h"
 #include "support/ProcessState.h"

@@ -1,4 +1,5 @@
 #include "options/DialogSettings.h"
+#include "clock/ProcessState.h"
 
 #include <gtest/gtest.h>
 

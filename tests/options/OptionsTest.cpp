@@ -1,6 +1,6 @@
 #include "options/ui/Options.h"
 
-#include "clock/Program.h"
+#include "clock/ProcessState.h"
 #include "clock/Settings.h"
 #include "options/CustomColors.h"
 #include "options/DialogSettings.h"

@@ -2,9 +2,8 @@
 
 namespace testing_support {
 
-// Puts every process-wide value of the clock back as at program start: the
-// settings, the tick state, the clock reading, the alarm table and editor
-// state, the title bar and the announcement. Fixtures call it first.
+// Puts every process-wide record of the clock back as at program start, and
+// the platform's dispatcher out of its ending state. Fixtures call it first.
 void ResetProcessState();
 
 } // namespace testing_support

@@ -1,6 +1,6 @@
 #include "timers/ui/Timeup.h"
 
-#include "clock/Program.h"
+#include "clock/ProcessState.h"
 #include "platform/Dispatch.h"
 #include "platform/Files.h"
 #include "platform/forms/BevelPanel.h"

@@ -1,5 +1,6 @@
 #include "titlebar/TitleBar.h"
 
+#include "clock/ProcessState.h"
 #include "clock/Settings.h"
 #include "support/Fakes.h"
 #include "support/ProcessState.h"

@@ -1,5 +1,6 @@
 #include "voice/Announcement.h"
 #include "clock/ClockReading.h"
+#include "clock/ProcessState.h"
 #include "clock/Settings.h"
 #include "platform/Resources.h"
 #include "support/Fakes.h"

@@ -11,6 +11,7 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/OpenFileDialog.h"
 
+#include "clock/ProcessState.h"
 #include "ui_Alarmst.h"
 
 #include <QFontMetrics>

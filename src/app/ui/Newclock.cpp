@@ -6,7 +6,6 @@
 #include "alarms/ui/Alarmst.h"
 #include "alarms/ui/Mymsgbox.h"
 #include "clock/ClockReading.h"
-#include "clock/Program.h"
 #include "info/ui/About.h"
 #include "options/ui/Options.h"
 #include "platform/Dispatch.h"
@@ -21,6 +20,7 @@
 #include "titlebar/TitleBar.h"
 #include "voice/Announcement.h"
 
+#include "clock/ProcessState.h"
 #include "ui_Newclock.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock/FaceLayout.h"
+#include "clock/ProcessState.h"
 #include "clock/Settings.h"
 #include "clock/Tick.h"
 

@@ -1,7 +1,6 @@
 #include "options/ui/Options.h"
 
 #include "clock/FaceLayout.h"
-#include "clock/Program.h"
 #include "info/ui/InfoWindows.h"
 #include "options/DialogSettings.h"
 #include "platform/Convert.h"
@@ -14,6 +13,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/OpenFileDialog.h"
 
+#include "clock/ProcessState.h"
 #include "ui_Options.h"
 
 #include <QFontDatabase>

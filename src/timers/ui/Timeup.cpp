@@ -1,6 +1,5 @@
 #include "timers/ui/Timeup.h"
 
-#include "clock/Program.h"
 #include "platform/Convert.h"
 #include "platform/Dispatch.h"
 #include "platform/Services.h"
@@ -9,6 +8,7 @@
 #include "timers/RateList.h"
 #include "timers/ui/TimerWindows.h"
 
+#include "clock/ProcessState.h"
 #include "ui_Timeup.h"
 
 #include <QShowEvent>

@@ -1,6 +1,7 @@
 // The real player on a default device that writes what it plays to a file.
 #include "SoundTestSupport.h"
 
+#include "clock/ProcessState.h"
 #include "clock/Settings.h"
 #include "platform/Files.h"
 #include "platform/Resources.h"

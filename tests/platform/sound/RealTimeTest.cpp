@@ -1,6 +1,7 @@
 // The real player through a PulseAudio null sink, which plays in real time.
 #include "SoundTestSupport.h"
 
+#include "clock/ProcessState.h"
 #include "clock/Settings.h"
 #include "platform/Files.h"
 #include "platform/Resources.h"

@@ -1,5 +1,6 @@
 #include "platform/x11/X11Desktop.h"
 
+#include "clock/ProcessState.h"
 #include "clock/Settings.h"
 #include "support/Fakes.h"
 #include "titlebar/TitleBar.h"

@@ -1,0 +1,8 @@
+#include "clock/ProcessState.h"
+
+ProcessState Process;
+
+void ResetProcessState()
+{
+    Process = ProcessState {};
+}

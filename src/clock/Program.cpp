@@ -1,4 +1,0 @@
-#include "clock/Program.h"
-
-std::string ProgramFolder;
-bool RecomputeAlarms = false;
