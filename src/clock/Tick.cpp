@@ -1,8 +1,11 @@
 #include "clock/Tick.h"
 
+#include "alarms/AlarmScans.h"
+#include "alarms/NextOccurrence.h"
 #include "clock/ClockReading.h"
 #include "clock/ProcessState.h"
-#include "clock/Settings.h"
+#include "titlebar/TitleBar.h"
+#include "voice/Announcement.h"
 
 void ClockTick(TickWork& work)
 {
@@ -13,21 +16,21 @@ void ClockTick(TickWork& work)
     CurrentTimeText();
     const bool titleBar = Settings.TitleBarClock || Settings.TitleBarRes;
     if (titleBar)
-        work.UpdateTitleBar();
+        UpdateTitleBar();
     if (Settings.ShowSec || ClockMinute != LastMinute || Settings.ShowSec != LastShowSec) {
         LastShowSec = Settings.ShowSec;
         work.ShowTime(CurrentTimeText());
         if (titleBar)
-            work.RefreshTitleCaption();
+            RefreshTitleCaption();
     }
     if (ClockMinute == LastMinute)
         return;
     LastMinute = ClockMinute;
     work.RefitFace();
-    work.Announce(ClockHour, ClockMinute);
+    AnnouncementStep(ClockHour, ClockMinute);
     if (RecomputeAlarms) {
-        work.RecomputeAllAlarms(Settings.AutoStart);
+        RecomputeAllAlarms(Settings.AutoStart);
         RecomputeAlarms = false;
     }
-    work.ScanAlarms(MinuteStamp);
+    ScanAlarms(MinuteStamp);
 }

@@ -132,7 +132,7 @@ private:
     Acts& acts_;
 };
 
-// The main window's part of the tick, done with the core's own steps.
+// The main window's part of the tick: nothing to show.
 class WeekWork : public TickWork {
 public:
     void CompleteFirstActivation() override
@@ -140,13 +140,8 @@ public:
         LastMinute = 100;
         FirstActivationDone = true;
     }
-    void UpdateTitleBar() override { }
-    void RefreshTitleCaption() override { }
     void ShowTime(const std::string&) override { }
     void RefitFace() override { }
-    void Announce(std::uint16_t hour, std::uint16_t minute) override { AnnouncementStep(hour, minute); }
-    void RecomputeAllAlarms(bool autoStart) override { ::RecomputeAllAlarms(autoStart); }
-    void ScanAlarms(TDateTime minuteStamp) override { ::ScanAlarms(minuteStamp); }
 };
 
 // Every fifth alarm shows a message, the others start a program.

@@ -1,4 +1,5 @@
 #include "clock/Tick.h"
+#include "alarms/AlarmScans.h"
 #include "clock/ClockReading.h"
 #include "clock/ProcessState.h"
 #include "clock/Settings.h"
@@ -12,31 +13,86 @@
 
 namespace {
 
-// Records the work a tick hands out, one word per call.
+using Calls = std::vector<std::string>;
+
+// One log of the tick's steps, each seen where it lands: the title bar asks
+// for the active window and writes captions, the phrase goes to the player,
+// a due message alarm opens its window.
+struct StepLog {
+    Calls calls;
+};
+
+class LoggingDesktop : public testing_support::FakeDesktop {
+public:
+    explicit LoggingDesktop(StepLog& log)
+        : log_(log)
+    {
+    }
+    platform::WindowId activeWindow() override
+    {
+        log_.calls.push_back("title");
+        return FakeDesktop::activeWindow();
+    }
+    void setCaption(platform::WindowId window, std::string_view caption) override
+    {
+        log_.calls.push_back("caption");
+        FakeDesktop::setCaption(window, caption);
+    }
+
+private:
+    StepLog& log_;
+};
+
+class LoggingSound : public testing_support::RecordingSoundPlayer {
+public:
+    explicit LoggingSound(StepLog& log)
+        : log_(log)
+    {
+    }
+    void playSequence(std::vector<platform::SoundPart> parts) override
+    {
+        log_.calls.push_back("announce");
+        RecordingSoundPlayer::playSequence(std::move(parts));
+    }
+
+private:
+    StepLog& log_;
+};
+
+class LoggingWindows : public AlarmWindows {
+public:
+    explicit LoggingWindows(StepLog& log)
+        : log_(log)
+    {
+    }
+    void ShowMessageAlarm(const std::string&, const std::string& text) override
+    {
+        log_.calls.push_back("message " + text);
+    }
+    void CloseClock() override { }
+
+private:
+    StepLog& log_;
+};
+
+// The main window's part, as its first activation does it.
 class RecordingWork : public TickWork {
 public:
-    // As the main window's first activation does.
+    explicit RecordingWork(StepLog& log)
+        : log_(log)
+    {
+    }
     void CompleteFirstActivation() override
     {
-        calls.push_back("activate");
+        log_.calls.push_back("activate");
         LastMinute = 100;
         FirstActivationDone = true;
     }
-    void UpdateTitleBar() override { calls.push_back("title"); }
-    void RefreshTitleCaption() override { calls.push_back("caption"); }
-    void ShowTime(const std::string& text) override { calls.push_back("show " + text); }
-    void RefitFace() override { calls.push_back("refit"); }
-    void Announce(std::uint16_t hour, std::uint16_t minute) override
-    {
-        calls.push_back("announce " + std::to_string(hour) + ":" + std::to_string(minute));
-    }
-    void RecomputeAllAlarms(bool autoStart) override { calls.push_back(autoStart ? "recompute auto" : "recompute"); }
-    void ScanAlarms(platform::TDateTime minuteStamp) override
-    {
-        calls.push_back(minuteStamp == MinuteStamp ? "scan" : "scan at another minute");
-    }
+    void ShowTime(const std::string& text) override { log_.calls.push_back("show " + text); }
+    void RefitFace() override { log_.calls.push_back("refit"); }
 
-    std::vector<std::string> calls;
+private:
+    StepLog& log_;
 };
 
 class Tick : public ::testing::Test {
@@ -44,37 +100,67 @@ protected:
     void SetUp() override
     {
         testing_support::ResetProcessState();
+        platform::services().desktop = &desktop;
+        platform::services().sound = &sound;
+        InstallAlarmWindows(&windows);
         RecomputeAlarms = true;
         LastMinute = 100; // as after the first activation
         FirstActivationDone = true;
+        Settings.PlayVoice = true;
+        Settings.HowOften = 1;
         fakes.clock.set(1995, 11, 15, 10, 30, 20);
+        desktop.active = desktop.add("Editor");
     }
-    std::vector<std::string> tick()
+    void TearDown() override { InstallAlarmWindows(nullptr); }
+
+    // A Once alarm at 10:31 whose NextAt was never computed: only the
+    // recompute after start-up lets the scan fire it.
+    static void StoreUncomputedAlarm()
     {
-        work.calls.clear();
+        TAlarmRecord& r = AlarmTable[1];
+        r.Kind = KindOnce;
+        r.Active = true;
+        r.AlarmText = "Tea";
+        r.AlarmWav = NoSoundFile;
+        r.AlarmDate = platform::EncodeDate(1995, 11, 15);
+        r.STime = platform::EncodeTime(10, 31, 0, 0);
+    }
+    Calls tick()
+    {
+        log.calls.clear();
         ClockTick(work);
-        return work.calls;
+        return log.calls;
     }
 
     testing_support::FakeServices fakes;
-    RecordingWork work;
+    StepLog log;
+    LoggingDesktop desktop {log};
+    LoggingSound sound {log};
+    LoggingWindows windows {log};
+    RecordingWork work {log};
 };
-
-using Calls = std::vector<std::string>;
 
 } // namespace
 
 TEST_F(Tick, TheFirstTickDoesEveryStepInOrderAndRecomputesOnce)
 {
     Settings.TitleBarClock = true;
-    Settings.AutoStart = true;
-    EXPECT_EQ(
-        tick(), (Calls {"title", "show 10:30 AM", "caption", "refit", "announce 10:30", "recompute auto", "scan"}));
+    StoreUncomputedAlarm();
+    EXPECT_EQ(tick(), (Calls {"title", "caption", "show 10:30 AM", "caption", "refit", "announce"}));
     EXPECT_FALSE(RecomputeAlarms);
     EXPECT_EQ(LastMinute, 30);
+    EXPECT_EQ(AlarmTable[1].NextAt, platform::EncodeDate(1995, 11, 15) + platform::EncodeTime(10, 31, 0, 0));
 
     fakes.clock.set(1995, 11, 15, 10, 31, 0);
-    EXPECT_EQ(tick(), (Calls {"title", "show 10:31 AM", "caption", "refit", "announce 10:31", "scan"}));
+    EXPECT_EQ(tick(), (Calls {"title", "show 10:31 AM", "caption", "refit", "announce", "message Tea"}));
+}
+
+TEST_F(Tick, TheRecomputeComesBeforeTheScanOfItsMinute)
+{
+    fakes.clock.set(1995, 11, 15, 10, 31, 0);
+    StoreUncomputedAlarm();
+    Settings.AutoStart = true; // an alarm of this very minute still fires
+    EXPECT_EQ(tick(), (Calls {"show 10:31 AM", "refit", "announce", "message Tea"}));
 }
 
 TEST_F(Tick, APlainSecondDoesOnlyWhatItsSettingsAskFor)
@@ -126,14 +212,14 @@ TEST_F(Tick, WithoutAnActivationTheFirstTickCompletesItOnceAndDoesEverything)
     FirstActivationDone = false;
     LastMinute = 0;
     fakes.clock.set(1995, 11, 15, 0, 0, 5);
-    EXPECT_EQ(tick(), (Calls {"activate", "show 12:00 AM", "refit", "announce 12:0", "recompute", "scan"}));
+    EXPECT_EQ(tick(), (Calls {"activate", "show 12:00 AM", "refit", "announce"}));
     fakes.clock.set(1995, 11, 15, 0, 1, 0);
-    EXPECT_EQ(tick(), (Calls {"show 12:01 AM", "refit", "announce 12:1", "scan"}));
+    EXPECT_EQ(tick(), (Calls {"show 12:01 AM", "refit", "announce"}));
 }
 
 TEST_F(Tick, ASkippedMinuteIsNotMadeUp)
 {
     tick();
     fakes.clock.set(1995, 11, 15, 10, 33, 0);
-    EXPECT_EQ(tick(), (Calls {"show 10:33 AM", "refit", "announce 10:33", "scan"}));
+    EXPECT_EQ(tick(), (Calls {"show 10:33 AM", "refit", "announce"}));
 }

@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmListLine.h"
 #include "alarms/AlarmTable.h"
+#include "clock/ProcessState.h"
 #include "info/ui/InfoWindows.h"
 #include "platform/Convert.h"
 #include "platform/Dispatch.h"
@@ -11,7 +12,6 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/OpenFileDialog.h"
 
-#include "clock/ProcessState.h"
 #include "ui_Alarmst.h"
 
 #include <QFontMetrics>

@@ -1,11 +1,10 @@
 #include "app/ui/Newclock.h"
 
-#include "alarms/AlarmScans.h"
 #include "alarms/AlarmTable.h"
-#include "alarms/NextOccurrence.h"
 #include "alarms/ui/Alarmst.h"
 #include "alarms/ui/Mymsgbox.h"
 #include "clock/ClockReading.h"
+#include "clock/ProcessState.h"
 #include "info/ui/About.h"
 #include "options/ui/Options.h"
 #include "platform/Dispatch.h"
@@ -18,9 +17,7 @@
 #include "timers/ui/Timedown.h"
 #include "timers/ui/Timeup.h"
 #include "titlebar/TitleBar.h"
-#include "voice/Announcement.h"
 
-#include "clock/ProcessState.h"
 #include "ui_Newclock.h"
 
 #include <QCloseEvent>
@@ -321,16 +318,6 @@ void TMain::CompleteFirstActivation()
         FormActivate();
 }
 
-void TMain::UpdateTitleBar()
-{
-    ::UpdateTitleBar();
-}
-
-void TMain::RefreshTitleCaption()
-{
-    ::RefreshTitleCaption();
-}
-
 void TMain::ShowTime(const std::string& text)
 {
     ui->Panel2->setCaption(QString::fromStdString(text));
@@ -340,21 +327,6 @@ void TMain::RefitFace()
 {
     ComputeFaceArea();
     ShrinkFaceFont();
-}
-
-void TMain::Announce(std::uint16_t hour, std::uint16_t minute)
-{
-    AnnouncementStep(hour, minute);
-}
-
-void TMain::RecomputeAllAlarms(bool autoStart)
-{
-    ::RecomputeAllAlarms(autoStart);
-}
-
-void TMain::ScanAlarms(platform::TDateTime minuteStamp)
-{
-    ::ScanAlarms(minuteStamp);
 }
 
 void TMain::ScheduleTick()

@@ -96,13 +96,8 @@ private:
 
     // What the tick hands out.
     void CompleteFirstActivation() override;
-    void UpdateTitleBar() override;
-    void RefreshTitleCaption() override;
     void ShowTime(const std::string& text) override;
     void RefitFace() override;
-    void Announce(std::uint16_t hour, std::uint16_t minute) override;
-    void RecomputeAllAlarms(bool autoStart) override;
-    void ScanAlarms(platform::TDateTime minuteStamp) override;
 
     std::unique_ptr<Ui::Main> ui;
     QTimer Timer1;

@@ -1,6 +1,7 @@
 #include "options/ui/Options.h"
 
 #include "clock/FaceLayout.h"
+#include "clock/ProcessState.h"
 #include "info/ui/InfoWindows.h"
 #include "options/DialogSettings.h"
 #include "platform/Convert.h"
@@ -13,7 +14,6 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/OpenFileDialog.h"
 
-#include "clock/ProcessState.h"
 #include "ui_Options.h"
 
 #include <QFontDatabase>

@@ -1,5 +1,6 @@
 #include "timers/ui/Timeup.h"
 
+#include "clock/ProcessState.h"
 #include "platform/Convert.h"
 #include "platform/Dispatch.h"
 #include "platform/Services.h"
@@ -8,7 +9,6 @@
 #include "timers/RateList.h"
 #include "timers/ui/TimerWindows.h"
 
-#include "clock/ProcessState.h"
 #include "ui_Timeup.h"
 
 #include <QShowEvent>
