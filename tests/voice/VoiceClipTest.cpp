@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -66,13 +67,27 @@ INSTANTIATE_TEST_SUITE_P(Names, PlayClipTest,
         Lookup {"WAVEFILE_7", "Sound", nullptr}, Lookup {"WAVEFILE_7", "", nullptr},
         Lookup {"../WAVEFILE/WAVEFILE_7", "Wavefile", nullptr}));
 
-// Every word the announcement can ask for is there, in the format the
-// player is handed: RIFF, PCM, mono, 8-bit, 11025 Hz, 0.30 to 0.66 s.
+// The clips the resource file lists.
+std::vector<std::string> ListedClips()
+{
+    const auto qrc = platform::ReadWholeFile(std::string(HORAVOX_SOURCE_DIR) + "/resources/voice/voice.qrc");
+    const std::string text(qrc.begin(), qrc.end());
+    std::vector<std::string> names;
+    const std::string key = "alias=\"WAVEFILE_";
+    for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+        const auto start = at + key.size() - 9;
+        names.push_back(text.substr(start, text.find('"', start) - start));
+    }
+    return names;
+}
+
+// Every clip is there, in the format the player is handed: RIFF, PCM, mono,
+// 8-bit, 11025 Hz; a word or short phrase 0.30 to 1.0 s, a pause silent.
 TEST(VoiceClips, AreEmbeddedAsMono8Bit11025HzWavesOfAWord)
 {
-    std::vector<std::string> names {"WAVEFILE_0", "WAVEFILE_OCLOCK", "WAVEFILE_30", "WAVEFILE_40", "WAVEFILE_50"};
-    for (int n = 1; n <= 20; ++n)
-        names.push_back("WAVEFILE_" + std::to_string(n));
+    std::vector<std::string> names = ListedClips();
+    for (const char* name : {"WAVEFILE_0", "WAVEFILE_OCLOCK", "WAVEFILE_20", "WAVEFILE_50", "WAVEFILE_COMMA"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     for (const auto& name : names) {
         SCOPED_TRACE(name);
         const auto resource = platform::FindResource("WAVEFILE", name);
@@ -92,8 +107,12 @@ TEST(VoiceClips, AreEmbeddedAsMono8Bit11025HzWavesOfAWord)
         EXPECT_EQ(std::memcmp(b.data() + 36, "data", 4), 0);
         const std::uint32_t samples = Le32(b, 40);
         EXPECT_LE(44 + samples, b.size());
+        if (name == "WAVEFILE_COMMA" || name == "WAVEFILE_PERIOD") {
+            EXPECT_EQ(std::count(b.begin() + 44, b.end(), 0x80), samples);
+            continue;
+        }
         EXPECT_GE(samples, 3308u);
-        EXPECT_LE(samples, 7277u);
+        EXPECT_LE(samples, 11025u);
     }
 }
 
