@@ -310,3 +310,17 @@ void CatchUpMissedAlarms(TDateTime minuteStamp)
         ComputeNextAtFrom(r, false, justBefore);
     }
 }
+
+std::optional<TDateTime> NextAlarmAt(TDateTime now)
+{
+    const TDateTime minute = platform::MinuteOf(now);
+    std::optional<TDateTime> first;
+    for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
+        const TAlarmRecord& r = AlarmTable[slot];
+        if (r.Kind == KindEmpty || !r.Active || r.NextAt == NoNextAt || r.NextAt < minute)
+            continue;
+        if (!first || r.NextAt < *first)
+            first = r.NextAt;
+    }
+    return first;
+}

@@ -3,6 +3,8 @@
 #include "alarms/AlarmRecord.h"
 #include "platform/DateTime.h"
 
+#include <optional>
+
 // NextAt of a record that has no next occurrence: an empty slot, an unknown
 // kind, or schedule fields outside the editor's ranges (a damaged or foreign
 // file). No minute equals it, so such a record never fires.
@@ -32,3 +34,7 @@ void RecomputeAllAlarms(bool startInWindow);
 // and gets its next occurrence again, without firing late. A Once alarm in the
 // past stays as it is.
 void CatchUpMissedAlarms(platform::TDateTime minuteStamp);
+
+// The minute the first alarm is due: the earliest NextAt of the active alarms
+// that lies in the minute of now or later; none when no alarm is due.
+std::optional<platform::TDateTime> NextAlarmAt(platform::TDateTime now);

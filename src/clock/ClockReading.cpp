@@ -4,13 +4,18 @@
 #include "clock/Settings.h"
 #include "platform/Format.h"
 
+int DialHour(int hour)
+{
+    return hour > 12 ? hour - 12 : (hour == 0 ? 12 : hour);
+}
+
 std::string CurrentTimeText()
 {
     const platform::TDateTime now = platform::Now();
     LastReading = now;
     const platform::TimeParts t = platform::DecodeTime(now);
     ClockMinute = static_cast<std::uint16_t>(t.minute);
-    ClockHour = static_cast<std::uint16_t>(t.hour > 12 ? t.hour - 12 : (t.hour == 0 ? 12 : t.hour));
+    ClockHour = static_cast<std::uint16_t>(DialHour(t.hour));
     MinuteStamp = platform::MinuteMoment(now, t.hour, t.minute);
     return platform::FormatDateTime(Settings.ShowSec ? "h:mm:ss AM/PM" : "h:mm AM/PM", now);
 }

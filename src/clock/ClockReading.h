@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+// An hour of the day, 0..23, on the 12-hour dial, 1..12.
+int DialHour(int hour);
+
 // Reads the clock once, refreshes the values above and returns the time as
 // "h:mm:ss AM/PM" when seconds are shown, else "h:mm AM/PM".
 std::string CurrentTimeText();

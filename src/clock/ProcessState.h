@@ -6,10 +6,13 @@
 #include "clock/Settings.h"
 #include "platform/DateTime.h"
 #include "platform/Services.h"
+#include "voice/Phrase.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class AlarmWindows;
 
@@ -78,6 +81,9 @@ struct ProcessState {
     bool KeepUnreadAlarmFile = false;
     // What opens the alarms' windows; none until the main window installs itself.
     AlarmWindows* InstalledAlarmWindows = nullptr;
+    // The timers that run, as their windows report them; none until the
+    // timer windows install the report.
+    std::function<std::vector<RunningTimer>()> RunningTimers;
     // Set by a "DOS" alarm; run once the clock has closed.
     std::optional<ConsoleProgram> PendingConsoleProgram;
 };
@@ -111,4 +117,5 @@ inline TAlarmTable& AlarmTable = Process.AlarmTable;
 inline TAlarmRecord& EditAlarm = Process.EditAlarm;
 inline std::int16_t& CurrentAlarm = Process.CurrentAlarm;
 inline bool& AlarmChanged = Process.AlarmChanged;
+inline std::function<std::vector<RunningTimer>()>& RunningTimers = Process.RunningTimers;
 inline std::optional<ConsoleProgram>& PendingConsoleProgram = Process.PendingConsoleProgram;

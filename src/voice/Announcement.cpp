@@ -3,19 +3,13 @@
 #include "clock/ProcessState.h"
 #include "clock/Settings.h"
 #include "platform/Services.h"
+#include "voice/Phrase.h"
 #include "voice/VoiceClip.h"
 
 #include <string>
 #include <vector>
 
 namespace {
-
-constexpr const char* ClipType = "Wavefile";
-
-std::string ClipName(int number)
-{
-    return "WAVEFILE_" + std::to_string(number);
-}
 
 void PlayWaveFile(std::vector<platform::SoundPart>& phrase)
 {
@@ -50,9 +44,8 @@ void AnnouncementDue(int howOften, int minute, int units)
         SpeakNow = 1;
 }
 
-void AnnounceTime(int clockHour, int minute, int tens, int units)
+void AnnounceTime(int clockHour, int minute)
 {
-    const bool voice = Settings.PlayVoice;
     const bool waveBefore = Settings.PlayWave && Settings.BeforeAfter == 1;
     const bool waveAfter = Settings.PlayWave && Settings.BeforeAfter == 2;
 
@@ -61,23 +54,8 @@ void AnnounceTime(int clockHour, int minute, int tens, int units)
     std::vector<platform::SoundPart> phrase;
     if (waveBefore)
         PlayWaveFile(phrase);
-    if (voice)
-        PlayClip(ClipName(clockHour), ClipType, phrase);
-    std::string lastWord;
-    if (minute == 0) {
-        lastWord = "Wavefile_oclock";
-    } else if (minute <= 9) {
-        if (voice)
-            PlayClip("WaveFile_0", ClipType, phrase);
-        lastWord = ClipName(units);
-    } else {
-        if (voice && tens != 0)
-            PlayClip(ClipName(tens), ClipType, phrase);
-        if (units != 0)
-            lastWord = ClipName(units);
-    }
-    if (voice && !lastWord.empty())
-        PlayClip(lastWord, ClipType, phrase);
+    if (Settings.PlayVoice)
+        PlayPhrase(TimePhrase(clockHour, minute), phrase);
     if (waveAfter)
         PlayWaveFile(phrase);
     if (!phrase.empty())
@@ -89,7 +67,7 @@ void AnnouncementStep(int clockHour, int clockMinute)
     const MinuteSplit split = SplitMinute(clockMinute);
     AnnouncementDue(Settings.HowOften, clockMinute, split.units);
     if (SpeakNow > 0) {
-        AnnounceTime(clockHour, clockMinute, split.tens, split.units);
+        AnnounceTime(clockHour, clockMinute);
         SpeakNow = 0;
     }
 }

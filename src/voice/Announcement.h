@@ -17,7 +17,7 @@ void AnnouncementDue(int howOften, int minute, int units);
 // Speaks the time on the 12-hour dial with the user's sound file before or
 // after it, as Settings say: hands it all to the player as one queued
 // sequence and returns at once.
-void AnnounceTime(int clockHour, int minute, int tens, int units);
+void AnnounceTime(int clockHour, int minute);
 
 // The announcement step of a tick that sees a new minute: splits the minute,
 // runs the interval rule and speaks when it says so.

@@ -11,3 +11,9 @@ void PlayClip(std::string_view name, std::string_view type, std::vector<platform
         part.image.assign(clip->begin(), clip->end());
     phrase.push_back(std::move(part));
 }
+
+void PlayPhrase(const Phrase& words, std::vector<platform::SoundPart>& phrase)
+{
+    for (const PhraseWord& word : words)
+        PlayClip(word.clip, "Wavefile", phrase);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Services.h"
+#include "voice/Phrase.h"
 
 #include <string_view>
 #include <vector>
@@ -10,3 +11,6 @@
 // queued sequence and in which the clip plays once the sounds before it have
 // been heard. A name that matches no resource plays nothing.
 void PlayClip(std::string_view name, std::string_view type, std::vector<platform::SoundPart>& phrase);
+
+// Adds the clip of every word of the phrase, in order.
+void PlayPhrase(const Phrase& words, std::vector<platform::SoundPart>& phrase);

@@ -1,0 +1,31 @@
+#include "voice/Ask.h"
+
+#include "alarms/NextOccurrence.h"
+#include "clock/ClockReading.h"
+#include "clock/ProcessState.h"
+#include "platform/Services.h"
+#include "voice/VoiceClip.h"
+
+#include <utility>
+#include <vector>
+
+Phrase AskedPhrase(SayWhat what)
+{
+    const platform::TDateTime now = platform::Now();
+    switch (what) {
+    case SayWhat::Time: {
+        const platform::TimeParts time = platform::DecodeTime(now);
+        return TimePhrase(DialHour(time.hour), time.minute);
+    }
+    case SayWhat::Date: return DatePhrase(platform::DateOf(now));
+    case SayWhat::Next: break;
+    }
+    return NextPhrase(NextAlarmAt(now), now, RunningTimers ? RunningTimers() : std::vector<RunningTimer> {});
+}
+
+void SayNow(SayWhat what)
+{
+    std::vector<platform::SoundPart> sequence;
+    PlayPhrase(AskedPhrase(what), sequence);
+    platform::services().sound->playSequence(std::move(sequence));
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/DateTime.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One word of a spoken phrase: the voice clip (resource type Wavefile) that
+// says it and the same word as text, for a voice that reads text. A pause is a
+// silent clip whose text is its punctuation mark.
+struct PhraseWord {
+    std::string clip;
+    std::string text;
+
+    friend bool operator==(const PhraseWord&, const PhraseWord&) = default;
+};
+using Phrase = std::vector<PhraseWord>;
+
+// The words as one line of text: blanks between words, none before a
+// punctuation mark, a capital at the start of each sentence.
+std::string PhraseText(const Phrase& phrase);
+
+// 0 to 999,999,999 in words: "one hundred twenty three thousand four".
+Phrase NumberWords(std::int64_t number);
+
+// The time on the 12-hour dial (clockHour 1..12, minute 0..59): "three oh
+// seven", "three forty five", "three o'clock".
+Phrase TimePhrase(int clockHour, int minute);
+
+// "Wednesday, November fifteenth, nineteen ninety five".
+Phrase DatePhrase(platform::TDateTime date);
+
+// A timer that is running, as its window counts it.
+struct RunningTimer {
+    enum class Kind { CountDown, CountUp };
+    Kind kind = Kind::CountUp;
+    // Left to count down, or counted up.
+    std::int64_t seconds = 0;
+    // What the time counted up has cost, in money mode.
+    std::optional<double> amount;
+};
+
+// "Next alarm at seven thirty AM, Thursday" (today, a weekday within the
+// coming week, else also the date), or "No alarms"; then for each timer
+// "Count down, four minutes twenty seconds left" or "Count up, one hour five
+// minutes, twelve dollars fifty".
+Phrase NextPhrase(
+    std::optional<platform::TDateTime> nextAlarm, platform::TDateTime now, const std::vector<RunningTimer>& timers);
+
+// What can be asked for: "time", "date" or "next".
+enum class SayWhat { Time, Date, Next };
+std::optional<SayWhat> ParseSayWhat(std::string_view text);

@@ -1,0 +1,83 @@
+#include "voice/Ask.h"
+#include "alarms/NextOccurrence.h"
+#include "clock/ProcessState.h"
+#include "platform/Resources.h"
+#include "support/Fakes.h"
+#include "support/ProcessState.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::EncodeDate;
+using platform::EncodeTime;
+
+class Ask : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing_support::ResetProcessState();
+        fakes.clock.set(1995, 11, 15, 22, 5, 20);
+    }
+    void addAlarm(int slot, bool active, platform::TDateTime nextAt)
+    {
+        AlarmTable[slot].Kind = KindOnce;
+        AlarmTable[slot].Active = active;
+        AlarmTable[slot].NextAt = nextAt;
+    }
+
+    testing_support::FakeServices fakes;
+};
+
+TEST_F(Ask, EachQuestionReadsTheClockAtTheMoment)
+{
+    EXPECT_EQ(PhraseText(AskedPhrase(SayWhat::Time)), "Ten oh five");
+    EXPECT_EQ(PhraseText(AskedPhrase(SayWhat::Date)), "Wednesday, November fifteenth, nineteen ninety five");
+    EXPECT_EQ(PhraseText(AskedPhrase(SayWhat::Next)), "No alarms");
+    fakes.clock.set(1995, 11, 16, 0, 0, 1);
+    EXPECT_EQ(PhraseText(AskedPhrase(SayWhat::Time)), "Twelve o'clock");
+    EXPECT_EQ(PhraseText(AskedPhrase(SayWhat::Date)), "Thursday, November sixteenth, nineteen ninety five");
+}
+
+TEST_F(Ask, TheNextAlarmIsTheEarliestActiveOneStillToCome)
+{
+    const platform::TDateTime today = EncodeDate(1995, 11, 15);
+    addAlarm(1, true, today + 1 + EncodeTime(7, 30, 0, 0));
+    addAlarm(2, false, today + EncodeTime(23, 0, 0, 0)); // switched off
+    addAlarm(3, true, today + EncodeTime(21, 0, 0, 0)); // a Once alarm that has passed
+    addAlarm(4, true, NoNextAt);
+    addAlarm(5, true, today + 2 + EncodeTime(6, 0, 0, 0));
+    EXPECT_EQ(NextAlarmAt(platform::Now()), today + 1 + EncodeTime(7, 30, 0, 0));
+    EXPECT_EQ(PhraseText(AskedPhrase(SayWhat::Next)), "Next alarm at seven thirty AM, Thursday");
+    // Due in this very minute still counts.
+    addAlarm(6, true, today + EncodeTime(22, 5, 0, 0));
+    EXPECT_EQ(PhraseText(AskedPhrase(SayWhat::Next)), "Next alarm at ten oh five PM, today");
+}
+
+TEST_F(Ask, TheRunningTimersFollowTheAlarm)
+{
+    RunningTimers = [] { return std::vector<RunningTimer> {{RunningTimer::Kind::CountDown, 260, {}}}; };
+    EXPECT_EQ(PhraseText(AskedPhrase(SayWhat::Next)), "No alarms. Count down, four minutes twenty seconds left");
+}
+
+TEST_F(Ask, SpeaksTheClipsInOneSequenceEvenWithPlayVoiceOff)
+{
+    Settings.PlayVoice = false;
+    Settings.PlayWave = true;
+    Settings.BeforeAfter = 1;
+    SayNow(SayWhat::Time);
+    EXPECT_EQ(fakes.sound.sequences, 1);
+    const std::vector<std::string> clips {"WAVEFILE_10", "WAVEFILE_0", "WAVEFILE_5"};
+    ASSERT_EQ(fakes.sound.requests.size(), clips.size());
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        const auto clip = platform::FindResource("WAVEFILE", clips[i]);
+        ASSERT_TRUE(clip);
+        EXPECT_TRUE(fakes.sound.requests[i].memory);
+        EXPECT_EQ(fakes.sound.requests[i].image, std::vector<std::uint8_t>(clip->begin(), clip->end())) << clips[i];
+    }
+}
+
+} // namespace
