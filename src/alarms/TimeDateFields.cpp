@@ -337,9 +337,12 @@ void DateFields::YearChange()
 void DateFields::StepYear(Direction direction)
 {
     if (direction == Direction::Upward) {
-        SetValue(year_, Value(year_) + 1);
-        if (Value(year_) > 99)
+        // The box keeps two characters: 100 would stay as "10".
+        const int next = Value(year_) + 1;
+        if (next > 99)
             year_.setText("00");
+        else
+            SetValue(year_, next);
     } else if (Value(year_) < 1) {
         year_.setText("99");
     } else {

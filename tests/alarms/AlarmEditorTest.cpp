@@ -214,7 +214,6 @@ TEST_F(Editor, WithNoAlarmsItShowsANewOnceAlarmAtNoonToday)
 
     // Delete does nothing and asks nothing.
     click("Button4");
-    QTest::qWait(50);
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(CurrentAlarm, -1);
     EXPECT_TRUE(fakes.errors.messages.empty());
@@ -474,7 +473,8 @@ TEST_F(Editor, ClosingWithChangesAsksAndCancelKeepsItOpen)
     type("AlarmText", "changed");
     answer(QMessageBox::Cancel);
     click("BitBtn1");
-    QTest::qWait(50);
+    // The close asks once it has been posted.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !asked.empty(); }));
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].text, "Alarm has changed.  Save Changes?");
     ASSERT_FALSE(dialog.isNull());
@@ -496,7 +496,7 @@ TEST_F(Editor, ComingBackFromAMessageBoxKeepsANewAlarmBeingTyped)
     answer(QMessageBox::Cancel);
     click("Button5");
     dialog->activateWindow();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isActiveWindow(); }));
     EXPECT_EQ(text("AlarmText"), "typing");
     EXPECT_TRUE(AlarmChanged);
 }

@@ -14,7 +14,8 @@ namespace {
 
 using namespace alarm_testing;
 
-// An edit box whose change event runs inside setText, as the form library's does.
+// An edit box whose change event runs inside setText, as the form library's
+// does, and that keeps two characters, as the editor's boxes do.
 struct Box : platform::FieldBox {
     std::string value;
     bool selected = false;
@@ -23,8 +24,9 @@ struct Box : platform::FieldBox {
     int changes = 0;
 
     std::string text() const override { return value; }
-    void setText(const std::string& text) override
+    void setText(const std::string& whole) override
     {
+        const std::string text = whole.substr(0, 2);
         if (text == value)
             return;
         value = text;

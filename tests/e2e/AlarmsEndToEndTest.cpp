@@ -157,8 +157,16 @@ TEST_F(AlarmsEndToEnd, AMinimisedStartDoesNotTakeTheActiveWindow)
     EXPECT_TRUE(HasState(windows.front(), "_NET_WM_STATE_HIDDEN"));
     EXPECT_EQ(Shell("xdotool getactivewindow"), main);
     EXPECT_EQ(clock.terminate(), 0);
-    // Only this test's program: other tests on this machine run xmessage too.
-    Shell("pkill -f '^/usr/bin/xmessage -name quietstart '");
+    // Ended by the process id its alarm record keeps, as the clock's stop
+    // would: other tests on this machine run xmessage too.
+    const std::string saved = ReadFile(clock.folder() / "Alarm.REc");
+    ASSERT_GE(saved.size(), AlarmRecordSize);
+    const std::uint32_t started
+        = DecodeAlarmRecord(std::span<const std::uint8_t, AlarmRecordSize>(
+                                reinterpret_cast<const std::uint8_t*>(saved.data()), AlarmRecordSize))
+              .LaunchedProcess();
+    ASSERT_GT(started, 31u);
+    EXPECT_EQ(kill(static_cast<pid_t>(started), SIGTERM), 0);
 }
 
 TEST_F(AlarmsEndToEnd, TwoMessageWindowsInOneMinuteAndTheSoundAMinuteLater)
@@ -200,7 +208,6 @@ TEST_F(AlarmsEndToEnd, AScreenReaderReadsTheMessage)
 {
     ASSERT_TRUE(fs::exists("/usr/libexec/at-spi-bus-launcher")) << "needs at-spi2-core";
     const e2e::AccessibilityBus bus;
-    std::this_thread::sleep_for(500ms);
     AlarmClock clock("message-read", {Daily("Take the cake out", 9, 0, 12, 0)});
     clock.start({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"});
     ASSERT_FALSE(clock.window().empty());
@@ -221,11 +228,13 @@ TEST_F(AlarmsEndToEnd, AScreenReaderReadsTheMessage)
 
 TEST_F(AlarmsEndToEnd, ACommandAlarmsChangesAreInTheSettingsFileAfterTheClose)
 {
-    AlarmClock clock("command-alarm", {Daily("cmd playwave 10min after", 9, 0, 12, 0)});
+    // The message of the same minute comes later in the scan: once its window
+    // shows, the command has been carried out.
+    AlarmClock clock("command-alarm", {Daily("cmd playwave 10min after", 9, 0, 12, 0), Daily("Fired", 9, 0, 12, 0)});
     clock.start();
     ASSERT_FALSE(clock.window().empty());
     clock.hold("1995-11-15 09:00:00");
-    std::this_thread::sleep_for(2500ms);
+    ASSERT_TRUE(WaitFor([&] { return WindowsTitled("Message Alarm!").size() == 1; }, 5s));
     EXPECT_EQ(clock.terminate(), 0);
     const std::string ini = ReadFile(fs::path(testing_support::TemporaryHome()) / "config" / "Horavox.ini");
     EXPECT_NE(ini.find("Play Wave=True"), std::string::npos) << ini;

@@ -47,6 +47,16 @@ std::string WindowOf(pid_t pid, const std::string& title, std::chrono::milliseco
 AccessibilityBus::AccessibilityBus()
     : pid_(testing_support::Spawn({"/usr/libexec/at-spi-bus-launcher", "--launch-immediately"}, "/dev/null"))
 {
+    // Asked without starting it: a program started before the bus has its
+    // name would run without accessibility.
+    WaitFor(
+        [] {
+            return Shell("dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus "
+                         "org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null")
+                       .find("true")
+                != std::string::npos;
+        },
+        10s);
 }
 
 AccessibilityBus::~AccessibilityBus()

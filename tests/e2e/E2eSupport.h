@@ -24,8 +24,9 @@ using testing_support::WaitFor;
 // with the clock's own " - time" suffix), or "".
 std::string WindowOf(pid_t pid, const std::string& title, std::chrono::milliseconds limit = 10s);
 
-// The accessibility bus of this display's session, for as long as it lives;
-// its output goes nowhere, so none of its processes holds the test's open.
+// The accessibility bus of this display's session, for as long as it lives,
+// ready when constructed; its output goes nowhere, so none of its processes
+// holds the test's open.
 class AccessibilityBus {
 public:
     AccessibilityBus();

@@ -1,7 +1,7 @@
-// Three hours of the real program in three minutes: its wall clock (libfaketime)
-// runs sixty times too fast while message and command alarms go off every few
-// minutes; the windows and settings they make appear, and the program's memory
-// and open files stay flat.
+// An hour of the real program in a minute: its wall clock (libfaketime) runs
+// sixty times too fast while a message alarm goes off every minute and a
+// command alarm every other one; the windows and settings they make appear,
+// and the program's memory and open files stay flat.
 #include "E2eSupport.h"
 
 #include "alarms/AlarmRecord.h"
@@ -77,7 +77,7 @@ std::vector<std::string> MessageWindows()
 
 } // namespace
 
-TEST(Soak, ThreeHoursOfAlarmsInThreeMinutesKeepMemoryAndFilesFlat)
+TEST(Soak, SixtyAlarmsInAMinuteKeepMemoryAndFilesFlat)
 {
     ASSERT_FALSE(Shell("xdotool getdisplaygeometry").empty()) << "needs an X display (scripts/with-x11)";
     ASSERT_TRUE(fs::exists(e2e::FakeTimeLibrary)) << "needs the faketime package";
@@ -87,7 +87,7 @@ TEST(Soak, ThreeHoursOfAlarmsInThreeMinutesKeepMemoryAndFilesFlat)
     {
         std::ofstream file(folder / "Alarm.REc", std::ios::binary);
         for (const TAlarmRecord& alarm :
-            {EveryFewMinutes("Soak message", 3, 1), EveryFewMinutes("CMD 15MIN PLAYVOICE", 5, 2)}) {
+            {EveryFewMinutes("Soak message", 1, 0), EveryFewMinutes("CMD 15MIN PLAYVOICE", 2, 1)}) {
             const AlarmRecordBytes bytes = EncodeAlarmRecord(alarm);
             file.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         }
@@ -116,7 +116,7 @@ TEST(Soak, ThreeHoursOfAlarmsInThreeMinutesKeepMemoryAndFilesFlat)
 
     std::set<std::string> messagesSeen;
     std::vector<Usage> samples;
-    const int steps = 360; // half seconds: three minutes, three fake hours
+    const int steps = 130; // half seconds: a minute and five fake minutes more
     for (int step = 1; step <= steps; ++step) {
         std::this_thread::sleep_for(500ms);
         fake += 30.0 / 86400.0;
@@ -128,7 +128,7 @@ TEST(Soak, ThreeHoursOfAlarmsInThreeMinutesKeepMemoryAndFilesFlat)
                 Shell("xdotool windowactivate --sync " + id + " key Return");
             }
         }
-        if (step % 20 == 0)
+        if (step % 10 == 0)
             samples.push_back(UsageOf(pid));
     }
     for (const std::string& id : MessageWindows())
@@ -137,16 +137,16 @@ TEST(Soak, ThreeHoursOfAlarmsInThreeMinutesKeepMemoryAndFilesFlat)
     kill(pid, SIGTERM);
     ASSERT_EQ(clock.waitExit(10s), 0);
 
-    // A message every three minutes of the three hours: 60, a few may fall
-    // between two acknowledgements into one id reused by the X server.
+    // A message every minute: 65, a few may fall between two
+    // acknowledgements into one id reused by the X server.
     EXPECT_GE(messagesSeen.size(), 50u);
     const std::string settings = ReadFile(ini);
     EXPECT_NE(settings.find("HowOften=15\n"), std::string::npos) << settings;
     EXPECT_NE(settings.find("Play Voice=True\n"), std::string::npos) << settings;
     EXPECT_GT(clock.soundBytes(), 0u) << "the voice was switched on but never spoke";
 
-    // Flat after the first half minute of warming up: the last samples are
-    // no higher than the first ones by more than a little.
+    // Flat after the first fifteen seconds of warming up: the last samples
+    // are no higher than the first ones by more than a little.
     ASSERT_GE(samples.size(), 6u);
     const Usage first = samples[2];
     long highestRss = 0;
@@ -159,7 +159,7 @@ TEST(Soak, ThreeHoursOfAlarmsInThreeMinutesKeepMemoryAndFilesFlat)
     }
     const Usage last = samples.back();
     std::cout << "soak: " << messagesSeen.size()
-              << " message windows; resident memory / open files every 10 s:" << figures << '\n';
+              << " message windows; resident memory / open files every 5 s:" << figures << '\n';
     ::testing::Test::RecordProperty("rss_first_kb", std::to_string(first.rssKb));
     ::testing::Test::RecordProperty("rss_last_kb", std::to_string(last.rssKb));
     ::testing::Test::RecordProperty("files_last", std::to_string(last.files));

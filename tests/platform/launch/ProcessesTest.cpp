@@ -120,11 +120,8 @@ TEST_F(Processes, StartsDetachedInItsOwnSessionWithNoInputAndNoFileOfOurs)
     const std::string run = script("wait.sh", "#!/bin/sh\nexec sleep 5\n");
     const std::uint32_t process = start({run});
     ::close(ours);
-    ASSERT_TRUE([&] {
-        for (int i = 0; i < 100 && !platform::ProcessRunsFile(process, "/bin/sleep"); ++i)
-            std::this_thread::sleep_for(10ms);
-        return platform::ProcessRunsFile(process, "/bin/sleep");
-    }()) << "the script did not go on to sleep";
+    ASSERT_TRUE(WaitFor([&] { return platform::ProcessRunsFile(process, "/bin/sleep"); }, 5s))
+        << "the script did not go on to sleep";
     ASSERT_GT(process, 31u);
     for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(process) + "/fd"))
         EXPECT_LE(std::stoi(fd.path().filename().string()), 2) << fs::read_symlink(fd.path());
@@ -158,7 +155,8 @@ TEST_F(Processes, WhetherAProcessStillRunsAProgram)
 {
     const std::uint32_t sleeper = start({"/bin/sleep", "5"});
     ASSERT_GT(sleeper, 31u);
-    EXPECT_TRUE(platform::ProcessRunsFile(sleeper, "/bin/sleep"));
+    // The new image's arguments show a moment after the start returns.
+    ASSERT_TRUE(WaitFor([&] { return platform::ProcessRunsFile(sleeper, "/bin/sleep"); }, 5s));
     EXPECT_TRUE(platform::ProcessRunsFile(sleeper, fs::canonical("/bin/sleep")));
     EXPECT_FALSE(platform::ProcessRunsFile(sleeper, "/bin/cat"));
     EXPECT_FALSE(platform::ProcessRunsFile(sleeper, folder + "missing"));
@@ -169,15 +167,13 @@ TEST_F(Processes, WhetherAProcessStillRunsAProgram)
     const std::uint32_t scripted = start({"wait.sh"});
     fs::current_path(before);
     ASSERT_GT(scripted, 31u);
-    EXPECT_TRUE(platform::ProcessRunsFile(scripted, run)) << "a script run by its interpreter";
+    EXPECT_TRUE(WaitFor([&] { return platform::ProcessRunsFile(scripted, run); }, 5s))
+        << "a script run by its interpreter";
     EXPECT_FALSE(platform::ProcessRunsFile(scripted, "/bin/sleep"));
 
     ::kill(static_cast<pid_t>(sleeper), SIGKILL);
-    EXPECT_TRUE([&] {
-        for (int i = 0; i < 100 && platform::ProcessRunsFile(sleeper, "/bin/sleep"); ++i)
-            std::this_thread::sleep_for(10ms);
-        return !platform::ProcessRunsFile(sleeper, "/bin/sleep");
-    }()) << "a process that has ended runs nothing";
+    EXPECT_TRUE(WaitFor([&] { return !platform::ProcessRunsFile(sleeper, "/bin/sleep"); }, 5s))
+        << "a process that has ended runs nothing";
 }
 
 TEST_F(Processes, RunAndWaitWaits)
