@@ -314,6 +314,9 @@ TEST_F(RecomputePass, AMissedMinuteMovesTheSeriesOnWithoutFiringLate)
     AlarmTable[6] = pending(Recurs(1, 4, 9, 0), Minute(1995, 11, 15, 9, 0));
     AlarmTable[7] = pending(Daily(20, 0), Minute(1995, 11, 14, 20, 0));
     AlarmTable[8] = pending(Daily(10, 30), Minute(1995, 11, 14, 10, 30));
+    // Each due at the very start of this minute, which is not late either.
+    AlarmTable[9] = pending(Recurs(1, 4, 10, 30), Minute(1995, 11, 8, 10, 30));
+    AlarmTable[10] = pending(Every(15, 1, 9, 10, 30), Minute(1995, 11, 14, 23, 45));
     setNow(1995, 11, 15, 10, 30, 0, 4);
     CurrentTimeText();
     CatchUpMissedAlarms(MinuteStamp);
@@ -326,6 +329,8 @@ TEST_F(RecomputePass, AMissedMinuteMovesTheSeriesOnWithoutFiringLate)
     EXPECT_EQ(AlarmTable[6].NextAt, Minute(1995, 11, 22, 9, 0));
     EXPECT_EQ(AlarmTable[7].NextAt, Minute(1995, 11, 15, 20, 0)) << "a day missed, tonight still comes";
     EXPECT_EQ(AlarmTable[8].NextAt, MinuteStamp) << "waking in its minute is not late";
+    EXPECT_EQ(AlarmTable[9].NextAt, MinuteStamp) << "a weekly alarm of this minute";
+    EXPECT_EQ(AlarmTable[10].NextAt, MinuteStamp) << "a series that starts in this minute";
 }
 
 } // namespace
