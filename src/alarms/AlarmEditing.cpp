@@ -64,28 +64,86 @@ TAlarmRecord ConvertControls(const AlarmControls& c, const TAlarmRecord& base)
 void StoreEditedAlarm(const AlarmControls& controls, AlarmList& list)
 {
     const TAlarmRecord stored = ConvertControls(controls, EditAlarm);
-    if (CurrentAlarm == -1 && AlarmTable.Count() == TAlarmTable::Slots)
+    // Both refusals come before the old alarm goes; after it nothing can fail.
+    if (stored.Kind == KindEmpty)
+        throw platform::Exception(AlarmWithoutKindMessage);
+    const bool replaces = CurrentAlarm >= 1 && CurrentAlarm <= AlarmTable.Count();
+    if (!replaces && AlarmTable.Count() == TAlarmTable::Slots)
         throw platform::Exception(AlarmTableFullMessage);
+    DeleteCurrentAlarm(list);
+    EditAlarm = stored;
+    InsertEditAlarm(list);
+}
 
-    // Should the insertion still refuse, the old alarm goes back where it was.
-    const TAlarmTable table = AlarmTable;
-    const TAlarmRecord edited = EditAlarm;
-    const std::int16_t current = CurrentAlarm;
-    bool removed = false;
+AlarmControls ControlsOf(const TAlarmRecord& r)
+{
+    AlarmControls c;
+    c.AlarmText = r.AlarmText.str();
+    c.AlarmWavCaption = FileNamePart(r.AlarmWav.str());
+    const TimeTexts start = TimeToTexts(r.STime);
+    c.STimeHour = start.hour;
+    c.STimeMin = start.minute;
+    c.STimeAP = start.ap;
+    const TimeTexts stop = TimeToTexts(r.CTime);
+    c.CTimeHour = stop.hour;
+    c.CtimeMin = stop.minute;
+    c.CTimeAP = stop.ap;
+    c.CTimeActive = r.CTimeActive;
+    c.OnceBtn = r.Kind == KindOnce;
+    c.RecursBtn = r.Kind == KindRecurs;
+    c.EveryBtn = r.Kind == KindEvery;
+    c.DailyBtn = r.Kind == KindDaily;
+    const platform::DateParts date = platform::DecodeDate(r.AlarmDate);
+    c.AMonth = platform::IntToStr(date.month);
+    c.ADay = platform::IntToStr(date.day);
+    c.AYear = YearDigits(date.year);
+    c.ADayName = WeekdayName(static_cast<std::int16_t>(platform::DayOfWeek(r.AlarmDate)));
+    c.RecursWhich = r.RecursWhich - 1;
+    c.RecursDay = r.RecursDay - 1;
+    c.EveryMin = platform::IntToStr(r.EveryMin);
+    c.EveryInterval = r.EveryInterval - 1;
+    c.EveryMinMaximum = EveryMinMaximumOf(c.EveryInterval);
+    c.EveryDay = r.EveryDay - 1;
+    c.Active = r.Active;
+    c.StartMin = r.StartMin;
+    c.NextLbl = NextAtText(r.NextAt);
+    return c;
+}
+
+AlarmControlStates StatesOf(const AlarmControls& c)
+{
+    // "Weekday" and "Weekend" follow the seven days in RecursDay's list.
+    const bool weekly = c.RecursDay >= 7;
+    AlarmControlStates s;
+    s.NextLbl = c.Active;
+    s.DateGroup = c.OnceBtn;
+    s.RecursDay = c.RecursBtn;
+    s.RecursWhich = c.RecursBtn && !weekly;
+    s.RecursWhichSelection = c.RecursBtn && weekly ? 0 : c.RecursWhich;
+    s.EveryGroup = c.EveryBtn;
+    s.StopTime = c.CTimeActive;
+    return s;
+}
+
+int EveryMinMaximumOf(int everyInterval)
+{
+    return everyInterval == 1 ? 23 : 59;
+}
+
+std::string EveryMinForUnit(const std::string& text, int everyInterval)
+{
+    if (everyInterval != 1)
+        return text;
     try {
-        removed = CurrentAlarm >= 1 && CurrentAlarm <= AlarmTable.Count();
-        if (CurrentAlarm != -1)
-            DeleteCurrentAlarm(list);
-        EditAlarm = stored;
-        InsertEditAlarm(list);
-    } catch (...) {
-        AlarmTable = table;
-        EditAlarm = edited;
-        CurrentAlarm = current;
-        if (removed)
-            list.InsertLine(current - 1, AlarmListLine(AlarmTable[current]));
-        throw;
+        return platform::StrToInt(text) > 23 ? "23" : text;
+    } catch (const platform::EConvertError&) {
+        return text;
     }
+}
+
+int RowAfterDelete(int deleted, int rows)
+{
+    return rows == 0 ? -1 : std::min(deleted, rows - 1);
 }
 
 TimeTexts TimeToTexts(platform::TDateTime time)

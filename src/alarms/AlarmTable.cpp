@@ -126,7 +126,7 @@ void InsertEditAlarm(AlarmList& list)
 {
     // An empty record among the occupied slots would break their order.
     if (!Occupied(EditAlarm))
-        throw platform::Exception("An alarm without a kind cannot be stored.");
+        throw platform::Exception(AlarmWithoutKindMessage);
     const int count = AlarmTable.Count();
     if (count == TAlarmTable::Slots)
         throw platform::Exception(AlarmTableFullMessage);

@@ -60,8 +60,10 @@ void DeleteCurrentAlarm(AlarmList& list);
 // Stores a copy of EditAlarm at its place in the order (by kind, then by start
 // time, a tie going before), inserts its list line at the same place and sets
 // CurrentAlarm to its slot. A full table (AlarmTableFullMessage) or a record of
-// kind 0 is refused with platform::Exception before anything changes.
+// kind 0 (AlarmWithoutKindMessage) is refused with platform::Exception before
+// anything changes.
 void InsertEditAlarm(AlarmList& list);
 
+constexpr const char* AlarmWithoutKindMessage = "An alarm without a kind cannot be stored.";
 constexpr const char* AlarmTableFullMessage
     = "The alarm table is full: 50 alarms are stored. Delete an alarm before adding a new one.";

@@ -3,6 +3,7 @@
 #include "alarms/AlarmEditing.h"
 #include "alarms/AlarmListLine.h"
 #include "alarms/AlarmTable.h"
+#include "alarms/NextOccurrence.h"
 #include "clock/ProcessState.h"
 #include "platform/Errors.h"
 
@@ -221,6 +222,166 @@ TEST_F(Editing, ANewAlarmIntoAFullTableIsRefusedAndAStoredOneCanStillChange)
     EXPECT_EQ(AlarmTable[50].AlarmText.str(), "last, changed");
     EXPECT_EQ(AlarmTable[49], table[49]);
     EXPECT_EQ(list.lines, linesOfTable());
+}
+
+TEST_F(Editing, AKindlessAlarmIsRefusedBeforeTheOldOneGoes)
+{
+    store({Daily(6, 0, "first"), Daily(7, 0, "second")});
+    AlarmControls kindless = DailyControls("09", "00", "PM", "changed");
+    kindless.DailyBtn = false;
+    for (const int current : {2, -1}) {
+        CurrentAlarm = static_cast<std::int16_t>(current);
+        EditAlarm = TAlarmRecord {};
+        const TAlarmTable table = AlarmTable;
+        const std::vector<std::string> lines = list.lines;
+        try {
+            StoreEditedAlarm(kindless, list);
+            ADD_FAILURE() << "a record of kind 0 was stored";
+        } catch (const platform::Exception& e) {
+            EXPECT_STREQ(e.what(), AlarmWithoutKindMessage);
+        }
+        EXPECT_EQ(list.lines, lines);
+        EXPECT_EQ(CurrentAlarm, current);
+        EXPECT_EQ(EditAlarm, TAlarmRecord {});
+        for (int slot = 1; slot <= TAlarmTable::Slots; ++slot)
+            EXPECT_EQ(AlarmTable[slot], table[slot]) << "slot " << slot;
+    }
+    // No button checked, the kind of the record being edited stays.
+    CurrentAlarm = 2;
+    EditAlarm = AlarmTable[2];
+    StoreEditedAlarm(kindless, list);
+    EXPECT_EQ(AlarmTable[2].Kind, KindDaily);
+    EXPECT_EQ(AlarmTable[2].AlarmText.str(), "changed");
+    EXPECT_EQ(list.lines, linesOfTable());
+}
+
+TEST_F(Editing, ARecordShowsInTheControlsAsSavingThemGivesItBack)
+{
+    TAlarmRecord once = WithStop(Once(Day(1996, 2, 29), 0, 30, "leap day"), 12, 5);
+    once.AlarmWav = "/home/me/sounds/bell.oga";
+    TAlarmRecord recurs = Recurs(RecursLast, 6, 12, 5, "last Friday");
+    recurs.StartMin = true;
+    TAlarmRecord minutes = Every(45, 1, EveryWeekends, 23, 59, "minutes");
+    minutes.Active = false;
+    for (TAlarmRecord r : {once, recurs, minutes, Every(23, 2, EveryAllDays, 9, 0, "hours"), Daily(7, 0, "daily")}) {
+        ComputeNextAt(r, false);
+        EXPECT_EQ(ConvertControls(ControlsOf(r), r), r) << r.AlarmText.str();
+    }
+}
+
+TEST_F(Editing, ARecordsFieldsBecomeTheControlsTexts)
+{
+    TAlarmRecord r = WithStop(Once(Day(1996, 2, 29), 0, 30, "leap day"), 12, 5, false);
+    r.AlarmWav = "/home/me/sounds/bell.oga";
+    r.NextAt = Minute(1996, 2, 29, 0, 30);
+    r.StartMin = true;
+    const AlarmControls c = ControlsOf(r);
+    EXPECT_EQ(c.AlarmText, "leap day");
+    EXPECT_EQ(c.AlarmWavCaption, "bell.oga");
+    EXPECT_EQ(c.STimeHour + ":" + c.STimeMin + " " + c.STimeAP, "12:30 AM");
+    EXPECT_EQ(c.CTimeHour + ":" + c.CtimeMin + " " + c.CTimeAP, "12:05 PM");
+    EXPECT_FALSE(c.CTimeActive);
+    EXPECT_EQ(c.AMonth + "/" + c.ADay + "/" + c.AYear, "2/29/96");
+    EXPECT_EQ(c.ADayName, "Thursday");
+    EXPECT_EQ(c.NextLbl, "2/29/96 12:30 AM");
+    EXPECT_TRUE(c.Active);
+    EXPECT_TRUE(c.StartMin);
+
+    struct Case {
+        std::int16_t kind;
+        bool once, recurs, every, daily;
+    };
+    for (const Case& k : {Case {KindOnce, true, false, false, false}, Case {KindRecurs, false, true, false, false},
+             Case {KindEvery, false, false, true, false}, Case {KindDaily, false, false, false, true},
+             Case {7, false, false, false, false}}) {
+        r.Kind = k.kind;
+        const AlarmControls shown = ControlsOf(r);
+        EXPECT_EQ((std::vector<bool> {shown.OnceBtn, shown.RecursBtn, shown.EveryBtn, shown.DailyBtn}),
+            (std::vector<bool> {k.once, k.recurs, k.every, k.daily}))
+            << "kind " << k.kind;
+    }
+
+    // Selections are the fields less one, out of range as well; the count's
+    // maximum follows the unit.
+    struct Selections {
+        std::int16_t field;
+        int selected;
+        int maximum;
+    };
+    for (const Selections& f : {Selections {1, 0, 59}, {2, 1, 23}, {0, -1, 59}, {12, 11, 59}}) {
+        r.RecursWhich = r.RecursDay = r.EveryInterval = r.EveryDay = f.field;
+        r.EveryMin = 45;
+        const AlarmControls shown = ControlsOf(r);
+        EXPECT_EQ((std::vector<int> {shown.RecursWhich, shown.RecursDay, shown.EveryInterval, shown.EveryDay}),
+            std::vector<int>(4, f.selected))
+            << f.field;
+        EXPECT_EQ(shown.EveryMinMaximum, f.maximum) << f.field;
+        EXPECT_EQ(shown.EveryMin, "45");
+    }
+}
+
+TEST_F(Editing, TheKindAndTheCheckBoxesEnableTheirControls)
+{
+    struct Case {
+        const char* kind;
+        int recursDay;
+        bool active, stop;
+        // Enabled: next-due caption, date, RecursDay, RecursWhich, Every's, stop time.
+        std::vector<bool> enabled;
+        int whichSelected;
+    };
+    const Case cases[] = {
+        {"Once", 3, true, false, {true, true, false, false, false, false}, 4},
+        {"Recurs", 3, false, true, {false, false, true, true, false, true}, 4},
+        {"Recurs", 6, true, false, {true, false, true, true, false, false}, 4},
+        {"Recurs", -1, true, false, {true, false, true, true, false, false}, 4},
+        {"Recurs", 7, true, false, {true, false, true, false, false, false}, 0}, // Weekday
+        {"Recurs", 8, true, false, {true, false, true, false, false, false}, 0}, // Weekend
+        {"Every", 8, true, true, {true, false, false, false, true, true}, 4},
+        {"Daily", 8, false, false, {false, false, false, false, false, false}, 4},
+        {"none", 3, true, true, {true, false, false, false, false, true}, 4},
+    };
+    for (const Case& c : cases) {
+        AlarmControls controls = DailyControls("12", "00", "PM", "");
+        const std::string kind = c.kind;
+        controls.OnceBtn = kind == "Once";
+        controls.RecursBtn = kind == "Recurs";
+        controls.EveryBtn = kind == "Every";
+        controls.DailyBtn = kind == "Daily";
+        controls.RecursDay = c.recursDay;
+        controls.RecursWhich = 4;
+        controls.Active = c.active;
+        controls.CTimeActive = c.stop;
+        const AlarmControlStates s = StatesOf(controls);
+        EXPECT_EQ((std::vector<bool> {s.NextLbl, s.DateGroup, s.RecursDay, s.RecursWhich, s.EveryGroup, s.StopTime}),
+            c.enabled)
+            << c.kind << " " << c.recursDay;
+        EXPECT_EQ(s.RecursWhichSelection, c.whichSelected) << c.kind << " " << c.recursDay;
+    }
+}
+
+TEST_F(Editing, HoursCountToTwentyThreeAtTheMost)
+{
+    EXPECT_EQ(EveryMinMaximumOf(0), 59);
+    EXPECT_EQ(EveryMinMaximumOf(1), 23);
+    EXPECT_EQ(EveryMinMaximumOf(-1), 59);
+    struct Case {
+        const char* text;
+        int unit;
+        const char* shown;
+    };
+    for (const Case& c : {Case {"45", 1, "23"}, {"24", 1, "23"}, {"23", 1, "23"}, {"5", 1, "5"}, {"-5", 1, "-5"},
+             {"4x", 1, "4x"}, {"", 1, ""}, {"45", 0, "45"}, {"75", 0, "75"}, {"45", -1, "45"}})
+        EXPECT_EQ(EveryMinForUnit(c.text, c.unit), c.shown) << c.text << " " << c.unit;
+}
+
+TEST_F(Editing, AfterADeleteTheLineThatTookItsPlaceOrTheOneAboveIsShown)
+{
+    struct Case {
+        int deleted, rows, shown;
+    };
+    for (const Case& c : {Case {0, 2, 0}, {1, 2, 1}, {2, 2, 1}, {0, 0, -1}, {0, 1, 0}, {1, 1, 0}, {49, 49, 48}})
+        EXPECT_EQ(RowAfterDelete(c.deleted, c.rows), c.shown) << c.deleted << " of " << c.rows;
 }
 
 TEST_F(Editing, TimesShowOnTheTwelveHourDial)

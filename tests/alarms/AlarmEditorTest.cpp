@@ -466,6 +466,26 @@ TEST_F(Editor, ANewAlarmIntoAFullTableIsRefusedAndTheControlsStay)
     EXPECT_TRUE(AlarmChanged);
 }
 
+TEST_F(Editor, SavingAnAlarmOfAKindNoButtonStandsForIsRefusedAndKeepsItsLine)
+{
+    // As from a damaged or foreign file: shown first, it checks no kind button.
+    TAlarmRecord foreign = Daily(6, 0, "foreign");
+    foreign.Kind = 7;
+    store({foreign});
+    const TAlarmTable table = AlarmTable;
+    open();
+    for (const char* kind : {"OnceBtn", "RecursBtn", "EveryBtn", "DailyBtn"})
+        ASSERT_FALSE(find<QRadioButton>(kind)->isChecked()) << kind;
+    click("SaveAlarmBtn");
+    EXPECT_EQ(fakes.errors.messages, std::vector<std::string> {AlarmWithoutKindMessage});
+    for (int slot = 1; slot <= TAlarmTable::Slots; ++slot)
+        EXPECT_EQ(AlarmTable[slot], table[slot]) << "slot " << slot;
+    EXPECT_EQ(lines(), linesOfTable());
+    EXPECT_EQ(CurrentAlarm, 1);
+    EXPECT_EQ(selectedLine(), 0);
+    EXPECT_EQ(EditAlarm.Kind, KindEmpty);
+}
+
 TEST_F(Editor, ClosingWithChangesAsksAndCancelKeepsItOpen)
 {
     store({Daily(6, 0, "first")});

@@ -270,13 +270,15 @@ AlarmControls TAlarmSet::ControlTexts() const
     c.RecursWhich = ui->RecursWhich->currentIndex();
     c.RecursDay = ui->RecursDay->currentIndex();
     c.EveryMin = S(ui->EveryMin->text());
-    // The range follows the unit shown, also where the spin edit's maximum
-    // was left from another alarm: 23 hours at the most.
-    c.EveryMinMaximum = ui->EveryInterval->currentIndex() == 1 ? 23 : 59;
     c.EveryInterval = ui->EveryInterval->currentIndex();
+    // The range follows the unit shown, also where the spin edit's maximum
+    // was left from another alarm.
+    c.EveryMinMaximum = EveryMinMaximumOf(c.EveryInterval);
     c.EveryDay = ui->EveryDay->currentIndex();
     c.Active = ui->Active->isChecked();
     c.StartMin = ui->StartMin->isChecked();
+    c.ADayName = S(ui->ADayName->text());
+    c.NextLbl = S(ui->NextLbl->text());
     return c;
 }
 
@@ -317,42 +319,39 @@ void TAlarmSet::FormActivate()
 void TAlarmSet::RecordToControls(int slot)
 {
     const TAlarmRecord& r = AlarmTable[slot];
-    ui->AlarmText->setText(Q(r.AlarmText));
-    ui->AlarmWav->setText(Q(FileNamePart(r.AlarmWav)));
+    const AlarmControls c = ControlsOf(r);
+    // Each value set runs the control's handler, so the order is the form's.
+    ui->AlarmText->setText(Q(c.AlarmText));
+    ui->AlarmWav->setText(Q(c.AlarmWavCaption));
     EditAlarm.AlarmWav = r.AlarmWav;
-    const TimeTexts startTime = TimeToTexts(r.STime);
-    sHour_.setText(startTime.hour);
-    sMin_.setText(startTime.minute);
-    sAP_.setText(startTime.ap);
-    const TimeTexts stopTime = TimeToTexts(r.CTime);
-    cHour_.setText(stopTime.hour);
-    cMin_.setText(stopTime.minute);
-    cAP_.setText(stopTime.ap);
-    switch (r.Kind) {
-    case KindOnce: ui->OnceBtn->setChecked(true); break;
-    case KindRecurs: ui->RecursBtn->setChecked(true); break;
-    case KindEvery: ui->EveryBtn->setChecked(true); break;
-    case KindDaily: ui->DailyBtn->setChecked(true); break;
-    default: break;
+    sHour_.setText(c.STimeHour);
+    sMin_.setText(c.STimeMin);
+    sAP_.setText(c.STimeAP);
+    cHour_.setText(c.CTimeHour);
+    cMin_.setText(c.CtimeMin);
+    cAP_.setText(c.CTimeAP);
+    for (const auto& [checked, button] : {std::pair {c.OnceBtn, ui->OnceBtn}, {c.RecursBtn, ui->RecursBtn},
+             {c.EveryBtn, ui->EveryBtn}, {c.DailyBtn, ui->DailyBtn}}) {
+        if (checked)
+            button->setChecked(true);
     }
-    ShowNextAt(r.NextAt);
-    const platform::DateParts date = platform::DecodeDate(r.AlarmDate);
+    ui->NextLbl->setText(Q(c.NextLbl));
     // The month's change checks the date with the day shown before, which may
     // be a typed text that is no number: a load must not stop there.
     day_.setText("1");
-    month_.setText(platform::IntToStr(date.month));
-    day_.setText(platform::IntToStr(date.day));
-    year_.setText(YearDigits(date.year));
-    dayName_.setCaption(WeekdayName(static_cast<std::int16_t>(platform::DayOfWeek(r.AlarmDate))));
-    ui->RecursWhich->setCurrentIndex(r.RecursWhich - 1);
-    ui->RecursDay->setCurrentIndex(r.RecursDay - 1);
-    ui->EveryMin->setText(Q(platform::IntToStr(r.EveryMin)));
-    ui->EveryInterval->setCurrentIndex(r.EveryInterval - 1);
-    ui->EveryMin->setMaxValue(ui->EveryInterval->currentIndex() == 0 ? 59 : 23);
-    ui->EveryDay->setCurrentIndex(r.EveryDay - 1);
-    ui->Active->setChecked(r.Active);
-    ui->StartMin->setChecked(r.StartMin);
-    ui->CTimeActive->setChecked(r.CTimeActive);
+    month_.setText(c.AMonth);
+    day_.setText(c.ADay);
+    year_.setText(c.AYear);
+    dayName_.setCaption(c.ADayName);
+    ui->RecursWhich->setCurrentIndex(c.RecursWhich);
+    ui->RecursDay->setCurrentIndex(c.RecursDay);
+    ui->EveryMin->setText(Q(c.EveryMin));
+    ui->EveryInterval->setCurrentIndex(c.EveryInterval);
+    ui->EveryMin->setMaxValue(c.EveryMinMaximum);
+    ui->EveryDay->setCurrentIndex(c.EveryDay);
+    ui->Active->setChecked(c.Active);
+    ui->StartMin->setChecked(c.StartMin);
+    ui->CTimeActive->setChecked(c.CTimeActive);
 }
 
 void TAlarmSet::SetNewAlarmDefaults()
@@ -383,14 +382,16 @@ void TAlarmSet::SetNewAlarmDefaults()
     EditAlarm.AlarmWav = "";
 }
 
+// The rules are the core's (StatesOf); each part is copied where the form
+// applies it.
 void TAlarmSet::EnableNextLbl()
 {
-    ui->NextLbl->setEnabled(ui->Active->isChecked());
+    ui->NextLbl->setEnabled(StatesOf(ControlTexts()).NextLbl);
 }
 
 void TAlarmSet::EnableStopTime()
 {
-    const bool on = ui->CTimeActive->isChecked();
+    const bool on = StatesOf(ControlTexts()).StopTime;
     for (QWidget* control :
         std::initializer_list<QWidget*> {ui->CTimeHour, ui->CtimeMin, ui->CTimeAP, ui->CTimeCtrl, ui->Edit3})
         control->setEnabled(on);
@@ -398,32 +399,24 @@ void TAlarmSet::EnableStopTime()
 
 void TAlarmSet::ApplyRecursDayRule()
 {
-    if (ui->RecursDay->currentIndex() >= 7) {
-        ui->RecursWhich->setCurrentIndex(0);
-        EnableWithFont(ui->RecursWhich, false);
-    } else {
-        EnableWithFont(ui->RecursWhich, true);
-    }
+    const AlarmControlStates states = StatesOf(ControlTexts());
+    ui->RecursWhich->setCurrentIndex(states.RecursWhichSelection);
+    EnableWithFont(ui->RecursWhich, states.RecursWhich);
 }
 
 void TAlarmSet::UpdateControlStates()
 {
     EnableNextLbl();
     AlarmChanged = true;
-    const bool once = ui->OnceBtn->isChecked();
+    const AlarmControlStates states = StatesOf(ControlTexts());
     for (QWidget* control : std::initializer_list<QWidget*> {
              ui->AMonth, ui->ADay, ui->AYear, ui->ADateCtrl, ui->ASep1, ui->ASep2, ui->ADayName, ui->TodayBtn})
-        control->setEnabled(once);
-    const bool recurs = ui->RecursBtn->isChecked();
-    EnableWithFont(ui->RecursWhich, recurs);
-    EnableWithFont(ui->RecursDay, recurs);
-    const bool every = ui->EveryBtn->isChecked();
-    EnableWithFont(ui->EveryMin, every);
-    EnableWithFont(ui->EveryInterval, every);
-    EnableWithFont(ui->EveryDay, every);
+        control->setEnabled(states.DateGroup);
+    EnableWithFont(ui->RecursDay, states.RecursDay);
+    for (QWidget* control : std::initializer_list<QWidget*> {ui->EveryMin, ui->EveryInterval, ui->EveryDay})
+        EnableWithFont(control, states.EveryGroup);
     EnableStopTime();
-    if (recurs)
-        ApplyRecursDayRule();
+    ApplyRecursDayRule();
 }
 
 void TAlarmSet::SaveAlarmBtnClick()
@@ -456,12 +449,12 @@ void TAlarmSet::Button4Click()
         && platform::MessageBox(this, DeleteQuestion, WarningTitle, platform::MB_YESNO | platform::MB_ICONEXCLAMATION)
             == platform::IDYES) {
         DeleteCurrentAlarm(lines_);
-        if (ui->AlarmListBox->count() == 0) {
+        const int row = RowAfterDelete(CurrentAlarm - 1, ui->AlarmListBox->count());
+        if (row == -1) {
             SetNewAlarmDefaults();
         } else {
-            if (ui->AlarmListBox->count() < CurrentAlarm)
-                --CurrentAlarm;
-            ui->AlarmListBox->setCurrentRow(CurrentAlarm - 1);
+            CurrentAlarm = static_cast<std::int16_t>(row + 1);
+            ui->AlarmListBox->setCurrentRow(row);
             RecordToControls(CurrentAlarm);
         }
         AlarmChanged = false;
@@ -567,21 +560,17 @@ void TAlarmSet::RecursDayChange()
 void TAlarmSet::EveryMinChange()
 {
     AlarmChanged = true;
-    if (ui->EveryInterval->currentIndex() == 1)
-        ui->EveryMin->setMaxValue(23);
+    ui->EveryMin->setMaxValue(EveryMinMaximumOf(ui->EveryInterval->currentIndex()));
 }
 
 void TAlarmSet::EveryIntervalChange()
 {
     AlarmChanged = true;
-    if (ui->EveryInterval->currentIndex() == 1) {
-        ui->EveryMin->setMaxValue(23);
-        bool number = false;
-        if (ui->EveryMin->text().toInt(&number) > 23 && number)
-            ui->EveryMin->setText("23");
-    } else {
-        ui->EveryMin->setMaxValue(59);
-    }
+    const int unit = ui->EveryInterval->currentIndex();
+    ui->EveryMin->setMaxValue(EveryMinMaximumOf(unit));
+    const QString count = Q(EveryMinForUnit(S(ui->EveryMin->text()), unit));
+    if (count != ui->EveryMin->text())
+        ui->EveryMin->setText(count);
 }
 
 void TAlarmSet::EveryDayChange()
