@@ -1,6 +1,8 @@
 #include "options/DialogSettings.h"
 #include "clock/ProcessState.h"
 
+#include <iterator>
+
 namespace {
 
 constexpr const char* BevelNames[] = {"None", "Lowered", "Raised"};
@@ -19,4 +21,37 @@ std::optional<std::int16_t> BevelFromName(std::string_view name)
             return value;
     }
     return std::nullopt;
+}
+
+OptionControls OptionControlsOf(const TClockSettings& s)
+{
+    OptionControls c;
+    c.PlayVoice = s.PlayVoice;
+    for (int i = 0; i < static_cast<int>(std::size(SpeakIntervals)); ++i) {
+        if (s.HowOften == SpeakIntervals[i])
+            c.IntervalButton = i;
+    }
+    c.PlayWave = s.PlayWave;
+    c.WaveFileName = s.WaveFile.str();
+    c.BeforeBtn = s.BeforeAfter == 1;
+    c.AfterBtn = s.BeforeAfter == 2;
+    if (BevelName(s.BevelOuter))
+        c.BevelOuter = s.BevelOuter;
+    if (BevelName(s.BevelInner))
+        c.BevelInner = s.BevelInner;
+    c.BevelWidth = s.BevelWidth;
+    c.BorderWidth = s.BorderWidth;
+    c.FontColor = s.FontColor;
+    c.DisplayColor = s.DisplayColor;
+    c.FontName = s.FontName.str();
+    c.FontStyle = FontStyleFromText(s.FontStyle.str());
+    c.StayOnTop = s.StayOnTop;
+    c.AllShowHints = s.ShowHints;
+    c.AutoStart = s.AutoStart;
+    c.ShowSec = s.ShowSec;
+    c.TitleRes = s.TitleBarRes;
+    c.TitleClock = s.TitleBarClock;
+    c.AllWin = s.AllWindows == 1;
+    c.ParentWin = !c.AllWin;
+    return c;
 }

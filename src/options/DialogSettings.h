@@ -1,10 +1,12 @@
 #pragma once
 
+#include "clock/FaceLayout.h"
 #include "clock/ProcessState.h"
 #include "clock/Settings.h"
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // "None", "Lowered" or "Raised" for the bevel values 0, 1 and 2; nullptr for
@@ -13,3 +15,26 @@ const char* BevelName(int value);
 // The bevel value of one of those names, compared exactly; nothing for any
 // other text.
 std::optional<std::int16_t> BevelFromName(std::string_view name);
+
+// The minutes of the options dialog's interval buttons, in their order.
+constexpr std::int16_t SpeakIntervals[] = {1, 5, 10, 15, 30, 60};
+
+// What the options dialog's controls and its sample show for a settings
+// record. A value that no control offers checks none of its buttons, or
+// leaves the sample as the layout made it (an empty optional or font name).
+struct OptionControls {
+    bool PlayVoice = false;
+    int IntervalButton = -1; // an index of SpeakIntervals
+    bool PlayWave = false;
+    std::string WaveFileName;
+    bool BeforeBtn = false, AfterBtn = false;
+    std::optional<std::int16_t> BevelOuter, BevelInner;
+    std::int16_t BevelWidth = 0, BorderWidth = 0;
+    std::int32_t FontColor = 0, DisplayColor = 0;
+    std::string FontName;
+    std::optional<FaceFontStyle> FontStyle;
+    bool StayOnTop = false, AllShowHints = false, AutoStart = false, ShowSec = false;
+    bool TitleRes = false, TitleClock = false;
+    bool AllWin = false, ParentWin = false;
+};
+OptionControls OptionControlsOf(const TClockSettings& settings);

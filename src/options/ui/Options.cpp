@@ -155,50 +155,45 @@ void TOption::FormShow()
     BevelPanel& sample = *ui->Sample;
     DialogSettings = Settings;
     DialogSettings.ScaleHeight = static_cast<std::int16_t>(sample.height());
+    const OptionControls c = OptionControlsOf(DialogSettings);
 
     // Setting a button runs its handler, which writes the same value back.
-    ui->PlayVoice->setChecked(DialogSettings.PlayVoice);
-    for (const auto& [minutes, button] : {std::pair {1, ui->OneMin}, {5, ui->FiveMin}, {10, ui->TenMin},
-             {15, ui->FifteenMin}, {30, ui->ThirtyMin}, {60, ui->SixtyMin}}) {
-        if (DialogSettings.HowOften == minutes)
-            button->setChecked(true);
-    }
-    ui->PlayWave->setChecked(DialogSettings.PlayWave);
-    ui->WaveFileName->setText(QString::fromStdString(DialogSettings.WaveFile));
-    if (DialogSettings.BeforeAfter == 1)
+    ui->PlayVoice->setChecked(c.PlayVoice);
+    platform::RadioButton* const intervals[]
+        = {ui->OneMin, ui->FiveMin, ui->TenMin, ui->FifteenMin, ui->ThirtyMin, ui->SixtyMin};
+    static_assert(std::size(intervals) == std::size(SpeakIntervals));
+    if (c.IntervalButton >= 0)
+        intervals[c.IntervalButton]->setChecked(true);
+    ui->PlayWave->setChecked(c.PlayWave);
+    ui->WaveFileName->setText(QString::fromStdString(c.WaveFileName));
+    if (c.BeforeBtn)
         ui->BeforeBtn->setChecked(true);
-    if (DialogSettings.BeforeAfter == 2)
+    if (c.AfterBtn)
         ui->AfterBtn->setChecked(true);
 
-    if (const char* name = BevelName(DialogSettings.BevelInner)) {
-        sample.setBevelInner(static_cast<BevelPanel::Bevel>(DialogSettings.BevelInner));
-        ui->BevelInside->setEditText(name);
-    }
-    if (const char* name = BevelName(DialogSettings.BevelOuter)) {
-        sample.setBevelOuter(static_cast<BevelPanel::Bevel>(DialogSettings.BevelOuter));
-        ui->BevelOutside->setEditText(name);
-    }
-    const std::int16_t bevelWidth = DialogSettings.BevelWidth;
-    const std::int16_t borderWidth = DialogSettings.BorderWidth;
-    ui->BevelWidth->setText(QString::number(bevelWidth));
-    sample.setBevelWidth(bevelWidth);
-    ui->BorderWidth->setText(QString::number(borderWidth));
-    sample.setBorderWidth(borderWidth);
+    if (c.BevelInner)
+        sample.setBevelInner(static_cast<BevelPanel::Bevel>(*c.BevelInner));
+    if (c.BevelOuter)
+        sample.setBevelOuter(static_cast<BevelPanel::Bevel>(*c.BevelOuter));
+    ui->BevelWidth->setText(QString::number(c.BevelWidth));
+    sample.setBevelWidth(c.BevelWidth);
+    ui->BorderWidth->setText(QString::number(c.BorderWidth));
+    sample.setBorderWidth(c.BorderWidth);
 
-    sample.setFontColor(platform::ColorFromValue(DialogSettings.FontColor));
-    sample.setColor(platform::ColorFromValue(DialogSettings.DisplayColor));
-    SetSampleFontName(DialogSettings.FontName);
-    ApplyStyleText(DialogSettings.FontStyle);
+    sample.setFontColor(platform::ColorFromValue(c.FontColor));
+    sample.setColor(platform::ColorFromValue(c.DisplayColor));
+    SetSampleFontName(c.FontName);
+    ApplyStyle(c.FontStyle);
 
-    ui->StayOnTop->setChecked(DialogSettings.StayOnTop);
-    ui->AllShowHints->setChecked(DialogSettings.ShowHints);
-    ui->AutoStart->setChecked(DialogSettings.AutoStart);
-    ui->ShowSec->setChecked(DialogSettings.ShowSec);
-    ui->TitleRes->setChecked(DialogSettings.TitleBarRes);
-    ui->TitleClock->setChecked(DialogSettings.TitleBarClock);
-    if (DialogSettings.AllWindows == 1)
+    ui->StayOnTop->setChecked(c.StayOnTop);
+    ui->AllShowHints->setChecked(c.AllShowHints);
+    ui->AutoStart->setChecked(c.AutoStart);
+    ui->ShowSec->setChecked(c.ShowSec);
+    ui->TitleRes->setChecked(c.TitleRes);
+    ui->TitleClock->setChecked(c.TitleClock);
+    if (c.AllWin)
         ui->AllWin->setChecked(true);
-    else
+    if (c.ParentWin)
         ui->ParentWin->setChecked(true);
 
     RefitSample();
@@ -247,9 +242,8 @@ void TOption::SetSampleFontName(const std::string& name)
     ui->Sample->setFont(font);
 }
 
-void TOption::ApplyStyleText(const std::string& text)
+void TOption::ApplyStyle(std::optional<FaceFontStyle> style)
 {
-    const auto style = FontStyleFromText(text);
     if (!style)
         return;
     QFont font = ui->Sample->font();
@@ -341,14 +335,14 @@ void TOption::FontNameChange()
     SetSampleFontName(name);
     DialogSettings.FontName = name;
     DialogSettings.FontStyle = Text(ui->FontStyle->currentText());
-    ApplyStyleText(DialogSettings.FontStyle);
+    ApplyStyle(FontStyleFromText(DialogSettings.FontStyle.str()));
     ui->Sample->setFontHeight(ui->Sample->height() - 20);
 }
 
 void TOption::FontStyleChange()
 {
     DialogSettings.FontStyle = Text(ui->FontStyle->currentText());
-    ApplyStyleText(DialogSettings.FontStyle);
+    ApplyStyle(FontStyleFromText(DialogSettings.FontStyle.str()));
 }
 
 void TOption::BevelOutsideChange()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock/FaceLayout.h"
 #include "options/CustomColors.h"
 
 #include <QColor>
@@ -7,6 +8,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace Ui {
 class Option;
@@ -63,7 +66,7 @@ protected:
 private:
     void RefitSample();
     void SetSampleFontName(const std::string& name);
-    void ApplyStyleText(const std::string& text);
+    void ApplyStyle(std::optional<FaceFontStyle> style);
     // Runs the colour dialog over the custom colours; on confirmation sets
     // value to the chosen colour and returns true.
     bool ChooseColor(std::int32_t& value);
