@@ -10,15 +10,21 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <vector>
 
 using testing_support::FakeServices;
 
@@ -289,3 +295,56 @@ TEST_F(MainWindow, AWindowClosedBeforeItsSettingsWereLoadedLeavesTheFileAlone)
     }
     EXPECT_EQ(platform::ReadWholeFile(platform::WindowsDirectory() + SettingsFileName), ini);
 }
+
+namespace {
+
+struct TitleBarChange {
+    std::vector<const char*> switchedOff;
+    const char* captionAfter;
+};
+
+class TitleBarOptions : public MainWindow, public ::testing::WithParamInterface<TitleBarChange> { };
+
+} // namespace
+
+TEST_P(TitleBarOptions, BothOffInPreferencesGiveTheLastWindowItsOwnTitle)
+{
+    const platform::WindowId editor = fakes.desktop.add("Editor");
+    fakes.desktop.active = editor;
+    const auto main = started();
+    main->Timer1Timer();
+    ASSERT_EQ(fakes.desktop.windows[editor].caption, "Editor - 10:30 AM (62%)");
+
+    // Through the dialog as a user goes: the Control page, its check boxes, OK.
+    QTimer::singleShot(0, [] {
+        QWidget* options = QApplication::activeModalWidget();
+        ASSERT_NE(options, nullptr);
+        QTabBar* tabs = options->findChild<QTabWidget*>("TabbedNotebook1")->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+        for (const char* name : GetParam().switchedOff) {
+            auto* box = options->findChild<QCheckBox*>(name);
+            ASSERT_NE(box, nullptr) << name;
+            ASSERT_TRUE(box->isVisible()) << name;
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(7, box->height() / 2));
+        }
+        auto* ok = options->findChild<QPushButton*>("OKBtn");
+        ASSERT_NE(ok, nullptr);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    main->SpeedButton1Click();
+    EXPECT_FALSE(Settings.TitleBarClock && Settings.TitleBarRes);
+    EXPECT_EQ(fakes.desktop.windows[editor].caption, GetParam().captionAfter);
+    if (!Settings.TitleBarClock && !Settings.TitleBarRes) {
+        // And nothing writes it again.
+        const int writes = fakes.desktop.windows[editor].captionWrites;
+        clock.advanceSeconds(60);
+        main->Timer1Timer();
+        EXPECT_EQ(fakes.desktop.windows[editor].captionWrites, writes);
+    }
+}
+
+// With one of them still on, the suffix stays until the next tick rewrites it.
+INSTANTIATE_TEST_SUITE_P(Preferences, TitleBarOptions,
+    ::testing::Values(TitleBarChange {{"TitleClock", "TitleRes"}, "Editor"},
+        TitleBarChange {{"TitleClock"}, "Editor - 10:30 AM (62%)"},
+        TitleBarChange {{"TitleRes"}, "Editor - 10:30 AM (62%)"}));
