@@ -6,6 +6,7 @@
 #include "clock/Settings.h"
 #include "platform/DateTime.h"
 #include "platform/Services.h"
+#include "voice/Announcement.h"
 #include "voice/Phrase.h"
 
 #include <cstdint>
@@ -56,6 +57,8 @@ struct ProcessState {
     // Set to 1 by the interval rule for the current minute; 0 outside the
     // announcement step.
     std::int16_t SpeakNow = 0;
+    // A spoken minute waiting for the screen reader to fall silent.
+    std::optional<SpokenMinute> HeldAnnouncement;
 
     // The title bar: the window whose caption was last written (0 for none);
     // its caption without the suffix, at most CaptionLimit characters; that
@@ -108,6 +111,7 @@ inline platform::TDateTime& LastReading = Process.LastReading;
 inline std::int16_t& FaceInnerHeight = Process.FaceInnerHeight;
 inline std::int16_t& FaceInnerWidth = Process.FaceInnerWidth;
 inline std::int16_t& SpeakNow = Process.SpeakNow;
+inline std::optional<SpokenMinute>& HeldAnnouncement = Process.HeldAnnouncement;
 inline platform::WindowId& TitleWindow = Process.TitleWindow;
 inline std::string& SavedCaption = Process.SavedCaption;
 inline std::string& ComposedCaption = Process.ComposedCaption;

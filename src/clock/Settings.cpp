@@ -72,6 +72,7 @@ void LoadSettings(SettingsWindow& window)
     read.flag(s.PlayWave, "Voice", "Play Wave", "False");
     s.BeforeAfter = read.integer("Voice", "BeforeAfter", 1);
     s.WaveFile = read.text("Voice", "WaveFile", "");
+    s.SystemVoice = read.text("Voice", "Voice", "Recorded") == "System";
 
     window.SetTop(read.integer("Position", "Top", 130));
     window.SetLeft(read.integer("Position", "Left", 130));
@@ -117,6 +118,7 @@ void SaveSettings(const SettingsWindow& window)
     write("Voice", "Play Wave", BoolText(s.PlayWave));
     write("Voice", "BeforeAfter", IntToStr(s.BeforeAfter));
     write("Voice", "WaveFile", s.WaveFile);
+    write("Voice", "Voice", s.SystemVoice ? "System" : "Recorded");
 
     write("Position", "Top", IntToStr(window.Top()));
     write("Position", "Left", IntToStr(window.Left()));

@@ -11,6 +11,8 @@ struct TClockSettings {
     bool PlayWave = false;
     platform::ShortString<100> WaveFile;
     std::int16_t BeforeAfter = 0;
+    // The words through speech-dispatcher rather than the recorded clips.
+    bool SystemVoice = false;
     platform::ShortString<40> FontName;
     platform::ShortString<15> FontStyle;
     std::int16_t BevelOuter = 0;

@@ -22,6 +22,15 @@ public:
     void playSequence(std::vector<SoundPart>) override { }
 };
 
+class NoScreenReader : public ScreenReader {
+public:
+    bool running() override { return false; }
+    void watchSpeech(std::function<void()>) override { }
+    void stopWatching() override { }
+    std::optional<std::chrono::milliseconds> speechSilentFor() override { return std::nullopt; }
+    bool say(const std::string&, std::function<void()>) override { return false; }
+};
+
 class NoHelp : public HelpService {
 public:
     void showIndex() override { }
@@ -65,7 +74,8 @@ Services Defaults()
     static NoDesktop desktop;
     static NoLauncher launcher;
     static NoHelp help;
-    return {&clock, &sound, &desktop, &launcher, &help, &StandardErrorBox()};
+    static NoScreenReader screenReader;
+    return {&clock, &sound, &desktop, &launcher, &help, &StandardErrorBox(), &screenReader};
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include "platform/DateTime.h"
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +32,8 @@ struct SoundPart {
     bool memory = false;
     std::vector<std::uint8_t> image; // empty: plays nothing
     std::string name;
+    // Runs on the player's thread when the sequence reaches this part.
+    std::function<void()> reached;
 };
 
 class SoundPlayer {
@@ -48,6 +53,28 @@ public:
     // those synchronous plays to return: it neither stops the sequence nor is
     // refused for it.
     virtual void playSequence(std::vector<SoundPart> parts) = 0;
+};
+
+// The desktop's screen reader: whether one runs, whether its speech is sounding,
+// and the system voice it speaks with.
+class ScreenReader {
+public:
+    virtual ~ScreenReader() = default;
+    // As the accessibility bus last said; never asks the bus on the call.
+    virtual bool running() = 0;
+    // Starts listening to the screen reader's speech on the sound server and
+    // calls check on this thread every few tens of milliseconds until
+    // stopWatching. A second call replaces the check.
+    virtual void watchSpeech(std::function<void()> check) = 0;
+    virtual void stopWatching() = 0;
+    // While watching: how long its speech has been silent, counted from the
+    // start of the watch at most; none when the sound server cannot tell.
+    virtual std::optional<std::chrono::milliseconds> speechSilentFor() = 0;
+    // Says text through the system voice in the screen reader's voice and
+    // rate, queued behind what it is saying; done runs on this thread once
+    // it has been said or dropped. False, and done never runs, when there is
+    // no system voice. May be called from any thread.
+    virtual bool say(const std::string& text, std::function<void()> done) = 0;
 };
 
 class HelpService {
@@ -127,6 +154,7 @@ struct Services {
     Launcher* launcher;
     HelpService* help;
     ErrorBox* errors;
+    ScreenReader* screenReader;
 };
 
 Services& services();

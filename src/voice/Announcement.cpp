@@ -6,6 +6,7 @@
 #include "voice/Phrase.h"
 #include "voice/VoiceClip.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,62 @@ void PlayWaveFile(std::vector<platform::SoundPart>& phrase)
     platform::SoundPart part;
     part.name = Settings.WaveFile.str();
     phrase.push_back(std::move(part));
+}
+
+std::chrono::milliseconds MillisecondsBetween(platform::TDateTime from, platform::TDateTime to)
+{
+    return std::chrono::milliseconds(std::llround((to - from) * platform::MSecsPerDay));
+}
+
+std::vector<platform::SoundPart> Joined(std::vector<platform::SoundPart> first, std::vector<platform::SoundPart> then)
+{
+    for (auto& part : then)
+        first.push_back(std::move(part));
+    return first;
+}
+
+// The words through the system voice, the sound after them played once they
+// have been said. False when there is no system voice.
+bool SayWords(const SpokenMinute& phrase)
+{
+    platform::SoundPlayer* player = platform::services().sound;
+    return platform::services().screenReader->say(phrase.text, [player, after = phrase.after] {
+        if (!after.empty())
+            player->playSequence(after);
+    });
+}
+
+// The words through the system voice with the sound file kept in its place: a
+// sound before them is played first and they are said as the player gets past
+// it (the recorded words, should the system voice have gone). False when
+// there is no system voice.
+bool SayPhrase(SpokenMinute phrase)
+{
+    if (phrase.before.empty())
+        return SayWords(phrase);
+    platform::SoundPlayer* player = platform::services().sound;
+    platform::SoundPart gate;
+    gate.memory = true;
+    std::vector<platform::SoundPart> parts = std::move(phrase.before);
+    phrase.before.clear();
+    gate.reached = [player, phrase = std::move(phrase)] {
+        if (!SayWords(phrase))
+            player->playSequence(Joined(phrase.words, phrase.after));
+    };
+    parts.push_back(std::move(gate));
+    player->playSequence(std::move(parts));
+    return true;
+}
+
+// Everything goes to the player as one sequence, so the tick goes on at once
+// and the words still follow each other without a gap; or the words go to
+// the system voice, and the recorded words play where it cannot speak.
+void StartPhrase(SpokenMinute phrase, bool systemVoice)
+{
+    if (systemVoice && !phrase.text.empty() && SayPhrase(phrase))
+        return;
+    platform::services().sound->playSequence(
+        Joined(Joined(std::move(phrase.before), std::move(phrase.words)), std::move(phrase.after)));
 }
 
 } // namespace
@@ -49,17 +106,51 @@ void AnnounceTime(int clockHour, int minute)
     const bool waveBefore = Settings.PlayWave && Settings.BeforeAfter == 1;
     const bool waveAfter = Settings.PlayWave && Settings.BeforeAfter == 2;
 
-    // Everything goes to the player as one sequence, so the tick goes on at
-    // once and the words still follow each other without a gap.
-    std::vector<platform::SoundPart> phrase;
+    SpokenMinute phrase;
     if (waveBefore)
-        PlayWaveFile(phrase);
-    if (Settings.PlayVoice)
-        PlayPhrase(TimePhrase(clockHour, minute), phrase);
+        PlayWaveFile(phrase.before);
+    if (Settings.PlayVoice) {
+        const Phrase words = TimePhrase(clockHour, minute);
+        PlayPhrase(words, phrase.words);
+        phrase.text = PhraseText(words);
+    }
     if (waveAfter)
-        PlayWaveFile(phrase);
-    if (!phrase.empty())
-        platform::services().sound->playSequence(std::move(phrase));
+        PlayWaveFile(phrase.after);
+    if (phrase.before.empty() && phrase.words.empty() && phrase.after.empty())
+        return;
+
+    platform::ScreenReader& reader = *platform::services().screenReader;
+    // The system voice queues behind the screen reader by itself; what the
+    // player starts with has to wait for it.
+    const bool startsOnPlayer = !phrase.before.empty() || !Settings.SystemVoice || phrase.text.empty();
+    if (!reader.running() || !startsOnPlayer) {
+        StartPhrase(std::move(phrase), Settings.SystemVoice);
+        return;
+    }
+    phrase.heldAt = platform::services().clock->now();
+    phrase.minuteEnd = MinuteStamp + 1.0 / platform::MinsPerDay;
+    HeldAnnouncement = std::move(phrase);
+    reader.watchSpeech(&CheckHeldAnnouncement);
+}
+
+void CheckHeldAnnouncement()
+{
+    platform::ScreenReader& reader = *platform::services().screenReader;
+    if (!HeldAnnouncement) {
+        reader.stopWatching();
+        return;
+    }
+    const double now = platform::services().clock->now();
+    const auto silent = reader.speechSilentFor();
+    const auto waited = MillisecondsBetween(HeldAnnouncement->heldAt, now);
+    const bool minuteOver = MillisecondsBetween(now, HeldAnnouncement->minuteEnd).count() <= 0;
+    if (!minuteOver && silent && *silent < ScreenReaderPause && waited < LongestWait)
+        return;
+    reader.stopWatching();
+    SpokenMinute phrase = std::move(*HeldAnnouncement);
+    HeldAnnouncement.reset();
+    if (!minuteOver)
+        StartPhrase(std::move(phrase), Settings.SystemVoice || !silent);
 }
 
 void AnnouncementStep(int clockHour, int clockMinute)

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "platform/DateTime.h"
+#include "platform/Services.h"
+
+#include <chrono>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // A minute as spoken: tens 0, 20, 30, 40 or 50 and units 0..20, so that 10 to
 // 20 are single words.
@@ -14,10 +20,35 @@ MinuteSplit SplitMinute(int minute);
 // interval howOften, else leaves it as it is.
 void AnnouncementDue(int howOften, int minute, int units);
 
+// A spoken minute: the user's sound file before or after the words, the
+// words as recorded clips and as text.
+struct SpokenMinute {
+    std::vector<platform::SoundPart> before;
+    std::vector<platform::SoundPart> words;
+    std::string text;
+    std::vector<platform::SoundPart> after;
+    // Set while it waits for the screen reader: when it began to wait and
+    // when its minute ends.
+    platform::TDateTime heldAt = 0;
+    platform::TDateTime minuteEnd = 0;
+};
+
+// How long the screen reader's speech must have been silent before a held
+// phrase plays, and the longest it waits for that.
+inline constexpr std::chrono::milliseconds ScreenReaderPause {300};
+inline constexpr std::chrono::seconds LongestWait {10};
+
 // Speaks the time on the 12-hour dial with the user's sound file before or
-// after it, as Settings say: hands it all to the player as one queued
-// sequence and returns at once.
+// after it, as Settings say, and returns at once. Without a screen reader the
+// player gets it all as one queued sequence. With one, a phrase that starts on
+// the player is held until the screen reader has been silent for
+// ScreenReaderPause (at most LongestWait, never past its minute); where the
+// sound server cannot tell, the words go to the system voice.
 void AnnounceTime(int clockHour, int minute);
+
+// Plays the held phrase when its wait is over, or drops it at the end of its
+// minute; the screen reader's speech watch calls it.
+void CheckHeldAnnouncement();
 
 // The announcement step of a tick that sees a new minute: splits the minute,
 // runs the interval rule and speaks when it says so.

@@ -69,6 +69,7 @@ constexpr const char* DefaultFile = "[Voice]\n"
                                     "Play Wave=False\n"
                                     "BeforeAfter=1\n"
                                     "WaveFile=\n"
+                                    "Voice=Recorded\n"
                                     "\n"
                                     "[Position]\n"
                                     "Top=130\n"
@@ -100,7 +101,7 @@ constexpr const char* DefaultFile = "[Voice]\n"
 
 } // namespace
 
-TEST_F(SettingsFile, NoFileGivesEveryDefaultAndWritesAll25KeysInOrder)
+TEST_F(SettingsFile, NoFileGivesEveryDefaultAndWritesAll26KeysInOrder)
 {
     LoadSettings(window);
     const TClockSettings& s = Settings;
@@ -109,6 +110,7 @@ TEST_F(SettingsFile, NoFileGivesEveryDefaultAndWritesAll25KeysInOrder)
     EXPECT_FALSE(s.PlayWave);
     EXPECT_EQ(s.BeforeAfter, 1);
     EXPECT_EQ(s.WaveFile, "");
+    EXPECT_FALSE(s.SystemVoice);
     EXPECT_TRUE(s.TitleBarClock);
     EXPECT_TRUE(s.TitleBarRes);
     EXPECT_EQ(s.AllWindows, 1);
@@ -227,4 +229,24 @@ TEST_F(SettingsFile, AByteOrderMarkHidesNoSectionAndIsKept)
     const std::string text = platform::ReadWholeFile(IniPath());
     EXPECT_EQ(text.rfind("\xEF\xBB\xBF[Voice]\nHowOften=15\n", 0), 0u) << text;
     EXPECT_EQ(text.find("[Voice]"), text.rfind("[Voice]")) << "a second [Voice] was added";
+}
+
+TEST_F(SettingsFile, VoiceIsTheSystemVoiceOnlyWhenTheFileSaysSystem)
+{
+    const struct {
+        const char* value;
+        bool system;
+        const char* written;
+    } cases[] = {{"System", true, "System"}, {"Recorded", false, "Recorded"}, {"", false, "Recorded"},
+        {"system voice", false, "Recorded"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        testing_support::ResetProcessState();
+        writeIni(std::string("[Voice]\nVoice=") + c.value + "\n");
+        LoadSettings(window);
+        EXPECT_EQ(Settings.SystemVoice, c.system);
+        SaveSettings(window);
+        const platform::PrivateProfile written(IniPath());
+        EXPECT_EQ(written.GetPrivateProfileString("Voice", "Voice", "", 255), c.written);
+    }
 }

@@ -21,10 +21,12 @@ bool RecordingSoundPlayer::playImage(std::span<const std::uint8_t> image, unsign
 
 void RecordingSoundPlayer::playSequence(std::vector<platform::SoundPart> parts)
 {
-    ++sequences;
+    const int sequence = ++sequences;
     for (auto& part : parts) {
         const unsigned flags = part.memory ? platform::SND_MEMORY | platform::SND_SYNC : platform::SND_SYNC;
-        requests.push_back({std::move(part.name), std::move(part.image), flags, part.memory, sequences});
+        requests.push_back({std::move(part.name), std::move(part.image), flags, part.memory, sequence});
+        if (part.reached)
+            part.reached();
     }
 }
 
@@ -114,10 +116,24 @@ std::uint32_t RecordingLauncher::winExec(std::string_view commandLine, int showC
     return result;
 }
 
+void FakeScreenReader::watchSpeech(std::function<void()> callback)
+{
+    check = std::move(callback);
+    ++watches;
+}
+
+bool FakeScreenReader::say(const std::string& text, std::function<void()> done)
+{
+    if (!hasVoice)
+        return false;
+    said.push_back({text, std::move(done)});
+    return true;
+}
+
 FakeServices::FakeServices()
 {
     clock.set(1995, 11, 15, 10, 30, 20);
-    platform::services() = {&clock, &sound, &desktop, &launcher, &help, &errors};
+    platform::services() = {&clock, &sound, &desktop, &launcher, &help, &errors, &screenReader};
 }
 
 FakeServices::~FakeServices()

@@ -2,8 +2,11 @@
 
 #include "platform/Services.h"
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +22,8 @@ public:
 };
 
 // Records every request; the images are kept as bytes. Each part of a
-// sequence is recorded as the synchronous play it stands for.
+// sequence is recorded as the synchronous play it stands for, and is reached
+// at once.
 class RecordingSoundPlayer : public platform::SoundPlayer {
 public:
     struct Request {
@@ -37,6 +41,28 @@ public:
     std::vector<Request> requests;
     int beeps = 0;
     int sequences = 0;
+};
+
+// A screen reader told what to answer; the speech watch's check is called by
+// the test.
+class FakeScreenReader : public platform::ScreenReader {
+public:
+    struct Utterance {
+        std::string text;
+        std::function<void()> done;
+    };
+    bool running() override { return on; }
+    void watchSpeech(std::function<void()> check) override;
+    void stopWatching() override { check = nullptr; }
+    std::optional<std::chrono::milliseconds> speechSilentFor() override { return silentFor; }
+    bool say(const std::string& text, std::function<void()> done) override;
+
+    bool on = false;
+    bool hasVoice = true;
+    std::optional<std::chrono::milliseconds> silentFor = std::chrono::milliseconds(0);
+    std::function<void()> check; // set while watching
+    int watches = 0;
+    std::vector<Utterance> said;
 };
 
 class RecordingHelp : public platform::HelpService {
@@ -127,6 +153,7 @@ public:
     RecordingLauncher launcher;
     RecordingHelp help;
     RecordingErrorBox errors;
+    FakeScreenReader screenReader;
 };
 
 } // namespace testing_support

@@ -170,4 +170,199 @@ TEST_F(Announcement, AnEmptySoundFileNameIsStillAskedForSoTheDefaultSoundPlays)
     EXPECT_EQ(Heard(fakes.sound), std::vector<std::string> {"file:"});
 }
 
+// What was heard, in order, from the player (as Heard names it; the point
+// where the system voice takes over from the player is "gate") and from the
+// system voice ("say:" and its text).
+class ScreenReaderTurns : public Announcement {
+protected:
+    void SetUp() override
+    {
+        Announcement::SetUp();
+        fakes.screenReader.on = true;
+    }
+    std::vector<std::string> heard()
+    {
+        std::vector<std::string> names;
+        for (const auto& request : fakes.sound.requests) {
+            if (request.memory && request.image.empty()) {
+                names.push_back("gate");
+                continue;
+            }
+            testing_support::RecordingSoundPlayer one;
+            one.requests = {request};
+            one.requests.back().sequence = 1;
+            one.sequences = 1;
+            names.push_back(Heard(one).front());
+        }
+        for (const auto& utterance : fakes.screenReader.said)
+            names.push_back("say:" + utterance.text);
+        return names;
+    }
+    // The watch's check a tenth of a second later, with the screen reader
+    // silent for silentMs by then.
+    void checkAfter(int silentMs)
+    {
+        ASSERT_TRUE(fakes.screenReader.check);
+        fakes.clock.advanceSeconds(0.1);
+        fakes.screenReader.silentFor = std::chrono::milliseconds(silentMs);
+        fakes.screenReader.check();
+    }
+    const std::vector<std::string> threeForty {"WAVEFILE_3", "WAVEFILE_40"};
+};
+
+TEST_F(ScreenReaderTurns, WithoutAScreenReaderTheMinuteIsSpokenAtOnceAndNothingIsWatched)
+{
+    fakes.screenReader.on = false;
+    tickAt(3, 40);
+    EXPECT_EQ(heard(), threeForty);
+    EXPECT_EQ(fakes.screenReader.watches, 0);
+}
+
+TEST_F(ScreenReaderTurns, RecordedWordsWaitUntilTheScreenReaderHasBeenSilentLongEnough)
+{
+    tickAt(3, 40);
+    EXPECT_TRUE(heard().empty());
+    EXPECT_EQ(fakes.screenReader.watches, 1);
+    for (const int silent : {0, 120, 299, 0, 250}) {
+        checkAfter(silent);
+        EXPECT_TRUE(heard().empty()) << silent;
+    }
+    checkAfter(300);
+    EXPECT_EQ(heard(), threeForty);
+    EXPECT_FALSE(fakes.screenReader.check) << "the watch goes on";
+}
+
+TEST_F(ScreenReaderTurns, ThePhraseWaitsAtMostTenSeconds)
+{
+    tickAt(3, 40);
+    for (int step = 1; step < 100; ++step)
+        checkAfter(0);
+    EXPECT_TRUE(heard().empty());
+    checkAfter(0);
+    EXPECT_EQ(heard(), threeForty);
+}
+
+TEST_F(ScreenReaderTurns, APhraseThatCannotStartWithinItsMinuteIsDropped)
+{
+    // A minute asked for late, five seconds before its end.
+    fakes.clock.set(1995, 11, 15, 3, 40, 55);
+    CurrentTimeText();
+    AnnouncementStep(ClockHour, ClockMinute);
+    for (int step = 0; step < 49; ++step)
+        checkAfter(0);
+    EXPECT_TRUE(fakes.screenReader.check);
+    checkAfter(0);
+    EXPECT_TRUE(heard().empty());
+    EXPECT_FALSE(fakes.screenReader.check);
+    EXPECT_FALSE(HeldAnnouncement);
+}
+
+TEST_F(ScreenReaderTurns, ANewMinuteReplacesTheOneStillWaiting)
+{
+    tickAt(3, 40);
+    tickAt(3, 41);
+    checkAfter(400);
+    EXPECT_EQ(heard(), (std::vector<std::string> {"WAVEFILE_3", "WAVEFILE_40", "WAVEFILE_1"}));
+}
+
+TEST_F(ScreenReaderTurns, WhereTheSoundServerCannotTellTheSystemVoiceSpeaks)
+{
+    tickAt(3, 40);
+    fakes.screenReader.silentFor.reset();
+    fakes.screenReader.check();
+    EXPECT_EQ(heard(), (std::vector<std::string> {"say:three forty"}));
+}
+
+TEST_F(ScreenReaderTurns, WithoutASystemVoiceEitherTheRecordedWordsPlay)
+{
+    fakes.screenReader.hasVoice = false;
+    tickAt(3, 40);
+    fakes.screenReader.silentFor.reset();
+    fakes.screenReader.check();
+    EXPECT_EQ(heard(), threeForty);
+}
+
+struct SpokenText {
+    int hour, minute;
+    const char* text;
+};
+
+class SystemVoiceText : public Announcement, public ::testing::WithParamInterface<SpokenText> { };
+
+TEST_P(SystemVoiceText, SaysTheWordsOfTheClips)
+{
+    Settings.SystemVoice = true;
+    tickAt(GetParam().hour, GetParam().minute);
+    EXPECT_TRUE(fakes.sound.requests.empty());
+    ASSERT_EQ(fakes.screenReader.said.size(), 1u);
+    EXPECT_EQ(fakes.screenReader.said[0].text, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, SystemVoiceText,
+    ::testing::Values(SpokenText {15, 0, "three o'clock"}, SpokenText {3, 7, "three oh seven"},
+        SpokenText {3, 10, "three ten"}, SpokenText {3, 20, "three twenty"}, SpokenText {15, 45, "three forty five"},
+        SpokenText {0, 30, "twelve thirty"}, SpokenText {23, 59, "eleven fifty nine"},
+        SpokenText {11, 13, "eleven thirteen"}));
+
+TEST_F(ScreenReaderTurns, TheSystemVoiceQueuesBehindTheScreenReaderByItself)
+{
+    Settings.SystemVoice = true;
+    tickAt(3, 40);
+    EXPECT_EQ(fakes.screenReader.watches, 0);
+    EXPECT_EQ(heard(), (std::vector<std::string> {"say:three forty"}));
+}
+
+TEST_F(ScreenReaderTurns, TheSoundFileKeepsItsPlaceAroundTheSystemVoice)
+{
+    Settings.SystemVoice = true;
+    Settings.PlayWave = true;
+    fakes.screenReader.on = false;
+
+    Settings.BeforeAfter = 2;
+    tickAt(3, 40);
+    EXPECT_EQ(heard(), (std::vector<std::string> {"say:three forty"}));
+    fakes.screenReader.said.back().done();
+    EXPECT_EQ(heard(), (std::vector<std::string> {File, "say:three forty"}));
+
+    fakes.sound.requests.clear();
+    fakes.screenReader.said.clear();
+    Settings.BeforeAfter = 1;
+    tickAt(3, 41);
+    EXPECT_EQ(heard(), (std::vector<std::string> {File, "gate", "say:three forty one"}));
+    fakes.screenReader.said.back().done();
+    EXPECT_EQ(fakes.sound.requests.size(), 2u);
+}
+
+TEST_F(ScreenReaderTurns, ASoundFileBeforeTheSystemVoiceWaitsForTheScreenReader)
+{
+    Settings.SystemVoice = true;
+    Settings.PlayWave = true;
+    Settings.BeforeAfter = 1;
+    tickAt(3, 40);
+    EXPECT_TRUE(heard().empty());
+    checkAfter(300);
+    EXPECT_EQ(heard(), (std::vector<std::string> {File, "gate", "say:three forty"}));
+}
+
+TEST_F(ScreenReaderTurns, TheSoundFileAloneWaitsToo)
+{
+    Settings.PlayVoice = false;
+    Settings.PlayWave = true;
+    Settings.BeforeAfter = 2;
+    tickAt(3, 40);
+    EXPECT_TRUE(heard().empty());
+    checkAfter(300);
+    EXPECT_EQ(heard(), (std::vector<std::string> {File}));
+}
+
+TEST_F(ScreenReaderTurns, WithTheSystemVoiceGoneTheSoundFileAndRecordedWordsStillPlayInOrder)
+{
+    Settings.SystemVoice = true;
+    Settings.PlayWave = true;
+    Settings.BeforeAfter = 1;
+    fakes.screenReader.on = false;
+    fakes.screenReader.hasVoice = false;
+    tickAt(3, 40);
+    EXPECT_EQ(heard(), (std::vector<std::string> {File, "gate", "WAVEFILE_3", "WAVEFILE_40"}));
+}
 } // namespace

@@ -281,6 +281,8 @@ void AlsaSoundPlayer::run()
             for (const SoundPart& part : request.sequence) {
                 if (interrupted())
                     break;
+                if (part.reached)
+                    part.reached();
                 if (const auto sound = open(part))
                     play(*sound);
             }
