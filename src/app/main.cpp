@@ -11,6 +11,7 @@
 #include "platform/help/HelpBrowser.h"
 #include "platform/launch/ProcessLauncher.h"
 #include "platform/sound/SoundPlayer.h"
+#include "platform/speech/ScreenReaderService.h"
 #include "platform/x11/X11Desktop.h"
 
 #include <QApplication>
@@ -59,6 +60,7 @@ int main(int argc, char* argv[])
     const auto desktop = platform::CreateX11Desktop(x11 ? x11->connection() : nullptr);
     const auto help = platform::CreateHelpBrowser(HoravoxHelp());
     const auto launcher = platform::CreateProcessLauncher(*desktop);
+    const auto screenReader = platform::CreateScreenReader(platform::OrcaSettingsFile());
     MessageBoxErrors errors;
     platform::Services& services = platform::services();
     services.sound = sound.get();
@@ -66,6 +68,7 @@ int main(int argc, char* argv[])
     services.help = help.get();
     services.launcher = launcher.get();
     services.errors = &errors;
+    services.screenReader = screenReader.get();
 
     if (!CheckSingleInstance(nullptr, "Horavox"))
         return 0;

@@ -63,6 +63,8 @@ public:
 
     bool running() const { return ready_; }
     const std::string& log() const { return logPath_; }
+    // The server's address as PULSE_SERVER takes it.
+    std::string address() const { return "unix:" + socket_; }
     // What the sink has played so far.
     Recording recording() const;
     // Ends the server at once, as when a sound device goes away.

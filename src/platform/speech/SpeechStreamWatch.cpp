@@ -1,0 +1,182 @@
+#include "platform/speech/SpeechStreamWatch.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <cmath>
+#include <cstring>
+#include <string_view>
+#include <thread>
+
+namespace platform::speech {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Peaks per second from each monitor.
+constexpr std::uint32_t PeakRate = 50;
+// Below this a stream counts as silent (about -48 dBFS).
+constexpr float SilenceLevel = 1.0f / 256;
+constexpr auto ConnectTimeout = 1s;
+
+bool IsSpeechDispatcher(const pa_sink_input_info& info)
+{
+    const char* name = pa_proplist_gets(info.proplist, PA_PROP_APPLICATION_NAME);
+    return name && std::string_view(name).starts_with("speech-dispatcher");
+}
+
+void Signal(pa_context*, void* loop)
+{
+    pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+}
+
+} // namespace
+
+SpeechStreamWatch::~SpeechStreamWatch()
+{
+    stop();
+}
+
+bool SpeechStreamWatch::start()
+{
+    stop();
+    started_ = Clock::now();
+    lastHeard_ = 0;
+    loop_ = pa_threaded_mainloop_new();
+    if (!loop_)
+        return false;
+    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "horavox");
+    if (!context_ || pa_threaded_mainloop_start(loop_) < 0) {
+        stop();
+        return false;
+    }
+    pa_threaded_mainloop_lock(loop_);
+    pa_context_set_state_callback(context_, &Signal, loop_);
+    bool ready = pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0;
+    const auto giveUp = Clock::now() + ConnectTimeout;
+    while (ready && pa_context_get_state(context_) != PA_CONTEXT_READY) {
+        if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)) || Clock::now() > giveUp) {
+            ready = false;
+            break;
+        }
+        // The state callback wakes us; the unlocked nap bounds the wait.
+        pa_threaded_mainloop_unlock(loop_);
+        std::this_thread::sleep_for(2ms);
+        pa_threaded_mainloop_lock(loop_);
+    }
+    if (ready) {
+        pa_context_set_subscribe_callback(
+            context_,
+            [](pa_context* context, pa_subscription_event_type_t type, std::uint32_t index, void* self) {
+                const auto facility = type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
+                const auto kind = type & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
+                if (facility == PA_SUBSCRIPTION_EVENT_SINK_INPUT && kind == PA_SUBSCRIPTION_EVENT_NEW) {
+                    if (pa_operation* op = pa_context_get_sink_input_info(context, index, &onSinkInput, self))
+                        pa_operation_unref(op);
+                }
+            },
+            this);
+        if (pa_operation* op = pa_context_subscribe(context_, PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr, nullptr))
+            pa_operation_unref(op);
+        pa_operation* list = pa_context_get_sink_input_info_list(context_, &onSinkInput, this);
+        while (list && pa_operation_get_state(list) == PA_OPERATION_RUNNING && Clock::now() < giveUp)
+            pa_threaded_mainloop_wait(loop_);
+        if (list)
+            pa_operation_unref(list);
+        ready = listed_;
+    }
+    pa_threaded_mainloop_unlock(loop_);
+    if (!ready)
+        stop();
+    return ready;
+}
+
+void SpeechStreamWatch::stop()
+{
+    if (!loop_)
+        return;
+    pa_threaded_mainloop_lock(loop_);
+    for (pa_stream* stream : monitors_) {
+        pa_stream_set_read_callback(stream, nullptr, nullptr);
+        pa_stream_disconnect(stream);
+        pa_stream_unref(stream);
+    }
+    monitors_.clear();
+    if (context_) {
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+        pa_context_set_subscribe_callback(context_, nullptr, nullptr);
+        pa_context_disconnect(context_);
+    }
+    pa_threaded_mainloop_unlock(loop_);
+    pa_threaded_mainloop_stop(loop_);
+    if (context_)
+        pa_context_unref(context_);
+    pa_threaded_mainloop_free(loop_);
+    context_ = nullptr;
+    loop_ = nullptr;
+    listed_ = false;
+}
+
+std::optional<std::chrono::milliseconds> SpeechStreamWatch::silentFor() const
+{
+    if (!loop_ || !context_ || !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)))
+        return std::nullopt;
+    const auto heard = std::max(started_, Clock::time_point(Clock::duration(lastHeard_.load())));
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - heard);
+}
+
+void SpeechStreamWatch::onSinkInput(pa_context*, const pa_sink_input_info* info, int eol, void* self)
+{
+    auto& watch = *static_cast<SpeechStreamWatch*>(self);
+    if (eol) {
+        watch.listed_ = eol > 0;
+        pa_threaded_mainloop_signal(watch.loop_, 0);
+        return;
+    }
+    if (info && IsSpeechDispatcher(*info))
+        watch.monitor(info->index);
+}
+
+// A peak monitor of one sink input, as volume meters make them: its sink's
+// monitor source limited to that input, one float per peak.
+void SpeechStreamWatch::monitor(std::uint32_t sinkInput)
+{
+    const pa_sample_spec spec {PA_SAMPLE_FLOAT32NE, PeakRate, 1};
+    pa_stream* stream = pa_stream_new(context_, "speech level", &spec, nullptr);
+    if (!stream)
+        return;
+    pa_stream_set_monitor_stream(stream, sinkInput);
+    pa_stream_set_read_callback(stream, &onPeaks, this);
+    pa_buffer_attr attr {};
+    attr.maxlength = static_cast<std::uint32_t>(-1);
+    attr.fragsize = sizeof(float);
+    const auto flags
+        = static_cast<pa_stream_flags_t>(PA_STREAM_DONT_MOVE | PA_STREAM_PEAK_DETECT | PA_STREAM_ADJUST_LATENCY);
+    if (pa_stream_connect_record(stream, nullptr, &attr, flags) < 0) {
+        pa_stream_unref(stream);
+        return;
+    }
+    monitors_.push_back(stream);
+}
+
+void SpeechStreamWatch::onPeaks(pa_stream* stream, std::size_t, void* self)
+{
+    auto& watch = *static_cast<SpeechStreamWatch*>(self);
+    const void* data = nullptr;
+    std::size_t bytes = 0;
+    while (pa_stream_readable_size(stream) > 0 && pa_stream_peek(stream, &data, &bytes) == 0 && bytes > 0) {
+        bool loud = false;
+        if (data) {
+            for (std::size_t at = 0; at + sizeof(float) <= bytes; at += sizeof(float)) {
+                float peak = 0;
+                std::memcpy(&peak, static_cast<const char*>(data) + at, sizeof peak);
+                loud = loud || std::fabs(peak) >= SilenceLevel;
+            }
+        }
+        pa_stream_drop(stream);
+        if (loud)
+            watch.lastHeard_ = Clock::now().time_since_epoch().count();
+    }
+}
+
+} // namespace platform::speech
