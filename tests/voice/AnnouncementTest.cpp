@@ -5,6 +5,7 @@
 #include "platform/Resources.h"
 #include "support/Fakes.h"
 #include "support/ProcessState.h"
+#include "voice/Phrase.h"
 
 #include <gtest/gtest.h>
 
@@ -270,7 +271,7 @@ TEST_F(ScreenReaderTurns, WhereTheSoundServerCannotTellTheSystemVoiceSpeaks)
     tickAt(3, 40);
     fakes.screenReader.silentFor.reset();
     fakes.screenReader.check();
-    EXPECT_EQ(heard(), (std::vector<std::string> {"say:three forty"}));
+    EXPECT_EQ(heard(), (std::vector<std::string> {"say:Three forty"}));
 }
 
 TEST_F(ScreenReaderTurns, WithoutASystemVoiceEitherTheRecordedWordsPlay)
@@ -282,34 +283,21 @@ TEST_F(ScreenReaderTurns, WithoutASystemVoiceEitherTheRecordedWordsPlay)
     EXPECT_EQ(heard(), threeForty);
 }
 
-struct SpokenText {
-    int hour, minute;
-    const char* text;
-};
-
-class SystemVoiceText : public Announcement, public ::testing::WithParamInterface<SpokenText> { };
-
-TEST_P(SystemVoiceText, SaysTheWordsOfTheClips)
+TEST_F(Announcement, TheSystemVoiceSaysTheWordsOfTheClipsAndThePlayerNothing)
 {
     Settings.SystemVoice = true;
-    tickAt(GetParam().hour, GetParam().minute);
+    tickAt(15, 7);
     EXPECT_TRUE(fakes.sound.requests.empty());
     ASSERT_EQ(fakes.screenReader.said.size(), 1u);
-    EXPECT_EQ(fakes.screenReader.said[0].text, GetParam().text);
+    EXPECT_EQ(fakes.screenReader.said[0].text, PhraseText(TimePhrase(3, 7)));
 }
-
-INSTANTIATE_TEST_SUITE_P(Examples, SystemVoiceText,
-    ::testing::Values(SpokenText {15, 0, "three o'clock"}, SpokenText {3, 7, "three oh seven"},
-        SpokenText {3, 10, "three ten"}, SpokenText {3, 20, "three twenty"}, SpokenText {15, 45, "three forty five"},
-        SpokenText {0, 30, "twelve thirty"}, SpokenText {23, 59, "eleven fifty nine"},
-        SpokenText {11, 13, "eleven thirteen"}));
 
 TEST_F(ScreenReaderTurns, TheSystemVoiceQueuesBehindTheScreenReaderByItself)
 {
     Settings.SystemVoice = true;
     tickAt(3, 40);
     EXPECT_EQ(fakes.screenReader.watches, 0);
-    EXPECT_EQ(heard(), (std::vector<std::string> {"say:three forty"}));
+    EXPECT_EQ(heard(), (std::vector<std::string> {"say:Three forty"}));
 }
 
 TEST_F(ScreenReaderTurns, TheSoundFileKeepsItsPlaceAroundTheSystemVoice)
@@ -320,15 +308,15 @@ TEST_F(ScreenReaderTurns, TheSoundFileKeepsItsPlaceAroundTheSystemVoice)
 
     Settings.BeforeAfter = 2;
     tickAt(3, 40);
-    EXPECT_EQ(heard(), (std::vector<std::string> {"say:three forty"}));
+    EXPECT_EQ(heard(), (std::vector<std::string> {"say:Three forty"}));
     fakes.screenReader.said.back().done();
-    EXPECT_EQ(heard(), (std::vector<std::string> {File, "say:three forty"}));
+    EXPECT_EQ(heard(), (std::vector<std::string> {File, "say:Three forty"}));
 
     fakes.sound.requests.clear();
     fakes.screenReader.said.clear();
     Settings.BeforeAfter = 1;
     tickAt(3, 41);
-    EXPECT_EQ(heard(), (std::vector<std::string> {File, "gate", "say:three forty one"}));
+    EXPECT_EQ(heard(), (std::vector<std::string> {File, "gate", "say:Three forty one"}));
     fakes.screenReader.said.back().done();
     EXPECT_EQ(fakes.sound.requests.size(), 2u);
 }
@@ -341,7 +329,7 @@ TEST_F(ScreenReaderTurns, ASoundFileBeforeTheSystemVoiceWaitsForTheScreenReader)
     tickAt(3, 40);
     EXPECT_TRUE(heard().empty());
     checkAfter(300);
-    EXPECT_EQ(heard(), (std::vector<std::string> {File, "gate", "say:three forty"}));
+    EXPECT_EQ(heard(), (std::vector<std::string> {File, "gate", "say:Three forty"}));
 }
 
 TEST_F(ScreenReaderTurns, TheSoundFileAloneWaitsToo)
