@@ -22,7 +22,8 @@ struct AlarmControls {
     int EveryMinMaximum = 59;
     int EveryInterval = -1, EveryDay = -1;
     bool Active = false, StartMin = false;
-    // Shown only: the weekday of the date and when the alarm is next due.
+    // Shown only, filled by ControlsOf: the weekday of the date and when the
+    // alarm is next due.
     std::string ADayName;
     std::string NextLbl;
 };

@@ -277,8 +277,6 @@ AlarmControls TAlarmSet::ControlTexts() const
     c.EveryDay = ui->EveryDay->currentIndex();
     c.Active = ui->Active->isChecked();
     c.StartMin = ui->StartMin->isChecked();
-    c.ADayName = S(ui->ADayName->text());
-    c.NextLbl = S(ui->NextLbl->text());
     return c;
 }
 
