@@ -8,6 +8,7 @@
 #include "info/ui/Splash.h"
 #include "platform/Format.h"
 #include "platform/Services.h"
+#include "platform/forms/Accessibility.h"
 #include "platform/help/HelpBrowser.h"
 #include "platform/launch/ProcessLauncher.h"
 #include "platform/sound/SoundPlayer.h"
@@ -45,6 +46,7 @@ int main(int argc, char* argv[])
     // Kept before Qt takes its own options out, for a start again.
     const std::vector<std::string> arguments(argv, argv + argc);
     QApplication app(argc, argv);
+    platform::InstallAccessibleInterfaces();
     ForgetWindowSystemChoice();
     QApplication::setApplicationName("horavox");
     // Docks and window managers match the windows to the menu entry.

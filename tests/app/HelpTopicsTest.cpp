@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 
@@ -170,7 +171,10 @@ TEST_F(HelpBrowser, OneWindowIsReusedAndShownForEveryRequest)
     help->showIndex();
     ASSERT_EQ(HelpWindows().size(), 1u);
     QWidget* window = HelpWindows()[0];
-    window->close();
+    // Escape closes it, as it closes a dialog.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
     help->showContext(12);
     ASSERT_EQ(HelpWindows().size(), 1u);

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QMenu>
@@ -24,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <string>
 #include <vector>
 
 using testing_support::FakeServices;
@@ -270,6 +273,50 @@ TEST_F(MainWindow, HelpButtonOpensTheIndexAndTheTimersButtonThePopup)
         EXPECT_FALSE(button->icon().isNull()) << name;
         EXPECT_FALSE(button->toolTip().isEmpty()) << name;
     }
+}
+
+TEST_F(MainWindow, TheKeyboardReachesEverySpeedBarCommand)
+{
+    const auto main = started();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    std::vector<std::string> order;
+    for (int i = 0; i < 7; ++i) {
+        order.push_back(QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+        QTest::keyClick(main.get(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order,
+        (std::vector<std::string> {"SpeedButton1", "SpeedButton2", "SpeedButton4", "SpeedButton5", "SpeedButton6",
+            "SpeedButton7", "SpeedButton1"}));
+
+    QMenu& menu = *main->contextMenu();
+    std::vector<std::string> captions;
+    for (const QAction* item : menu.actions())
+        captions.push_back(item->text().toStdString());
+    EXPECT_EQ(captions,
+        (std::vector<std::string> {
+            "&Preferences", "&Alarms", "Count &up", "Count &Down", "A&bout Horavox", "&Help", "E&xit"}));
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"menu key", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu); }},
+        {"shift+F10", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier); }},
+        {"right click on the face",
+            [&] {
+                QContextMenuEvent click(
+                    QContextMenuEvent::Mouse, QPoint(5, 5), main->face()->mapToGlobal(QPoint(5, 5)));
+                QApplication::sendEvent(main->face(), &click);
+            }},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        EXPECT_TRUE(menu.isVisible()) << c.what;
+        menu.hide();
+    }
+    menu.actions()[5]->trigger();
+    EXPECT_EQ(fakes.help.requests, std::vector<int> {-1});
 }
 
 TEST_F(MainWindow, EveryCloseBeepsAndWritesBothFilesOnce)

@@ -7,6 +7,7 @@
 #include "platform/forms/EditBox.h"
 #include "platform/forms/SpeedButton.h"
 #include "platform/forms/SpinButton.h"
+#include "support/Accessible.h"
 #include "support/Fakes.h"
 #include "support/ProcessState.h"
 #include "support/TestEnvironment.h"
@@ -85,7 +86,7 @@ TEST_F(CountDownWindow, OpensAsTheLayoutHasIt)
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(fields(), "00:00:00");
     EXPECT_EQ(shown(), "00:00:00");
-    EXPECT_EQ(control<platform::BevelPanel>("TimeLeft").accessibleName(), "00:00:00");
+    EXPECT_EQ(testing_support::AccessibleText(control<platform::BevelPanel>("TimeLeft")), "00:00:00");
     EXPECT_EQ(control<QLabel>("AlarmWav").text(), "AlarmWav");
     EXPECT_FALSE(control<QLabel>("AlarmWav").isVisible());
     EXPECT_FALSE(window->tickTimer().isActive());
@@ -199,7 +200,7 @@ TEST_F(CountDownWindow, CountsDownThenLocksBlinksAndSoundsFiveTicksAMinute)
     EXPECT_EQ(fakes.desktop.raised, std::vector<platform::WindowId> {static_cast<platform::WindowId>(window->winId())});
     later(1.0);
     EXPECT_EQ(shown(), "");
-    EXPECT_EQ(control<platform::BevelPanel>("TimeLeft").accessibleName(), "00:00:00");
+    EXPECT_EQ(testing_support::AccessibleText(control<platform::BevelPanel>("TimeLeft")), "00:00:00");
     later(1.0);
     EXPECT_EQ(shown(), "00:00:00");
     for (int i = 0; i < 57; ++i)

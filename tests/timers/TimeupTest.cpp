@@ -7,6 +7,7 @@
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/EditBox.h"
 #include "platform/forms/SpeedButton.h"
+#include "support/Accessible.h"
 #include "support/Fakes.h"
 #include "support/ProcessState.h"
 #include "support/TestEnvironment.h"
@@ -16,6 +17,9 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+
+#include <QAccessible>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -80,7 +84,7 @@ TEST_F(CountUp, OpensAsTheLayoutHasIt)
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(shown(), "00:00:00");
-    EXPECT_EQ(control<platform::BevelPanel>("Elapsed").accessibleName(), "00:00:00");
+    EXPECT_EQ(testing_support::AccessibleText(control<platform::BevelPanel>("Elapsed")), "00:00:00");
     EXPECT_EQ(control<platform::BevelPanel>("Elapsed").font().pixelSize(), 27);
     EXPECT_EQ(control<platform::ComboBox>("MoneyBox").currentText(), "00.00");
     EXPECT_EQ(listed(), QStringList {"00.00"});
@@ -117,6 +121,38 @@ TEST_F(CountUp, OpensAsTheLayoutHasIt)
     EXPECT_EQ(control<platform::EditBox>("Edit1").property("helpContext").toInt(), 44);
 }
 
+TEST_F(CountUp, AScreenReadersToggleRunsTheTimerAsAClickDoes)
+{
+    open();
+    QAccessibleInterface* run = QAccessible::queryAccessibleInterface(&button("RunPauseBtn"));
+    run->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(button("RunPauseBtn").isChecked());
+    EXPECT_TRUE(window->tickTimer().isActive());
+    EXPECT_EQ(run->text(QAccessible::Name), "Pause Timer");
+    run->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(window->tickTimer().isActive());
+    EXPECT_EQ(run->text(QAccessible::Name), "Start Timer");
+}
+
+TEST_F(CountUp, TabReachesTheButtonsAfterTheLayoutsOwnStopsAndThenTheDisplay)
+{
+    open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.data()));
+    control<platform::ComboBox>("MoneyBox").setFocus();
+    std::vector<std::string> order;
+    for (int i = 0; i < 8; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        // The rate box's focus is its edit.
+        order.push_back(focused->parentWidget() == window ? focused->objectName().toStdString()
+                                                          : focused->parentWidget()->objectName().toStdString());
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    EXPECT_EQ(order,
+        (std::vector<std::string> {
+            "MoneyBox", "Edit1", "MoneyBtn", "RunPauseBtn", "SpeedButton3", "SpeedButton4", "Elapsed", "MoneyBox"}));
+}
+
 TEST_F(CountUp, CountsFromStartAndLeavesAPauseOut)
 {
     open();
@@ -132,7 +168,7 @@ TEST_F(CountUp, CountsFromStartAndLeavesAPauseOut)
     later(1.0);
     later(1.0);
     EXPECT_EQ(shown(), "00:00:03");
-    EXPECT_EQ(control<platform::BevelPanel>("Elapsed").accessibleName(), "00:00:03");
+    EXPECT_EQ(testing_support::AccessibleText(control<platform::BevelPanel>("Elapsed")), "00:00:03");
 
     click("RunPauseBtn");
     EXPECT_EQ(button("RunPauseBtn").toolTip(), "Start Timer");

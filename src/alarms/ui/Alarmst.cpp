@@ -11,6 +11,7 @@
 #include "platform/forms/Control.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/OpenFileDialog.h"
+#include "platform/forms/SpeedButton.h"
 
 #include "ui_Alarmst.h"
 
@@ -132,6 +133,7 @@ TAlarmSet::TAlarmSet(QWidget* parent)
         std::initializer_list<QWidget*> {ui->Button1, ui->Button4, ui->Button5, ui->SaveAlarmBtn, ui->TodayBtn})
         platform::FollowControlRules(*button);
     platform::NameForAccessibility(*this);
+    platform::AddSpeedButtonsToTabOrder(*this);
     Connect();
     CentreOnScreen(*this);
     ui->AlarmText->setFocus();

@@ -39,6 +39,8 @@ TMsgAlrm::TMsgAlrm()
     centred.setAlignment(Qt::AlignHCenter);
     Memo1->document()->setDefaultTextOption(centred);
     platform::NameForAccessibility(*this);
+    // Read out at once, its text as its description.
+    platform::SetAccessibleRole(*this, QAccessible::AlertMessage);
     CentreOnScreen(*this);
     connect(OKBtn, &QPushButton::clicked, this, platform::Handler(this, &TMsgAlrm::OKBtnClick));
     Timer1.setInterval(1000);

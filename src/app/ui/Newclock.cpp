@@ -11,9 +11,11 @@
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/Services.h"
+#include "platform/forms/Accessibility.h"
 #include "platform/forms/BevelPanel.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Hints.h"
+#include "platform/forms/SpeedButton.h"
 #include "timers/ui/Timedown.h"
 #include "timers/ui/Timeup.h"
 #include "titlebar/TitleBar.h"
@@ -21,8 +23,10 @@
 #include "ui_Newclock.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QWindow>
 
@@ -64,6 +68,27 @@ TMain::TMain(QWidget* parent)
     UpMenuItem->setObjectName("UpMenuItem");
     CountDown1 = PopupMenu1->addAction("Count Down");
     CountDown1->setObjectName("CountDown1");
+
+    // The speedbar's commands from the keyboard and the face.
+    ContextMenu = new QMenu(this);
+    ContextMenu->setObjectName("ContextMenu");
+    const auto command = [this](const char* caption, void (TMain::*handler)()) {
+        connect(ContextMenu->addAction(caption), &QAction::triggered, this, Handler(this, handler));
+    };
+    command("&Preferences", &TMain::SpeedButton1Click);
+    command("&Alarms", &TMain::SpeedButton2Click);
+    command("Count &up", &TMain::UpMenuItemClick);
+    command("Count &Down", &TMain::CountDown1Click);
+    command("A&bout Horavox", &TMain::SpeedButton5Click);
+    command("&Help", &TMain::SpeedButton6Click);
+    command("E&xit", &TMain::SpeedButton7Click);
+
+    platform::SetAccessibleRole(*ui->Panel1, QAccessible::ToolBar);
+    ui->Panel1->setAccessibleName("Speed bar");
+    platform::AddSpeedButtonsToTabOrder(*this);
+    // The face changes every second: a screen reader hears the new minute,
+    // or every change while the face has the focus.
+    ui->Panel2->setAnnounce(BevelPanel::Announce::WhenFocused);
 
     connect(ui->SpeedButton1, &QToolButton::clicked, this, Handler(this, &TMain::SpeedButton1Click));
     connect(ui->SpeedButton2, &QToolButton::clicked, this, Handler(this, &TMain::SpeedButton2Click));
@@ -321,6 +346,46 @@ void TMain::CompleteFirstActivation()
 void TMain::ShowTime(const std::string& text)
 {
     ui->Panel2->setCaption(QString::fromStdString(text));
+    const int minute = platform::DecodeTime(LastReading).minute;
+    if (minute != announcedMinute_) {
+        announcedMinute_ = minute;
+        ui->Panel2->announce();
+    }
+}
+
+void TMain::ShowContextMenu(const QPoint& place)
+{
+    // The Menu key comes both as a key and as a context-menu request.
+    if (!ContextMenu->isVisible())
+        ContextMenu->popup(place);
+}
+
+void TMain::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Mouse)
+        ShowContextMenu(event->globalPos());
+    else
+        ShowContextMenu(KeyboardMenuPlace());
+    event->accept();
+}
+
+void TMain::keyPressEvent(QKeyEvent* event)
+{
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (menuKey || shiftF10) {
+        ShowContextMenu(KeyboardMenuPlace());
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// Below the focused button, else in the middle of the face.
+QPoint TMain::KeyboardMenuPlace() const
+{
+    if (const QWidget* focused = focusWidget(); focused && focused->isVisible())
+        return focused->mapToGlobal(QPoint(0, focused->height()));
+    return ui->Panel2->mapToGlobal(ui->Panel2->rect().center());
 }
 
 void TMain::RefitFace()

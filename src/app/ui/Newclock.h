@@ -79,6 +79,7 @@ public:
     platform::BevelPanel* face() const;
     QWidget* speedBar() const;
     QMenu* popupMenu() const { return PopupMenu1; }
+    QMenu* contextMenu() const { return ContextMenu; }
     const QTimer& tickTimer() const { return Timer1; }
 
 protected:
@@ -86,6 +87,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void AlignPanels();
@@ -93,6 +96,8 @@ private:
     void ApplyStayOnTop();
     void ScheduleTick();
     void SaveFiles();
+    void ShowContextMenu(const QPoint& place);
+    QPoint KeyboardMenuPlace() const;
 
     // What the tick hands out.
     void CompleteFirstActivation() override;
@@ -105,6 +110,8 @@ private:
     QMenu* PopupMenu1 = nullptr;
     QAction* UpMenuItem = nullptr;
     QAction* CountDown1 = nullptr;
+    QMenu* ContextMenu = nullptr;
+    int announcedMinute_ = -1;
     bool closed_ = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 
 class QWidget;
@@ -19,5 +20,18 @@ void UpdateAccessibleName(QWidget& control);
 // which a screen reader reads by their text already. Windows call it after
 // setupUi, and again after changing captions.
 void NameForAccessibility(QWidget& window);
+
+// Puts the accessible interfaces of this folder ahead of Qt's own, once;
+// call it after the QApplication is made (the controls here call it too).
+// Top-level windows that are no dialogs become frames named by their
+// caption; a speed button's "Press" and "Toggle" are its click; a panel
+// reads as its caption; a widget given a role by SetAccessibleRole has it.
+void InstallAccessibleInterfaces();
+
+// The role a screen reader announces for widget, where Qt gives a plain
+// container ("filler", "frame"): e.g. QAccessible::ToolBar for a bar of
+// speed buttons, QAccessible::AlertMessage for a message window. Set it
+// before the widget is shown.
+void SetAccessibleRole(QWidget& widget, QAccessible::Role role);
 
 } // namespace platform

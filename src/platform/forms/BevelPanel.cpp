@@ -1,9 +1,12 @@
 #include "platform/forms/BevelPanel.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace platform {
 
@@ -36,11 +39,18 @@ void BevelPanel::setCaption(const QString& caption)
     if (caption == caption_)
         return;
     caption_ = caption;
-    // A screen reader reads what the panel shows, and hears when it changes;
-    // a caption blanked for a moment (a blink) keeps the last name.
-    if (!caption.isEmpty())
-        setAccessibleName(caption);
+    if (!caption.isEmpty() && caption != spoken_) {
+        spoken_ = caption;
+        if (announce_ == Announce::EveryChange || hasFocus())
+            announce();
+    }
     update();
+}
+
+void BevelPanel::announce()
+{
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
 }
 
 void BevelPanel::setColor(const QColor& color)
@@ -117,6 +127,12 @@ void BevelPanel::paintEvent(QPaintEvent*)
     Frame3D(painter, rect, color_, color_, borderWidth_);
     drawBevel(inner_);
     painter.fillRect(rect, color_);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect.adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
     if (caption_.isEmpty() || rect.isEmpty())
         return;
     painter.setFont(fontForHeight(fontHeight_));
@@ -129,6 +145,18 @@ void BevelPanel::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && this->rect().contains(event->position().toPoint()))
         emit clicked();
     QWidget::mouseReleaseEvent(event);
+}
+
+void BevelPanel::focusInEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void BevelPanel::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void BevelPanel::changeEvent(QEvent* event)

@@ -17,6 +17,15 @@ public:
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
+    // What a screen reader reads as the panel's name and value: the caption,
+    // or the last one that was not blank (a blink keeps it).
+    QString spokenCaption() const { return spoken_; }
+    // Who is told of a new caption: a screen reader always (EveryChange), or
+    // only while the panel has the focus (WhenFocused), else at announce().
+    enum class Announce { EveryChange, WhenFocused };
+    void setAnnounce(Announce announce) { announce_ = announce; }
+    // Tells a screen reader the caption now.
+    void announce();
     QColor color() const { return color_; }
     void setColor(const QColor& color);
     QColor fontColor() const { return fontColor_; }
@@ -44,9 +53,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QString caption_;
+    QString spoken_;
+    Announce announce_ = Announce::EveryChange;
     QColor color_;
     QColor fontColor_;
     Bevel outer_ = Bevel::Raised;

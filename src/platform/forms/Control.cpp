@@ -32,6 +32,7 @@ public:
 void FollowControlRules(QWidget& control)
 {
     // One filter for the application, gone with it.
+    InstallAccessibleInterfaces();
     static QPointer<ControlRules> rules;
     if (!rules)
         rules = new ControlRules(QCoreApplication::instance());

@@ -12,6 +12,9 @@ namespace platform {
 // icon's Off (up) and On (down) pixmaps: in a .ui file <normaloff> and
 // <normalon> of the iconset, in code setGlyphs. The hint (setToolTip) can
 // change at any time and is its accessible name.
+// A click, Space, Enter and a screen reader's "Press" or "Toggle" are one
+// and the same click: the state changes as a click changes it and clicked
+// follows, so a handler on clicked sees every way of pressing.
 //   connect(ui.RunPauseBtn, &SpeedButton::clicked, this, Handler(this, &TTimerUp::RunPauseBtnClick));
 class SpeedButton : public QToolButton {
     Q_OBJECT
@@ -30,6 +33,8 @@ public:
 
 protected:
     void nextCheckState() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void releaseOthers(bool checked);
@@ -37,5 +42,11 @@ private:
     int groupIndex_ = 0;
     bool allowAllUp_ = false;
 };
+
+// Lets the keyboard reach the speed buttons of window: each takes the focus
+// by Tab (a click leaves the focus where it was) and they follow the
+// window's other controls in the Tab order, left to right. Windows call it
+// after setupUi.
+void AddSpeedButtonsToTabOrder(QWidget& window);
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -62,6 +63,8 @@ HelpWindow::HelpWindow(const HelpBook& book)
     layout->addLayout(buttons);
     layout->addWidget(text_);
 
+    // Escape closes it as it closes a dialog.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     connect(back, &QPushButton::clicked, text_, &QTextBrowser::backward);
     connect(forward, &QPushButton::clicked, text_, &QTextBrowser::forward);
     connect(index, &QPushButton::clicked, this, [this] { open(HelpIndexUrl(book_)); });

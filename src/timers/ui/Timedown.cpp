@@ -107,6 +107,9 @@ void TTimerDown::Timer1Timer()
         ui->StartPauseBtn->setChecked(false);
         ui->StartPauseBtn->setEnabled(false);
         ui->EditPanel->setEnabled(false);
+        // A screen reader says the window and the display's "00:00:00".
+        activateWindow();
+        ui->TimeLeft->setFocus();
     }
     blink_ = !blink_;
     ShowTimeLeft(blink_ ? "00:00:00" : "");

@@ -3,6 +3,7 @@
 #include "info/ui/InfoWindows.h"
 #include "platform/Dispatch.h"
 #include "platform/forms/BevelPanel.h"
+#include "platform/forms/SpeedButton.h"
 
 #include <QFontMetrics>
 #include <QTimer>
@@ -19,6 +20,7 @@ void SetUpTimerWindow(QWidget& window, QSize client)
     font.setBold(true);
     window.setFont(font);
     CentreOnScreen(window);
+    platform::AddSpeedButtonsToTabOrder(window);
 }
 
 void SetUpDisplay(platform::BevelPanel& display)
@@ -30,6 +32,10 @@ void SetUpDisplay(platform::BevelPanel& display)
     display.setFont(font);
     display.setFontHeight(QFontMetrics(font).height());
     display.setFontColor(Qt::black);
+    // Reached by Tab after the buttons; a screen reader hears each second
+    // only while it has the focus.
+    display.setFocusPolicy(Qt::TabFocus);
+    display.setAnnounce(platform::BevelPanel::Announce::WhenFocused);
     ShowOnDisplay(display, "00:00:00");
 }
 

@@ -14,10 +14,13 @@ class BevelPanel;
 
 // What the two timer windows share: a fixed border with a system menu and
 // minimise box only, the client size of the layout, centred on the screen,
-// and gone when closed.
+// and gone when closed. Its speed buttons follow its other controls in the
+// Tab order.
 void SetUpTimerWindow(QWidget& window, QSize client);
 
-// The display: a lowered panel in black "Arial" 27 px showing "00:00:00".
+// The display: a lowered panel in black "Arial" 27 px showing "00:00:00",
+// the last stop of the Tab order; a screen reader is told of its changes
+// only while it has the focus.
 void SetUpDisplay(platform::BevelPanel& display);
 // Shows text on the display and gives a screen reader the same; a blank
 // display (a blink) keeps the name it had.

@@ -1,15 +1,22 @@
 #include "FormTest.h"
 
 #include "platform/forms/Accessibility.h"
+#include "platform/forms/BevelPanel.h"
 #include "platform/forms/BitBtn.h"
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/SpeedButton.h"
 #include "platform/forms/SpinEdit.h"
 
+#include "support/Accessible.h"
+
 #include "ui_ControlsForm.h"
 
+#include <QAccessible>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolTip>
 
@@ -118,6 +125,63 @@ TEST_F(AccessibilityTest, AHintShowsUnlessTheControlOrItsContainerSaysNot)
         EXPECT_EQ(c.control->accessibleName(), c.control->toolTip());
     }
     QToolTip::hideText();
+}
+
+TEST_F(AccessibilityTest, WindowsAndContainersHaveTheRoleAScreenReaderAnnounces)
+{
+    QWidget frame;
+    frame.setWindowTitle("Up");
+    QDialog dialog;
+    QWidget alert;
+    platform::SetAccessibleRole(alert, QAccessible::AlertMessage);
+    auto* bar = new QFrame(&window);
+    platform::SetAccessibleRole(*bar, QAccessible::ToolBar);
+    auto* plain = new QFrame(&window);
+    auto* inner = new QWidget(&window);
+    auto* button = new platform::SpeedButton(&window);
+    platform::InstallAccessibleInterfaces();
+    struct Case {
+        QWidget* widget;
+        QAccessible::Role role;
+    };
+    const Case cases[] = {
+        {&frame, QAccessible::Window},
+        {&dialog, QAccessible::Dialog},
+        {&alert, QAccessible::AlertMessage},
+        {bar, QAccessible::ToolBar},
+        {plain, QAccessible::Border},
+        {inner, QAccessible::Client},
+        {button, QAccessible::Button},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(testing_support::AccessibleRole(*c.widget), c.role) << c.widget->metaObject()->className();
+    EXPECT_EQ(testing_support::AccessibleText(frame), "Up");
+}
+
+// The change events need a platform with accessibility: the AT-SPI tests hear them.
+TEST_F(AccessibilityTest, APanelReadsAsTheLastCaptionItShowed)
+{
+    auto* sample = new platform::BevelPanel(&window);
+    sample->setCaption("10:30");
+    sample->setCaption("");
+    EXPECT_EQ(testing_support::AccessibleText(*sample), "10:30");
+    EXPECT_EQ(testing_support::AccessibleText(*sample, QAccessible::Value), "10:30");
+    EXPECT_EQ(testing_support::AccessibleRole(*sample), QAccessible::StaticText);
+    sample->setCaption("10:31");
+    EXPECT_EQ(testing_support::AccessibleText(*sample), "10:31");
+}
+
+TEST_F(AccessibilityTest, AnEditableComboBoxIsNamedByItsHintWhereTheFocusGoes)
+{
+    auto* combo = new platform::ComboBox(&window);
+    combo->setEditable(true);
+    combo->setEditText("60.00");
+    combo->setToolTip("Dollar Amount Per Hour");
+    platform::NameForAccessibility(window);
+    EXPECT_EQ(combo->lineEdit()->accessibleName(), "Dollar Amount Per Hour");
+    combo->setToolTip("Rate");
+    EXPECT_EQ(combo->lineEdit()->accessibleName(), "Rate");
+    EXPECT_EQ(testing_support::AccessibleText(*combo, QAccessible::Value), "60.00");
 }
 
 TEST_F(AccessibilityTest, ControlsTakeTheirPropertiesFromAUiFile)

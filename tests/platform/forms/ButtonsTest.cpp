@@ -5,7 +5,10 @@
 #include "platform/forms/RadioButton.h"
 #include "platform/forms/SpeedButton.h"
 
+#include <QAccessible>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 
 #include <stdexcept>
 
@@ -13,6 +16,7 @@ namespace {
 
 using forms_test::FormTest;
 using forms_test::Step;
+using platform::AddSpeedButtonsToTabOrder;
 using platform::BitBtn;
 using platform::CheckBox;
 using platform::RadioButton;
@@ -142,6 +146,80 @@ TEST_F(SpeedButtonTest, ShowsTheGlyphOfItsState)
     EXPECT_EQ(centre(), QColor(Qt::red));
     a->setChecked(true);
     EXPECT_EQ(centre(), QColor(Qt::green));
+}
+
+// A click, a key and a screen reader's action are one click: the state
+// changes as a click changes it and the handler hears it once.
+TEST_F(SpeedButtonTest, EveryWayOfPressingIsOneClick)
+{
+    AddSpeedButtonsToTabOrder(window);
+    const auto action = [](SpeedButton* button, const QString& name) {
+        QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(button)->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(name)) << name.toStdString();
+        actions->doAction(name);
+    };
+    const auto key = [](SpeedButton* button, Qt::Key key) {
+        button->setFocus();
+        QTest::keyClick(button, key);
+    };
+    c->setAllowAllUp(true);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::string states;
+    };
+    const std::vector<Case> cases = {
+        {"mouse", [&] { Click(c); }, "UUD"},
+        {"space", [&] { key(c, Qt::Key_Space); }, "UUU"},
+        {"enter", [&] { key(c, Qt::Key_Return); }, "UUD"},
+        {"keypad enter", [&] { key(c, Qt::Key_Enter); }, "UUU"},
+        {"press action", [&] { action(c, QAccessibleActionInterface::pressAction()); }, "UUD"},
+        {"toggle action", [&] { action(c, QAccessibleActionInterface::toggleAction()); }, "UUU"},
+        // b must stay down in its group: Toggle does what a click does.
+        {"toggle a", [&] { action(a, QAccessibleActionInterface::toggleAction()); }, "DUU"},
+        {"toggle a again", [&] { action(a, QAccessibleActionInterface::toggleAction()); }, "DUU"},
+        {"press on a plain button", [&] { action(plain, QAccessibleActionInterface::pressAction()); }, "DUU"},
+    };
+    Events();
+    for (const Case& c : cases) {
+        c.act();
+        EXPECT_EQ(States(), c.states) << c.what;
+        EXPECT_EQ(Events(), Log {"click"}) << c.what;
+    }
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(plain)->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::toggleAction()));
+    const QAccessible::State state = QAccessible::queryAccessibleInterface(a)->state();
+    EXPECT_TRUE(state.checkable && state.checked);
+    plain->setEnabled(false);
+    QAccessible::queryAccessibleInterface(plain)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Events(), Log {}) << "a disabled button";
+}
+
+TEST_F(ButtonsTest, SpeedButtonsFollowTheOtherControlsByTabLeftToRight)
+{
+    auto* edit = new QLineEdit(&window);
+    auto* right = new SpeedButton(&window);
+    auto* left = new SpeedButton(&window);
+    auto* second = new QLineEdit(&window);
+    auto* label = new QLabel("x", &window);
+    right->move(60, 40);
+    left->move(10, 40);
+    second->move(0, 80);
+    label->move(0, 120);
+    AddSpeedButtonsToTabOrder(window);
+    Show();
+    edit->setFocus();
+    std::vector<QWidget*> order;
+    for (int i = 0; i < 5; ++i) {
+        order.push_back(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, (std::vector<QWidget*> {edit, second, left, right, edit}));
+    // A click leaves the focus where it was.
+    QTest::mouseClick(left, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), second);
 }
 
 // A dialog that counts how often it was closed and how.

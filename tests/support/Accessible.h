@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+#include <QWidget>
+
+namespace testing_support {
+
+// What a screen reader reads of widget: its accessible interface's text.
+inline QString AccessibleText(QWidget& widget, QAccessible::Text kind = QAccessible::Name)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+    return accessible ? accessible->text(kind) : QString();
+}
+
+inline QAccessible::Role AccessibleRole(QWidget& widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+    return accessible ? accessible->role() : QAccessible::NoRole;
+}
+
+} // namespace testing_support
