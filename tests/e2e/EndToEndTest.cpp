@@ -265,7 +265,7 @@ TEST_F(ScreenReader, ReadsTheOptionsDialog)
     // sample by the time it shows.
     for (const char* line : {"page tab|Voice / Wav|", "page tab|Display|", "page tab|Control|", "check box|Play Voice|",
              "radio button|10 minute|", "text|WAVE file to be played at above interval|", "push button|Browse|",
-             "text|Clock face inside border width|", "filler|12:12 PM|", "check box|Stay on Top|",
+             "text|Clock face inside border width|", "label|12:12 PM|", "check box|Stay on Top|",
              "radio button|Parent only|", "panel|Parent Control|", "push button|OK|", "push button|Cancel|",
              "push button|Help|"})
         EXPECT_NE(tree.find(line), std::string::npos) << line << "\n" << tree;
