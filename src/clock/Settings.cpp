@@ -1,10 +1,12 @@
 #include "clock/Settings.h"
 
 #include "clock/ProcessState.h"
+#include "clock/QuietHours.h"
 #include "platform/Convert.h"
 #include "platform/Dispatch.h"
 #include "platform/Profile.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -31,6 +33,26 @@ public:
     std::int16_t integer(const char* section, const char* key, int defaultValue) const
     {
         return static_cast<std::int16_t>(ini_.GetPrivateProfileInt(section, key, defaultValue));
+    }
+    // A number of a later addition: one that is not a whole number keeps its
+    // default, one outside low..high becomes the nearer limit.
+    std::int16_t bounded(const char* section, const char* key, int defaultValue, int low, int high) const
+    {
+        int value = defaultValue;
+        try {
+            value = platform::StrToInt(text(section, key, platform::IntToStr(defaultValue).c_str()));
+        } catch (const platform::EConvertError&) {
+        }
+        return static_cast<std::int16_t>(std::clamp(value, low, high));
+    }
+    // A time of day as minutes; one that is no time keeps its default.
+    std::int16_t time(const char* section, const char* key, int defaultValue) const
+    {
+        try {
+            return static_cast<std::int16_t>(QuietTimeFromText(text(section, key, "")));
+        } catch (const platform::EConvertError&) {
+            return static_cast<std::int16_t>(defaultValue);
+        }
     }
     // A colour that is not a whole number keeps its default; the first such
     // failure is kept to be shown once.
@@ -73,6 +95,11 @@ void LoadSettings(SettingsWindow& window)
     s.BeforeAfter = read.integer("Voice", "BeforeAfter", 1);
     s.WaveFile = read.text("Voice", "WaveFile", "");
     s.SystemVoice = read.text("Voice", "Voice", "Recorded") == "System";
+    read.flag(s.QuietHours, "Voice", "Quiet Hours", "False");
+    s.QuietFrom = read.time("Voice", "Quiet From", 22 * 60);
+    s.QuietTo = read.time("Voice", "Quiet To", 7 * 60);
+    s.QuietDays = read.bounded("Voice", "Quiet Days", QuietEveryDay, QuietEveryDay, QuietWeekends);
+    s.VoiceVolume = read.bounded("Voice", "Voice Volume", MaxVolume, 0, MaxVolume);
 
     window.SetTop(read.integer("Position", "Top", 130));
     window.SetLeft(read.integer("Position", "Left", 130));
@@ -86,6 +113,9 @@ void LoadSettings(SettingsWindow& window)
     read.flag(s.ShowSec, "Options", "Show Sec", "False");
     read.flag(s.StayOnTop, "Options", "Stay On Top", "False");
     read.flag(s.ShowHints, "Options", "Show Hints", "True");
+    s.AlarmVolume = read.bounded("Options", "Alarm Volume", MaxVolume, 0, MaxVolume);
+    s.AlarmFade = read.bounded("Options", "Alarm Fade", 0, 0, MaxAlarmFade);
+    s.SnoozeMinutes = read.bounded("Options", "Snooze Minutes", 10, MinSnoozeMinutes, MaxSnoozeMinutes);
 
     s.FontColor = read.colour("Font", "Color", "0");
     s.FontName = read.text("Font", "Font Name", "Times New Roman");
@@ -119,6 +149,11 @@ void SaveSettings(const SettingsWindow& window)
     write("Voice", "BeforeAfter", IntToStr(s.BeforeAfter));
     write("Voice", "WaveFile", s.WaveFile);
     write("Voice", "Voice", s.SystemVoice ? "System" : "Recorded");
+    write("Voice", "Quiet Hours", BoolText(s.QuietHours));
+    write("Voice", "Quiet From", StoredQuietTime(s.QuietFrom));
+    write("Voice", "Quiet To", StoredQuietTime(s.QuietTo));
+    write("Voice", "Quiet Days", IntToStr(s.QuietDays));
+    write("Voice", "Voice Volume", IntToStr(s.VoiceVolume));
 
     write("Position", "Top", IntToStr(window.Top()));
     write("Position", "Left", IntToStr(window.Left()));
@@ -132,6 +167,9 @@ void SaveSettings(const SettingsWindow& window)
     write("Options", "Show Sec", BoolText(s.ShowSec));
     write("Options", "Stay On Top", BoolText(s.StayOnTop));
     write("Options", "Show Hints", BoolText(s.ShowHints));
+    write("Options", "Alarm Volume", IntToStr(s.AlarmVolume));
+    write("Options", "Alarm Fade", IntToStr(s.AlarmFade));
+    write("Options", "Snooze Minutes", IntToStr(s.SnoozeMinutes));
 
     write("Font", "Style", s.FontStyle);
     write("Font", "Color", IntToStr(s.FontColor));

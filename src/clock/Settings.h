@@ -30,6 +30,17 @@ struct TClockSettings {
     std::int16_t AllWindows = 0;
     bool ShowHints = false;
     bool SpeedBar = false;
+    // Quiet hours: From and To as minutes of the day, Days as stored (see
+    // QuietDays).
+    bool QuietHours = false;
+    std::int16_t QuietFrom = 0;
+    std::int16_t QuietTo = 0;
+    std::int16_t QuietDays = 0;
+    // Percent of full level; the fade in seconds.
+    std::int16_t VoiceVolume = 0;
+    std::int16_t AlarmVolume = 0;
+    std::int16_t AlarmFade = 0;
+    std::int16_t SnoozeMinutes = 0;
 
     friend bool operator==(const TClockSettings&, const TClockSettings&) = default;
 };
@@ -52,9 +63,17 @@ public:
 
 constexpr const char* SettingsFileName = "Horavox.ini";
 
+// The ranges of the numbers the settings file may hold; a damaged file's
+// values are brought within them.
+constexpr int MaxVolume = 100;
+constexpr int MaxAlarmFade = 60;
+constexpr int MinSnoozeMinutes = 1;
+constexpr int MaxSnoozeMinutes = 60;
+
 // Fills Settings from the settings file and places the window. A colour that is
 // not a whole number keeps its default and is reported once in the error box;
-// every other key is still read.
+// every other key is still read. A quiet-hours time that is no time keeps
+// its default; numbers outside their ranges become the nearer limit.
 void LoadSettings(SettingsWindow& window);
 
 // Writes every key in one atomic replacement of the file. A file that cannot be

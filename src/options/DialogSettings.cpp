@@ -1,5 +1,6 @@
 #include "options/DialogSettings.h"
 #include "clock/ProcessState.h"
+#include "clock/QuietHours.h"
 
 #include <iterator>
 
@@ -53,5 +54,10 @@ OptionControls OptionControlsOf(const TClockSettings& s)
     c.TitleClock = s.TitleBarClock;
     c.AllWin = s.AllWindows == 1;
     c.ParentWin = !c.AllWin;
+    c.QuietHours = s.QuietHours;
+    c.QuietFrom = ShownQuietTime(s.QuietFrom);
+    c.QuietTo = ShownQuietTime(s.QuietTo);
+    if (s.QuietDays >= QuietEveryDay && s.QuietDays <= QuietWeekends)
+        c.QuietDays = s.QuietDays;
     return c;
 }

@@ -36,5 +36,8 @@ struct OptionControls {
     bool StayOnTop = false, AllShowHints = false, AutoStart = false, ShowSec = false;
     bool TitleRes = false, TitleClock = false;
     bool AllWin = false, ParentWin = false;
+    bool QuietHours = false;
+    std::string QuietFrom, QuietTo; // as the face shows times
+    int QuietDays = -1; // the entry of the days list, -1 for none
 };
 OptionControls OptionControlsOf(const TClockSettings& settings);

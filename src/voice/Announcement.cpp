@@ -1,6 +1,7 @@
 #include "voice/Announcement.h"
 
 #include "clock/ProcessState.h"
+#include "clock/QuietHours.h"
 #include "clock/Settings.h"
 #include "platform/Services.h"
 #include "voice/Phrase.h"
@@ -158,7 +159,8 @@ void AnnouncementStep(int clockHour, int clockMinute)
     const MinuteSplit split = SplitMinute(clockMinute);
     AnnouncementDue(Settings.HowOften, clockMinute, split.units);
     if (SpeakNow > 0) {
-        AnnounceTime(clockHour, clockMinute);
+        if (!QuietNow(Settings, MinuteStamp))
+            AnnounceTime(clockHour, clockMinute);
         SpeakNow = 0;
     }
 }

@@ -51,5 +51,6 @@ void AnnounceTime(int clockHour, int minute);
 void CheckHeldAnnouncement();
 
 // The announcement step of a tick that sees a new minute: splits the minute,
-// runs the interval rule and speaks when it says so.
+// runs the interval rule and speaks when it says so, unless MinuteStamp lies
+// in the quiet hours.
 void AnnouncementStep(int clockHour, int clockMinute);

@@ -130,6 +130,7 @@ const ContextCase ContextCases[] = {
     {44, {"Description"}},
     {45, {"count-down timer", "Start timer", "Finished", "sound"}},
     {46, {"hours", "minutes", "seconds", "Set timer time"}},
+    {241, {"Quiet hours", "From", "To", "Days", "midnight"}},
 };
 
 } // namespace

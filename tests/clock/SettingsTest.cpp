@@ -70,6 +70,11 @@ constexpr const char* DefaultFile = "[Voice]\n"
                                     "BeforeAfter=1\n"
                                     "WaveFile=\n"
                                     "Voice=Recorded\n"
+                                    "Quiet Hours=False\n"
+                                    "Quiet From=22:00\n"
+                                    "Quiet To=07:00\n"
+                                    "Quiet Days=0\n"
+                                    "Voice Volume=100\n"
                                     "\n"
                                     "[Position]\n"
                                     "Top=130\n"
@@ -85,6 +90,9 @@ constexpr const char* DefaultFile = "[Voice]\n"
                                     "Show Sec=False\n"
                                     "Stay On Top=False\n"
                                     "Show Hints=True\n"
+                                    "Alarm Volume=100\n"
+                                    "Alarm Fade=0\n"
+                                    "Snooze Minutes=10\n"
                                     "\n"
                                     "[Font]\n"
                                     "Style=Regular\n"
@@ -101,7 +109,7 @@ constexpr const char* DefaultFile = "[Voice]\n"
 
 } // namespace
 
-TEST_F(SettingsFile, NoFileGivesEveryDefaultAndWritesAll26KeysInOrder)
+TEST_F(SettingsFile, NoFileGivesEveryDefaultAndWritesEveryKeyInOrder)
 {
     LoadSettings(window);
     const TClockSettings& s = Settings;
@@ -127,6 +135,14 @@ TEST_F(SettingsFile, NoFileGivesEveryDefaultAndWritesAll26KeysInOrder)
     EXPECT_EQ(s.BevelWidth, 2);
     EXPECT_EQ(s.BorderWidth, 0);
     EXPECT_TRUE(s.SpeedBar);
+    EXPECT_FALSE(s.QuietHours);
+    EXPECT_EQ(s.QuietFrom, 22 * 60);
+    EXPECT_EQ(s.QuietTo, 7 * 60);
+    EXPECT_EQ(s.QuietDays, 0);
+    EXPECT_EQ(s.VoiceVolume, 100);
+    EXPECT_EQ(s.AlarmVolume, 100);
+    EXPECT_EQ(s.AlarmFade, 0);
+    EXPECT_EQ(s.SnoozeMinutes, 10);
     EXPECT_FALSE(window.speedBarHidden);
     EXPECT_EQ(window.calls, (std::vector<std::string> {"top", "left", "width", "height"}));
     EXPECT_EQ((std::vector<int> {window.top, window.left, window.width, window.height}),
@@ -191,6 +207,52 @@ TEST_F(SettingsFile, ABadColourIsReportedOnceAndTheOtherKeysStillLoad)
     EXPECT_EQ(Settings.DisplayColor, 255);
     EXPECT_EQ(Settings.BevelWidth, 5);
     EXPECT_TRUE(window.speedBarHidden);
+}
+
+struct DamagedCase {
+    const char* lines; // under [Voice] and [Options]
+    int quietFrom, quietTo, quietDays, voiceVolume, alarmVolume, alarmFade, snoozeMinutes;
+};
+
+class DamagedAdditions : public SettingsFile, public ::testing::WithParamInterface<DamagedCase> { };
+
+// Values of the later keys are brought within their ranges; what is no number
+// or no time keeps its default, and nothing is reported.
+TEST_P(DamagedAdditions, AreClampedOrKeepTheirDefaults)
+{
+    const DamagedCase& c = GetParam();
+    writeIni(c.lines);
+    LoadSettings(window);
+    const TClockSettings& s = Settings;
+    EXPECT_EQ((std::vector<int> {
+                  s.QuietFrom, s.QuietTo, s.QuietDays, s.VoiceVolume, s.AlarmVolume, s.AlarmFade, s.SnoozeMinutes}),
+        (std::vector<int> {
+            c.quietFrom, c.quietTo, c.quietDays, c.voiceVolume, c.alarmVolume, c.alarmFade, c.snoozeMinutes}));
+    EXPECT_TRUE(fakes.errors.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, DamagedAdditions,
+    ::testing::Values(
+        DamagedCase {"[Voice]\nQuiet Hours=True\nQuiet From=23:15\nQuiet To=6:45\nQuiet Days=2\nVoice Volume=40\n"
+                     "[Options]\nAlarm Volume=75\nAlarm Fade=20\nSnooze Minutes=5\n",
+            23 * 60 + 15, 6 * 60 + 45, 2, 40, 75, 20, 5},
+        DamagedCase {"[Voice]\nQuiet From=11:30 pm\nQuiet To=12:00 AM\nQuiet Days=3\nVoice Volume=250\n"
+                     "[Options]\nAlarm Volume=-5\nAlarm Fade=61\nSnooze Minutes=0\n",
+            23 * 60 + 30, 0, 2, 100, 0, 60, 1},
+        DamagedCase {"[Voice]\nQuiet From=25:00\nQuiet To=half past six\nQuiet Days=-1\nVoice Volume=loud\n"
+                     "[Options]\nAlarm Volume=99999999999\nAlarm Fade=x\nSnooze Minutes=70000\n",
+            22 * 60, 7 * 60, 0, 100, 100, 0, 60}));
+
+TEST_F(SettingsFile, QuietHoursAreWrittenOn24Hours)
+{
+    writeIni("[Voice]\nQuiet Hours=True\nQuiet From=9:05 PM\nQuiet To=6:30\n");
+    LoadSettings(window);
+    EXPECT_TRUE(Settings.QuietHours);
+    SaveSettings(window);
+    const platform::PrivateProfile written(IniPath());
+    EXPECT_EQ(written.GetPrivateProfileString("Voice", "Quiet Hours", "", 255), "True");
+    EXPECT_EQ(written.GetPrivateProfileString("Voice", "Quiet From", "", 255), "21:05");
+    EXPECT_EQ(written.GetPrivateProfileString("Voice", "Quiet To", "", 255), "06:30");
 }
 
 TEST_F(SettingsFile, UnknownKeysAndSectionsSurviveASave)

@@ -82,6 +82,22 @@ TEST(DialogSettings, AValueNoControlOffersChecksNoneOfItsButtons)
     }
 }
 
+TEST(DialogSettings, QuietHoursShowAsTheFaceShowsTimesAndDaysOutsideTheListPickNone)
+{
+    TClockSettings s;
+    s.QuietHours = true;
+    s.QuietFrom = 21 * 60 + 45;
+    s.QuietTo = 0;
+    const OptionControls c = OptionControlsOf(s);
+    EXPECT_TRUE(c.QuietHours);
+    EXPECT_EQ(c.QuietFrom, "9:45 PM");
+    EXPECT_EQ(c.QuietTo, "12:00 AM");
+    for (const auto& [days, entry] : {std::pair {0, 0}, {1, 1}, {2, 2}, {3, -1}, {-1, -1}}) {
+        s.QuietDays = static_cast<std::int16_t>(days);
+        EXPECT_EQ(OptionControlsOf(s).QuietDays, entry) << days;
+    }
+}
+
 TEST(DialogSettings, ABevelOrStyleNoControlOffersLeavesTheSampleAsItIs)
 {
     TClockSettings s;

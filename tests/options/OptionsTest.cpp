@@ -164,7 +164,7 @@ TEST_F(OptionsDialog, LayoutCaptionsAndPages)
 {
     open();
     EXPECT_EQ(dialog->windowTitle(), "Program Options");
-    EXPECT_EQ(dialog->size(), QSize(418, 284));
+    EXPECT_EQ(dialog->size(), QSize(418, 366));
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
     const QTabWidget* notebook = control<QTabWidget>("TabbedNotebook1");
     ASSERT_EQ(notebook->count(), 3);
@@ -183,6 +183,16 @@ TEST_F(OptionsDialog, LayoutCaptionsAndPages)
         EXPECT_EQ(control(b.name)->geometry(), QRect(328, b.y, 77, 27)) << b.name;
     EXPECT_EQ(sample().geometry(), QRect(7, 160, 261, 66));
     EXPECT_EQ(sample().caption(), "12:12 PM");
+    // The notebook holds every control of every page whole.
+    for (int page = 0; page < 3; ++page) {
+        QWidget* shown = notebook->widget(page);
+        for (QWidget* widget : shown->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(shown) || widget->parentWidget() != shown)
+                continue;
+            EXPECT_TRUE(shown->rect().contains(widget->geometry()))
+                << widget->objectName().toStdString() << " outside page " << page << " of height " << shown->height();
+        }
+    }
 }
 
 TEST_F(OptionsDialog, EveryControlHasAnAccessibleName)
@@ -610,4 +620,61 @@ TEST_F(OptionsDialog, HelpOpensAtTheContextOfThePageShown)
         EXPECT_TRUE(QTest::qWaitFor([&] { return !fakes.help.requests.empty(); }));
         EXPECT_EQ(fakes.help.requests, std::vector<int> {context});
     }
+}
+
+TEST_F(OptionsDialog, QuietHoursShowTheSettingsAsTheFaceShowsTimes)
+{
+    Settings.QuietHours = true;
+    Settings.QuietFrom = 22 * 60 + 30;
+    Settings.QuietTo = 6 * 60 + 5;
+    Settings.QuietDays = 2;
+    open();
+    for (const char* name : {"QuietGroup", "QuietHours", "QuietFrom", "QuietTo", "QuietDays"}) {
+        const QRect place(control(name)->mapTo(control("VoicePage"), QPoint(0, 0)), control(name)->size());
+        EXPECT_GE(place.top(), 268) << name;
+        EXPECT_LE(place.bottom(), 330) << name;
+        EXPECT_TRUE(control(name)->isVisible()) << name;
+    }
+    EXPECT_TRUE(Checked(control<QAbstractButton>("QuietHours")));
+    EXPECT_EQ(control<QLineEdit>("QuietFrom")->text(), "10:30 PM");
+    EXPECT_EQ(control<QLineEdit>("QuietTo")->text(), "6:05 AM");
+    EXPECT_EQ(control<QComboBox>("QuietDays")->currentText(), "Weekends");
+    EXPECT_EQ(control("QuietFrom")->accessibleName(), "Quiet from");
+    EXPECT_EQ(control<QLabel>("QuietDaysLabel")->buddy(), control("QuietDays"));
+}
+
+TEST_F(OptionsDialog, QuietTimesAreTakenOnEitherDialAtOk)
+{
+    open();
+    press("QuietHours");
+    type("QuietFrom", "23:15");
+    type("QuietTo", "6:30 am");
+    QComboBox* days = control<QComboBox>("QuietDays");
+    days->setFocus();
+    QTest::keyClick(days, Qt::Key_Down);
+    close("OKBtn");
+    EXPECT_TRUE(Settings.QuietHours);
+    EXPECT_EQ(Settings.QuietFrom, 23 * 60 + 15);
+    EXPECT_EQ(Settings.QuietTo, 6 * 60 + 30);
+    EXPECT_EQ(Settings.QuietDays, 1);
+    EXPECT_TRUE(fakes.errors.messages.empty());
+}
+
+TEST_F(OptionsDialog, AQuietTimeThatIsNoTimeIsRefusedAndTheDialogStaysOpen)
+{
+    const TClockSettings before = Settings;
+    open();
+    press("QuietHours");
+    type("QuietTo", "7 o'clock");
+    QPointer<TOption> shown = dialog;
+    press("OKBtn");
+    QTest::qWait(50);
+    EXPECT_EQ(fakes.errors.messages, std::vector<std::string> {"'7 o'clock' is not a valid time"});
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Settings, before);
+    type("QuietTo", "7:45");
+    close("OKBtn");
+    EXPECT_TRUE(Settings.QuietHours);
+    EXPECT_EQ(Settings.QuietTo, 7 * 60 + 45);
 }

@@ -11,6 +11,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -353,4 +354,27 @@ TEST_F(ScreenReaderTurns, WithTheSystemVoiceGoneTheSoundFileAndRecordedWordsStil
     tickAt(3, 40);
     EXPECT_EQ(heard(), (std::vector<std::string> {File, "gate", "WAVEFILE_3", "WAVEFILE_40"}));
 }
+// Quiet hours (22:00 to 07:00 here) silence the words and the sound file of
+// the interval alike, and only inside the range.
+TEST_F(Announcement, QuietHoursSilenceTheIntervalSpeechAndSound)
+{
+    Settings.PlayWave = true;
+    Settings.BeforeAfter = 1;
+    Settings.QuietHours = true;
+    Settings.QuietFrom = 22 * 60;
+    Settings.QuietTo = 7 * 60;
+    for (const auto& [hour, minute, heard] :
+        {std::tuple {21, 59, true}, {22, 0, false}, {3, 30, false}, {6, 59, false}, {7, 0, true}}) {
+        SCOPED_TRACE(std::to_string(hour) + ":" + std::to_string(minute));
+        fakes.sound.requests.clear();
+        tickAt(hour, minute);
+        EXPECT_EQ(!fakes.sound.requests.empty(), heard);
+        EXPECT_EQ(SpeakNow, 0);
+    }
+    Settings.QuietHours = false;
+    fakes.sound.requests.clear();
+    tickAt(3, 30);
+    EXPECT_FALSE(fakes.sound.requests.empty());
+}
+
 } // namespace

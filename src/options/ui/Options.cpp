@@ -2,6 +2,7 @@
 
 #include "clock/FaceLayout.h"
 #include "clock/ProcessState.h"
+#include "clock/QuietHours.h"
 #include "info/ui/InfoWindows.h"
 #include "options/DialogSettings.h"
 #include "platform/Convert.h"
@@ -100,6 +101,7 @@ TOption::TOption(QWidget* parent)
     onClick(ui->AllShowHints, &TOption::AllShowHintsClick);
     onClick(ui->TitleRes, &TOption::TitleResClick);
     onClick(ui->TitleClock, &TOption::TitleClockClick);
+    onClick(ui->QuietHours, &TOption::QuietHoursClick);
     const auto onCheck = [this](platform::RadioButton* button, void (TOption::*handler)()) {
         connect(button, &platform::RadioButton::clickEvent, this, Handler(this, handler));
     };
@@ -120,6 +122,7 @@ TOption::TOption(QWidget* parent)
     onChange(ui->FontStyle, &TOption::FontStyleChange);
     onChange(ui->BevelOutside, &TOption::BevelOutsideChange);
     onChange(ui->BevelInside, &TOption::BevelInsideChange);
+    onChange(ui->QuietDays, &TOption::QuietDaysChange);
     connect(ui->WaveFileName, &platform::EditBox::textChanged, this, Handler(this, &TOption::WaveFileNameChange));
     connect(ui->BevelWidth, &platform::EditBox::textChanged, this, Handler(this, &TOption::BevelWidthChange));
     connect(ui->BorderWidth, &platform::EditBox::textChanged, this, Handler(this, &TOption::BorderWidthChange));
@@ -146,6 +149,12 @@ void TOption::showEvent(QShowEvent* event)
 // Every way of closing ends here: OK, Cancel, Escape and the window's close.
 void TOption::done(int result)
 {
+    // OK's own action follows its click handler: an OK refused there keeps the
+    // dialog open.
+    if (result == Accepted && okRefused_) {
+        okRefused_ = false;
+        return;
+    }
     QDialog::done(result);
     platform::RunHandler([this] { FormClose(); });
 }
@@ -170,6 +179,10 @@ void TOption::FormShow()
         ui->BeforeBtn->setChecked(true);
     if (c.AfterBtn)
         ui->AfterBtn->setChecked(true);
+    ui->QuietHours->setChecked(c.QuietHours);
+    ui->QuietFrom->setText(QString::fromStdString(c.QuietFrom));
+    ui->QuietTo->setText(QString::fromStdString(c.QuietTo));
+    ui->QuietDays->setCurrentIndex(c.QuietDays);
 
     if (c.BevelInner)
         sample.setBevelInner(static_cast<BevelPanel::Bevel>(*c.BevelInner));
@@ -254,6 +267,11 @@ void TOption::ApplyStyle(std::optional<FaceFontStyle> style)
 
 void TOption::OKBtnClick()
 {
+    // A time that is no time is refused with the conversion's message.
+    okRefused_ = true;
+    DialogSettings.QuietFrom = static_cast<std::int16_t>(QuietTimeFromText(Text(ui->QuietFrom->text())));
+    DialogSettings.QuietTo = static_cast<std::int16_t>(QuietTimeFromText(Text(ui->QuietTo->text())));
+    okRefused_ = false;
     Settings = DialogSettings;
     accept();
 }
@@ -435,6 +453,16 @@ void TOption::ParentWinClick()
 {
     if (ui->ParentWin->isChecked())
         DialogSettings.AllWindows = 2;
+}
+
+void TOption::QuietHoursClick()
+{
+    DialogSettings.QuietHours = ui->QuietHours->isChecked();
+}
+
+void TOption::QuietDaysChange()
+{
+    DialogSettings.QuietDays = static_cast<std::int16_t>(ui->QuietDays->currentIndex());
 }
 
 void TOption::FormClose()

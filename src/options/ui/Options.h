@@ -58,6 +58,8 @@ public:
     void TitleClockClick();
     void AllWinClick();
     void ParentWinClick();
+    void QuietHoursClick();
+    void QuietDaysChange();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -76,4 +78,6 @@ private:
     CustomColorList customColors_;
     // The colour dialog opens with the colour last chosen in it.
     QColor lastColor_ = Qt::black;
+    // OK's handler refused a value; the OK button's own accept is ignored.
+    bool okRefused_ = false;
 };
