@@ -54,7 +54,7 @@ AlarmClass Classify(const std::string& text, const std::optional<std::string>& f
 void PlayAlarmWav(const std::string& wav)
 {
     if (!wav.empty() && wav != NoSoundFile)
-        platform::sndPlaySound(wav, platform::SND_ASYNC);
+        platform::sndPlaySound(wav, platform::SND_ASYNC | platform::SND_ALARM);
 }
 
 void StartProgram(TAlarmRecord& r, const std::string& file)
@@ -107,7 +107,9 @@ void Fire(TAlarmRecord& r)
     const std::string& text = r.AlarmText;
     const std::optional<std::string> file = AlarmFileOf(text);
     switch (Classify(text, file)) {
-    case AlarmClass::Sound: platform::sndPlaySound(text, platform::SND_ASYNC); break;
+    case AlarmClass::Sound:
+        platform::sndPlaySound(text, platform::SND_ASYNC | platform::SND_ALARM | platform::SND_FADEIN);
+        break;
     case AlarmClass::Program:
         PlayAlarmWav(r.AlarmWav);
         StartProgram(r, *file);

@@ -5,6 +5,7 @@
 #include "platform/Convert.h"
 #include "platform/Dispatch.h"
 #include "platform/Profile.h"
+#include "platform/Services.h"
 
 #include <algorithm>
 #include <string>
@@ -128,6 +129,7 @@ void LoadSettings(SettingsWindow& window)
     s.BorderWidth = read.integer("Display", "BorderWidth", 0);
     s.SpeedBar = read.text("Display", "SpeedBar", "True") != "False";
 
+    ApplySoundVolumes();
     if (!s.SpeedBar)
         window.HideSpeedBar();
     if (!read.firstError().empty())
@@ -187,4 +189,9 @@ void SaveSettings(const SettingsWindow& window)
     } catch (const platform::EInOutError& e) {
         platform::ReportError(std::string("Settings not saved: ") + e.what());
     }
+}
+
+void ApplySoundVolumes()
+{
+    platform::services().sound->setVolumes({Settings.VoiceVolume, Settings.AlarmVolume, Settings.AlarmFade});
 }

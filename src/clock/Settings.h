@@ -79,3 +79,7 @@ void LoadSettings(SettingsWindow& window);
 // Writes every key in one atomic replacement of the file. A file that cannot be
 // written is reported on standard error and in the error box; the caller goes on.
 void SaveSettings(const SettingsWindow& window);
+
+// Gives the sound player the volumes and the fade of Settings; each sound
+// takes them when it is asked for.
+void ApplySoundVolumes();

@@ -2,6 +2,7 @@
 #include "clock/ProcessState.h"
 #include "clock/QuietHours.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -59,5 +60,8 @@ OptionControls OptionControlsOf(const TClockSettings& s)
     c.QuietTo = ShownQuietTime(s.QuietTo);
     if (s.QuietDays >= QuietEveryDay && s.QuietDays <= QuietWeekends)
         c.QuietDays = s.QuietDays;
+    c.VoiceVolume = std::clamp<int>(s.VoiceVolume, 0, MaxVolume);
+    c.AlarmVolume = std::clamp<int>(s.AlarmVolume, 0, MaxVolume);
+    c.AlarmFade = std::to_string(s.AlarmFade);
     return c;
 }

@@ -39,5 +39,7 @@ struct OptionControls {
     bool QuietHours = false;
     std::string QuietFrom, QuietTo; // as the face shows times
     int QuietDays = -1; // the entry of the days list, -1 for none
+    int VoiceVolume = 0, AlarmVolume = 0; // the sliders, in percent
+    std::string AlarmFade;
 };
 OptionControls OptionControlsOf(const TClockSettings& settings);

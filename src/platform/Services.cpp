@@ -20,6 +20,7 @@ public:
     bool playImage(std::span<const std::uint8_t>, unsigned) override { return false; }
     void messageBeep() override { }
     void playSequence(std::vector<SoundPart>) override { }
+    void setVolumes(const SoundVolumes&) override { }
 };
 
 class NoScreenReader : public ScreenReader {

@@ -25,6 +25,19 @@ constexpr unsigned SND_SYNC = 0;
 constexpr unsigned SND_ASYNC = 1;
 constexpr unsigned SND_MEMORY = 4;
 constexpr unsigned SND_NOSTOP = 16;
+// The kind of a sound, beside those flags: each kind plays at its own volume.
+constexpr unsigned SND_VOICE = 0x10000; // the spoken time and the interval sound
+constexpr unsigned SND_ALARM = 0x20000; // alarm and timer sounds
+// With SND_ALARM: rises from silence over the alarm fade.
+constexpr unsigned SND_FADEIN = 0x40000;
+
+// Volumes of the kinds in percent of full level (any other sound plays as
+// decoded), and the alarm fade in seconds.
+struct SoundVolumes {
+    int voice = 100;
+    int alarm = 100;
+    int fadeSeconds = 0;
+};
 
 // One sound of a queued sequence: a RIFF wave image, copied, or else a name as
 // playName takes it.
@@ -34,6 +47,7 @@ struct SoundPart {
     std::string name;
     // Runs on the player's thread when the sequence reaches this part.
     std::function<void()> reached;
+    unsigned kind = 0; // SND_VOICE or SND_ALARM, with SND_FADEIN
 };
 
 class SoundPlayer {
@@ -53,6 +67,9 @@ public:
     // those synchronous plays to return: it neither stops the sequence nor is
     // refused for it.
     virtual void playSequence(std::vector<SoundPart> parts) = 0;
+    // Each sound asked for from now on plays at these volumes; one already
+    // asked for keeps its level.
+    virtual void setVolumes(const SoundVolumes& volumes) = 0;
 };
 
 // The desktop's screen reader: whether one runs, whether its speech is sounding,

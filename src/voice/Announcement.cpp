@@ -17,6 +17,7 @@ void PlayWaveFile(std::vector<platform::SoundPart>& phrase)
 {
     platform::SoundPart part;
     part.name = Settings.WaveFile.str();
+    part.kind = platform::SND_VOICE;
     phrase.push_back(std::move(part));
 }
 

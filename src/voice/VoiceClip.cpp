@@ -7,6 +7,7 @@ void PlayClip(std::string_view name, std::string_view type, std::vector<platform
     // Loaded for this phrase only: the player keeps its own copy.
     platform::SoundPart part;
     part.memory = true;
+    part.kind = platform::SND_VOICE;
     if (const auto clip = platform::FindResource(type, name))
         part.image.assign(clip->begin(), clip->end());
     phrase.push_back(std::move(part));

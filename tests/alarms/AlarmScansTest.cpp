@@ -74,8 +74,11 @@ protected:
     {
         Log log;
         for (const auto& request : fakes.sound.requests) {
+            const unsigned kind = request.flags & (platform::SND_ALARM | platform::SND_FADEIN);
+            const unsigned flags = request.flags & ~kind;
             log.push_back("play " + request.name
-                + (request.flags == platform::SND_ASYNC ? " async" : " flags " + std::to_string(request.flags)));
+                + (flags == platform::SND_ASYNC ? " async" : " flags " + std::to_string(flags))
+                + (kind & platform::SND_ALARM ? " alarm" : "") + (kind & platform::SND_FADEIN ? " fading" : ""));
         }
         for (const auto& start : fakes.launcher.starts) {
             log.push_back("start " + start.commandLine
@@ -166,19 +169,19 @@ TEST_P(AlarmScanTable, DoesWhatTheTextSaysAtItsMoment)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AlarmScanTable,
-    ::testing::Values(
-        ScanCase {"SoundPlaysItselfNotItsWav", "$D/chime.wav", "$D/x.wav", At::Fire, {"play $D/chime.wav async"}},
-        ScanCase {"OggSoundFile", "$D/bell.oga", "NONE", At::Fire, {"play $D/bell.oga async"}},
+    ::testing::Values(ScanCase {"SoundPlaysItselfNotItsWav", "$D/chime.wav", "$D/x.wav", At::Fire,
+                          {"play $D/chime.wav async alarm fading"}},
+        ScanCase {"OggSoundFile", "$D/bell.oga", "NONE", At::Fire, {"play $D/bell.oga async alarm fading"}},
         ScanCase {"ProgramWithItsSound", "$D/prog -v 'a b'", "$D/x.wav", At::Fire,
-            {"play $D/x.wav async", "start $D/prog -v 'a b' normal"}},
+            {"play $D/x.wav async alarm", "start $D/prog -v 'a b' normal"}},
         ScanCase {"ProgramMinimised", "$D/prog", "NONE", At::Fire, {"start $D/prog minimised"}, true},
         ScanCase {"ProgramWithABlankInItsName", "$D/my prog", "NONE", At::Fire, {"start '$D/my prog' normal"}},
         ScanCase {"ProgramNamedAsWritten", "$D/it's -x", "NONE", At::Fire, {"start '$D/it'\\''s' -x normal"}},
         ScanCase {"Command", "cmd playvoice 15min", "$D/x.wav", At::Fire,
-            {"play $D/x.wav async", "PlayVoice on", "HowOften 15"}},
+            {"play $D/x.wav async alarm", "PlayVoice on", "HowOften 15"}},
         ScanCase {"CommandWithEmptySound", "CMD 45MIN", "", At::Fire, {"HowOften 5"}},
         ScanCase {"Console", "DOS /opt/run.sh /ALL x", "$D/x.wav", At::Fire,
-            {"play $D/x.wav async", "close clock", "leave /opt/run.sh | /ALL x"}},
+            {"play $D/x.wav async alarm", "close clock", "leave /opt/run.sh | /ALL x"}},
         ScanCase {
             "ConsoleWithoutParameters", "dos /opt/run.sh", "NONE", At::Fire, {"close clock", "leave /opt/run.sh | "}},
         ScanCase {
@@ -189,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AlarmScanTable,
         ScanCase {"ProgramClosed", "$D/prog -v", "$D/x.wav", At::Stop, {"close 4242"}},
         ScanCase {"SoundAlarmClosedAlike", "$D/chime.wav", "NONE", At::Stop, {"close 4242"}},
         ScanCase {"CommandSwitchesOff", "cmd playvoice playwave 15min after", "$D/x.wav", At::Stop,
-            {"play $D/x.wav async", "PlayVoice off", "PlayWave off"}, false, true},
+            {"play $D/x.wav async alarm", "PlayVoice off", "PlayWave off"}, false, true},
         ScanCase {"CommandWithEmptySoundAtStop", "cmd playvoice", "", At::Stop, {"PlayVoice off"}, false, true},
         ScanCase {"ConsoleAtStop", "DOS /opt/run.sh", "$D/x.wav", At::Stop, {}},
         ScanCase {"MessageAtStop", "Call Anna", "$D/x.wav", At::Stop, {}},

@@ -110,7 +110,7 @@ TEST_F(MessageWindow, SoundOnTheFirstFiveTicksOfEveryMinute)
     EXPECT_EQ(soundedTicks, (std::vector<int> {1, 2, 3, 4, 5, 61, 62, 63, 64, 65, 121, 122, 123, 124, 125}));
     for (const auto& request : fakes.sound.requests) {
         EXPECT_EQ(request.name, "/sounds/kettle.wav");
-        EXPECT_EQ(request.flags, SND_ASYNC | SND_NOSTOP);
+        EXPECT_EQ(request.flags, SND_ASYNC | SND_NOSTOP | platform::SND_ALARM | platform::SND_FADEIN);
     }
 }
 

@@ -131,6 +131,9 @@ const ContextCase ContextCases[] = {
     {45, {"count-down timer", "Start timer", "Finished", "sound"}},
     {46, {"hours", "minutes", "seconds", "Set timer time"}},
     {241, {"Quiet hours", "From", "To", "Days", "midnight"}},
+    {242, {"Voice volume", "next sound"}},
+    {243, {"Alarm volume", "count-down"}},
+    {244, {"Fade in", "60", "message window"}},
 };
 
 } // namespace

@@ -98,6 +98,20 @@ TEST(DialogSettings, QuietHoursShowAsTheFaceShowsTimesAndDaysOutsideTheListPickN
     }
 }
 
+TEST(DialogSettings, VolumesShowWithinTheSlidersAndTheFadeAsANumber)
+{
+    TClockSettings s;
+    for (const auto& [stored, shown] : {std::pair {0, 0}, {45, 45}, {100, 100}, {130, 100}, {-4, 0}}) {
+        s.VoiceVolume = static_cast<std::int16_t>(stored);
+        s.AlarmVolume = static_cast<std::int16_t>(100 - stored);
+        const OptionControls c = OptionControlsOf(s);
+        EXPECT_EQ(c.VoiceVolume, shown) << stored;
+        EXPECT_EQ(c.AlarmVolume, std::clamp(100 - stored, 0, 100)) << stored;
+    }
+    s.AlarmFade = 25;
+    EXPECT_EQ(OptionControlsOf(s).AlarmFade, "25");
+}
+
 TEST(DialogSettings, ABevelOrStyleNoControlOffersLeavesTheSampleAsItIs)
 {
     TClockSettings s;

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -164,7 +165,7 @@ TEST_F(OptionsDialog, LayoutCaptionsAndPages)
 {
     open();
     EXPECT_EQ(dialog->windowTitle(), "Program Options");
-    EXPECT_EQ(dialog->size(), QSize(418, 366));
+    EXPECT_EQ(dialog->size(), QSize(418, 461));
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
     const QTabWidget* notebook = control<QTabWidget>("TabbedNotebook1");
     ASSERT_EQ(notebook->count(), 3);
@@ -677,4 +678,53 @@ TEST_F(OptionsDialog, AQuietTimeThatIsNoTimeIsRefusedAndTheDialogStaysOpen)
     close("OKBtn");
     EXPECT_TRUE(Settings.QuietHours);
     EXPECT_EQ(Settings.QuietTo, 7 * 60 + 45);
+}
+
+TEST_F(OptionsDialog, VolumesAndFadeShowTheSettingsAndReachThePlayerAtOk)
+{
+    Settings.VoiceVolume = 35;
+    Settings.AlarmVolume = 80;
+    Settings.AlarmFade = 12;
+    open();
+    for (const char* name : {"VolumeGroup", "VoiceVolume", "AlarmVolume", "AlarmFade"}) {
+        const QRect place(control(name)->mapTo(control("VoicePage"), QPoint(0, 0)), control(name)->size());
+        EXPECT_GE(place.top(), 335) << name;
+        EXPECT_LE(place.bottom(), 425) << name;
+    }
+    QSlider* voice = control<QSlider>("VoiceVolume");
+    QSlider* alarm = control<QSlider>("AlarmVolume");
+    EXPECT_EQ(voice->value(), 35);
+    EXPECT_EQ(control<QLabel>("VoiceVolumeText")->text(), "35 %");
+    EXPECT_EQ(alarm->value(), 80);
+    EXPECT_EQ(control<QLabel>("AlarmVolumeText")->text(), "80 %");
+    EXPECT_EQ(control<QLineEdit>("AlarmFade")->text(), "12");
+    EXPECT_EQ(voice->accessibleName(), "Voice volume");
+    EXPECT_EQ(control<QLabel>("AlarmFadeLabel")->buddy(), control("AlarmFade"));
+
+    voice->setFocus();
+    QTest::keyClick(voice, Qt::Key_PageUp);
+    QTest::keyClick(alarm, Qt::Key_End);
+    EXPECT_EQ(control<QLabel>("AlarmVolumeText")->text(), "100 %");
+    type("AlarmFade", "75");
+    EXPECT_EQ(fakes.sound.volumes.voice, 100) << "the player hears of it only at OK";
+    close("OKBtn");
+    EXPECT_EQ(Settings.VoiceVolume, 45);
+    EXPECT_EQ(Settings.AlarmVolume, 100);
+    EXPECT_EQ(Settings.AlarmFade, 60);
+    EXPECT_EQ(fakes.sound.volumes.voice, 45);
+    EXPECT_EQ(fakes.sound.volumes.alarm, 100);
+    EXPECT_EQ(fakes.sound.volumes.fadeSeconds, 60);
+}
+
+TEST_F(OptionsDialog, AFadeThatIsNoNumberIsRefusedAndTheDialogStaysOpen)
+{
+    open();
+    type("AlarmFade", "");
+    press("OKBtn");
+    QTest::qWait(50);
+    EXPECT_EQ(fakes.errors.messages, std::vector<std::string> {"'' is not a valid integer value"});
+    EXPECT_TRUE(dialog->isVisible());
+    type("AlarmFade", "5");
+    close("OKBtn");
+    EXPECT_EQ(Settings.AlarmFade, 5);
 }

@@ -23,7 +23,8 @@ void RecordingSoundPlayer::playSequence(std::vector<platform::SoundPart> parts)
 {
     const int sequence = ++sequences;
     for (auto& part : parts) {
-        const unsigned flags = part.memory ? platform::SND_MEMORY | platform::SND_SYNC : platform::SND_SYNC;
+        const unsigned flags
+            = (part.memory ? platform::SND_MEMORY | platform::SND_SYNC : platform::SND_SYNC) | part.kind;
         requests.push_back({std::move(part.name), std::move(part.image), flags, part.memory, sequence});
         if (part.reached)
             part.reached();

@@ -37,10 +37,12 @@ public:
     bool playImage(std::span<const std::uint8_t> image, unsigned flags) override;
     void messageBeep() override { ++beeps; }
     void playSequence(std::vector<platform::SoundPart> parts) override;
+    void setVolumes(const platform::SoundVolumes& given) override { volumes = given; }
 
     std::vector<Request> requests;
     int beeps = 0;
     int sequences = 0;
+    platform::SoundVolumes volumes;
 };
 
 // A screen reader told what to answer; the speech watch's check is called by

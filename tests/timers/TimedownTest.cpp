@@ -196,7 +196,7 @@ TEST_F(CountDownWindow, CountsDownThenLocksBlinksAndSoundsFiveTicksAMinute)
     EXPECT_TRUE(window->tickTimer().isActive());
     ASSERT_EQ(sounds(), 1u);
     EXPECT_EQ(fakes.sound.requests[0].name, ""); // the default sound
-    EXPECT_EQ(fakes.sound.requests[0].flags, platform::SND_ASYNC | platform::SND_NOSTOP);
+    EXPECT_EQ(fakes.sound.requests[0].flags, platform::SND_ASYNC | platform::SND_NOSTOP | platform::SND_ALARM);
     EXPECT_EQ(fakes.desktop.raised, std::vector<platform::WindowId> {static_cast<platform::WindowId>(window->winId())});
     later(1.0);
     EXPECT_EQ(shown(), "");

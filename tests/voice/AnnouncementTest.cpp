@@ -29,11 +29,11 @@ std::vector<std::string> Heard(const testing_support::RecordingSoundPlayer& play
     for (const auto& request : player.requests) {
         EXPECT_EQ(request.sequence, 1);
         if (!request.memory) {
-            EXPECT_EQ(request.flags, platform::SND_SYNC) << request.name;
+            EXPECT_EQ(request.flags, platform::SND_SYNC | platform::SND_VOICE) << request.name;
             heard.push_back("file:" + request.name);
             continue;
         }
-        EXPECT_EQ(request.flags, platform::SND_MEMORY | platform::SND_SYNC);
+        EXPECT_EQ(request.flags, platform::SND_MEMORY | platform::SND_SYNC | platform::SND_VOICE);
         std::string which = "unknown clip";
         for (const auto& name : names) {
             const auto clip = platform::FindResource("WAVEFILE", name);

@@ -71,7 +71,8 @@ void TMsgAlrm::Timer1Timer()
         AlarmTime->setText("60");
     const std::int32_t counter = platform::StrToInt(AlarmTime->text().toStdString());
     if (counter > 55 && AlarmWav->text() != NoSoundFile)
-        platform::sndPlaySound(AlarmWav->text().toStdString(), platform::SND_ASYNC | platform::SND_NOSTOP);
+        platform::sndPlaySound(AlarmWav->text().toStdString(),
+            platform::SND_ASYNC | platform::SND_NOSTOP | platform::SND_ALARM | platform::SND_FADEIN);
     AlarmTime->setText(QString::fromStdString(platform::IntToStr(counter - 1)));
 }
 

@@ -41,11 +41,23 @@ std::int32_t ColorValue(const QColor& color)
     return color.red() | color.green() << 8 | color.blue() << 16;
 }
 
+// A number typed into a spin edit, brought within low..high; a text that is
+// no number is refused with the conversion's message.
+std::int16_t BoundedFromText(const QString& text, int low, int high)
+{
+    return static_cast<std::int16_t>(std::clamp<std::int32_t>(platform::StrToInt(Text(text)), low, high));
+}
+
 // A width typed into a spin edit; a number too large for the setting keeps
 // the largest value it holds rather than wrapping round.
 std::int16_t WidthFromText(const QString& text)
 {
-    return static_cast<std::int16_t>(std::clamp<std::int32_t>(platform::StrToInt(Text(text)), INT16_MIN, INT16_MAX));
+    return BoundedFromText(text, INT16_MIN, INT16_MAX);
+}
+
+QString PercentText(int percent)
+{
+    return QString("%1 %").arg(percent);
 }
 
 QFont SansFont(int pixels)
@@ -123,6 +135,8 @@ TOption::TOption(QWidget* parent)
     onChange(ui->BevelOutside, &TOption::BevelOutsideChange);
     onChange(ui->BevelInside, &TOption::BevelInsideChange);
     onChange(ui->QuietDays, &TOption::QuietDaysChange);
+    connect(ui->VoiceVolume, &QSlider::valueChanged, this, Handler(this, &TOption::VoiceVolumeChange));
+    connect(ui->AlarmVolume, &QSlider::valueChanged, this, Handler(this, &TOption::AlarmVolumeChange));
     connect(ui->WaveFileName, &platform::EditBox::textChanged, this, Handler(this, &TOption::WaveFileNameChange));
     connect(ui->BevelWidth, &platform::EditBox::textChanged, this, Handler(this, &TOption::BevelWidthChange));
     connect(ui->BorderWidth, &platform::EditBox::textChanged, this, Handler(this, &TOption::BorderWidthChange));
@@ -183,6 +197,9 @@ void TOption::FormShow()
     ui->QuietFrom->setText(QString::fromStdString(c.QuietFrom));
     ui->QuietTo->setText(QString::fromStdString(c.QuietTo));
     ui->QuietDays->setCurrentIndex(c.QuietDays);
+    ui->VoiceVolume->setValue(c.VoiceVolume);
+    ui->AlarmVolume->setValue(c.AlarmVolume);
+    ui->AlarmFade->setText(QString::fromStdString(c.AlarmFade));
 
     if (c.BevelInner)
         sample.setBevelInner(static_cast<BevelPanel::Bevel>(*c.BevelInner));
@@ -271,8 +288,10 @@ void TOption::OKBtnClick()
     okRefused_ = true;
     DialogSettings.QuietFrom = static_cast<std::int16_t>(QuietTimeFromText(Text(ui->QuietFrom->text())));
     DialogSettings.QuietTo = static_cast<std::int16_t>(QuietTimeFromText(Text(ui->QuietTo->text())));
+    DialogSettings.AlarmFade = BoundedFromText(ui->AlarmFade->text(), 0, MaxAlarmFade);
     okRefused_ = false;
     Settings = DialogSettings;
+    ApplySoundVolumes();
     accept();
 }
 
@@ -463,6 +482,18 @@ void TOption::QuietHoursClick()
 void TOption::QuietDaysChange()
 {
     DialogSettings.QuietDays = static_cast<std::int16_t>(ui->QuietDays->currentIndex());
+}
+
+void TOption::VoiceVolumeChange()
+{
+    DialogSettings.VoiceVolume = static_cast<std::int16_t>(ui->VoiceVolume->value());
+    ui->VoiceVolumeText->setText(PercentText(DialogSettings.VoiceVolume));
+}
+
+void TOption::AlarmVolumeChange()
+{
+    DialogSettings.AlarmVolume = static_cast<std::int16_t>(ui->AlarmVolume->value());
+    ui->AlarmVolumeText->setText(PercentText(DialogSettings.AlarmVolume));
 }
 
 void TOption::FormClose()

@@ -60,6 +60,8 @@ public:
     void ParentWinClick();
     void QuietHoursClick();
     void QuietDaysChange();
+    void VoiceVolumeChange();
+    void AlarmVolumeChange();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "platform/Resources.h"
 #include "platform/sound/AlsaDevice.h"
+#include "platform/sound/Gain.h"
 #include "platform/sound/SoundFile.h"
 
 #include <cerrno>
@@ -72,6 +73,7 @@ public:
     bool playImage(std::span<const std::uint8_t> image, unsigned flags) override;
     void messageBeep() override;
     void playSequence(std::vector<SoundPart> parts) override;
+    void setVolumes(const SoundVolumes& volumes) override;
 
 private:
     struct Request {
@@ -79,6 +81,8 @@ private:
         std::vector<SoundPart> sequence; // opened one by one as they play
         bool isSequence = false;
         std::uint64_t id = 0;
+        unsigned flags = 0; // of a single sound: its kind
+        SoundVolumes volumes; // as they were when it was asked for
         bool plays() const { return sound || isSequence; }
     };
 
@@ -91,7 +95,7 @@ private:
     bool submit(Request request, unsigned flags);
 
     void run();
-    void play(SoundFile& sound);
+    void play(SoundFile& sound, const sound::SoundLevel& level);
     bool interrupted();
     bool interruptedLocked() const;
     void nap(std::chrono::microseconds length);
@@ -109,6 +113,7 @@ private:
     std::uint64_t submitted_ = 0;
     std::uint64_t finished_ = 0; // every request up to this one is over
     std::uint64_t lastSequence_ = 0;
+    SoundVolumes volumes_;
     bool quitting_ = false;
     SteadyClock::time_point quitBy_ {};
 
@@ -161,6 +166,12 @@ void AlsaSoundPlayer::playSequence(std::vector<SoundPart> parts)
     request.sequence = std::move(parts);
     request.isSequence = true;
     submit(std::move(request), SND_ASYNC);
+}
+
+void AlsaSoundPlayer::setVolumes(const SoundVolumes& volumes)
+{
+    const std::lock_guard lock(mutex_);
+    volumes_ = volumes;
 }
 
 std::optional<std::string> AlsaSoundPlayer::themeFile(std::string_view name) const
@@ -241,6 +252,8 @@ bool AlsaSoundPlayer::submit(Request request, unsigned flags)
     }
     const std::uint64_t id = ++submitted_;
     request.id = id;
+    request.flags = flags;
+    request.volumes = volumes_;
     if (request.isSequence)
         lastSequence_ = id;
     queue_.push_back(std::move(request));
@@ -276,7 +289,7 @@ void AlsaSoundPlayer::run()
         requestOver_.notify_all();
         lock.unlock();
         if (request.sound) {
-            play(*request.sound);
+            play(*request.sound, sound::LevelOf(request.flags, request.volumes));
         } else if (request.isSequence) {
             for (const SoundPart& part : request.sequence) {
                 if (interrupted())
@@ -284,7 +297,7 @@ void AlsaSoundPlayer::run()
                 if (part.reached)
                     part.reached();
                 if (const auto sound = open(part))
-                    play(*sound);
+                    play(*sound, sound::LevelOf(part.kind, request.volumes));
             }
         } else {
             device_.discard();
@@ -306,13 +319,16 @@ void AlsaSoundPlayer::run()
     requestOver_.notify_all();
 }
 
-void AlsaSoundPlayer::play(SoundFile& sound)
+void AlsaSoundPlayer::play(SoundFile& sound, const sound::SoundLevel& level)
 {
     if (!device_.prepare(sound.rate(), sound.channels()))
         return;
     const auto channels = static_cast<std::size_t>(sound.channels());
     std::vector<std::int16_t> buffer(device_.periodFrames() * channels);
+    sound::GainStage gain(level, sound.rate(), sound.channels());
     while (const std::size_t frames = sound.read(buffer)) {
+        if (!gain.unity())
+            gain.apply(std::span(buffer).first(frames * channels));
         const std::int16_t* next = buffer.data();
         std::size_t left = frames;
         while (left > 0) {

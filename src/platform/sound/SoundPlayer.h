@@ -19,7 +19,8 @@ struct SoundPlayerOptions {
 
 // The wave player on the ALSA device "default", decoding with libsndfile: one
 // player thread keeps the device open between sounds. With no device every
-// sound is silent, after one warning on standard error.
+// sound is silent, after one warning on standard error. Each sound plays at
+// the volume of its kind, as a gain on its decoded samples.
 std::unique_ptr<SoundPlayer> CreateSoundPlayer(SoundPlayerOptions options = {});
 
 } // namespace platform

@@ -115,7 +115,7 @@ void TTimerDown::Timer1Timer()
     ShowTimeLeft(blink_ ? "00:00:00" : "");
     if (cycle_.tick()) {
         BringToFront();
-        platform::sndPlaySound(soundPath_, platform::SND_ASYNC | platform::SND_NOSTOP);
+        platform::sndPlaySound(soundPath_, platform::SND_ASYNC | platform::SND_NOSTOP | platform::SND_ALARM);
     }
 }
 

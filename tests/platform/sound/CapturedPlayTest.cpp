@@ -16,16 +16,22 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace {
 
+using platform::SND_ALARM;
 using platform::SND_ASYNC;
+using platform::SND_FADEIN;
 using platform::SND_MEMORY;
 using platform::SND_SYNC;
+using platform::SND_VOICE;
 using Samples = std::vector<std::int16_t>;
 
 std::vector<std::uint8_t> Clip(const char* name)
@@ -56,6 +62,26 @@ Samples Joined(std::initializer_list<Samples> parts)
     return ::testing::AssertionSuccess();
 }
 
+// The samples at a gain, rounded as the player rounds them; with a fade of
+// fadeFrames the gain rises from 0 over those frames (mono).
+Samples AtGain(const Samples& samples, double gain, std::size_t fadeFrames = 0)
+{
+    Samples out;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double rise = i < fadeFrames ? static_cast<double>(i) / static_cast<double>(fadeFrames) : 1.0;
+        out.push_back(static_cast<std::int16_t>(std::lround(samples[i] * gain * rise)));
+    }
+    return out;
+}
+
+int Peak(std::span<const std::int16_t> samples)
+{
+    int peak = 0;
+    for (const std::int16_t sample : samples)
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    return peak;
+}
+
 class CapturedPlay : public ::testing::Test {
 protected:
     void SetUp() override { options.themeFolder = testing_support::NewFolder("theme"); }
@@ -75,20 +101,27 @@ protected:
 };
 
 // The capture device runs dry at once, so each word starts it afresh; that
-// nothing comes between the words in real time is a real-time test's.
+// nothing comes between the words in real time is a real-time test's. The
+// words play at the voice volume.
 TEST_F(CapturedPlay, APhraseIsItsClipsInOrderEachWhole)
 {
     testing_support::FakeServices fakes;
     Settings = TClockSettings {};
     Settings.PlayVoice = true;
     Settings.HowOften = 1;
-    const Samples captured = capture([&](platform::SoundPlayer& player) {
-        platform::services().sound = &player;
-        AnnouncementStep(3, 45);
-        platform::services().sound = &fakes.sound;
-    });
-    const auto word = [](const char* name) { return sound_test::Started(11025, 1, sound_test::Samples8(Clip(name))); };
-    EXPECT_TRUE(SameSamples(captured, Joined({word("WAVEFILE_3"), word("WAVEFILE_40"), word("WAVEFILE_5")})));
+    for (const int volume : {100, 30}) {
+        SCOPED_TRACE(volume);
+        const Samples captured = capture([&](platform::SoundPlayer& player) {
+            player.setVolumes({volume, 100, 0});
+            platform::services().sound = &player;
+            AnnouncementStep(3, 45);
+            platform::services().sound = &fakes.sound;
+        });
+        const auto word = [&](const char* name) {
+            return sound_test::Started(11025, 1, AtGain(sound_test::Samples8(Clip(name)), volume / 100.0));
+        };
+        EXPECT_TRUE(SameSamples(captured, Joined({word("WAVEFILE_3"), word("WAVEFILE_40"), word("WAVEFILE_5")})));
+    }
 }
 
 TEST_F(CapturedPlay, AnImageEndsWhereItsRiffLengthSays)
@@ -98,6 +131,59 @@ TEST_F(CapturedPlay, AnImageEndsWhereItsRiffLengthSays)
     const Samples captured
         = capture([&](platform::SoundPlayer& player) { EXPECT_TRUE(player.playImage(image, SND_MEMORY | SND_SYNC)); });
     EXPECT_TRUE(SameSamples(captured, sound_test::Started(11025, 1, sound_test::Samples8(Clip("WAVEFILE_7")))));
+}
+
+// Each kind plays at its own volume and a sound of no kind as decoded. The
+// level is taken when a sound is asked for: a change reaches the next sound,
+// and one already asked for keeps its level.
+TEST_F(CapturedPlay, EachKindPlaysAtItsVolumeAsItWasWhenAskedFor)
+{
+    const std::string tone = testing_support::NewFolder("levels") + "tone.wav";
+    const Samples samples = sound_test::WriteWave(tone, 8000, 1, 800, 3);
+    const Samples captured = capture([&](platform::SoundPlayer& player) {
+        player.setVolumes({50, 25, 9});
+        EXPECT_TRUE(player.playName(tone, SND_SYNC | SND_VOICE));
+        EXPECT_TRUE(player.playName(tone, SND_SYNC | SND_ALARM));
+        EXPECT_TRUE(player.playName(tone, SND_SYNC));
+        player.setVolumes({100, 80, 9});
+        EXPECT_TRUE(player.playName(tone, SND_SYNC | SND_VOICE));
+        EXPECT_TRUE(player.playName(tone, SND_ASYNC | SND_ALARM));
+        player.setVolumes({10, 10, 9});
+    });
+    const auto at = [&](double gain) { return sound_test::Started(8000, 1, AtGain(samples, gain)); };
+    ASSERT_TRUE(SameSamples(captured, Joined({at(0.5), at(0.25), at(1), at(1), at(0.8)})));
+    const std::size_t one = at(1).size();
+    const int peak = Peak(samples);
+    for (const auto& [index, gain] : {std::pair {0, 0.5}, {1, 0.25}, {2, 1.0}, {4, 0.8}})
+        EXPECT_NEAR(Peak(std::span(captured).subspan(index * one, one)), peak * gain, 1) << index;
+}
+
+// A fading alarm rises from silence to its volume over the fade, frame by
+// frame across the player's buffers, then stays there; the loudest sample
+// never passes what the alarm volume gives.
+TEST_F(CapturedPlay, AFadingAlarmRisesFromSilenceOverTheFade)
+{
+    constexpr int Rate = 8000;
+    Samples square(3 * Rate);
+    for (std::size_t i = 0; i < square.size(); ++i)
+        square[i] = i % 2 ? 32767 : -32768;
+    const auto image = sound_test::WaveImage(Rate, 1, square);
+    const Samples captured = capture([&](platform::SoundPlayer& player) {
+        player.setVolumes({100, 60, 2});
+        EXPECT_TRUE(player.playImage(image, SND_MEMORY | SND_SYNC | SND_ALARM | SND_FADEIN));
+        EXPECT_TRUE(player.playImage(image, SND_MEMORY | SND_SYNC | SND_ALARM));
+    });
+    const Samples fading = sound_test::Started(Rate, 1, AtGain(square, 0.6, 2 * Rate));
+    ASSERT_TRUE(SameSamples(captured, Joined({fading, sound_test::Started(Rate, 1, AtGain(square, 0.6))})));
+    // The envelope, a tenth of a second at a time.
+    const std::size_t lead = fading.size() - square.size();
+    const std::size_t window = Rate / 10;
+    for (std::size_t at = 0; at + window <= square.size(); at += window) {
+        const double end = static_cast<double>(at + window - 1) / (2 * Rate);
+        const int expected = static_cast<int>(std::lround(32768 * 0.6 * std::min(end, 1.0)));
+        EXPECT_NEAR(Peak(std::span(captured).subspan(lead + at, window)), expected, 2) << at;
+    }
+    EXPECT_LE(Peak(captured), std::lround(32768 * 0.6));
 }
 
 // Sounds of every shape libsndfile reads reach the device as decoded, also
