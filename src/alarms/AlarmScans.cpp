@@ -90,14 +90,6 @@ void LeaveToRun(const std::string& text)
     Process.InstalledAlarmWindows->CloseClock();
 }
 
-void ShowMessage(const TAlarmRecord& r)
-{
-    if (Process.InstalledAlarmWindows)
-        Process.InstalledAlarmWindows->ShowMessageAlarm(r.AlarmWav, r.AlarmText);
-    else
-        std::cerr << "horavox: message alarm not shown: " << r.AlarmText.str() << '\n';
-}
-
 void Fire(TAlarmRecord& r)
 {
     ComputeStopAt(r);
@@ -122,7 +114,7 @@ void Fire(TAlarmRecord& r)
         PlayAlarmWav(r.AlarmWav);
         LeaveToRun(text);
         break;
-    case AlarmClass::Message: ShowMessage(r); break;
+    case AlarmClass::Message: OpenMessageWindow(r.AlarmWav, r.AlarmText); break;
     }
 }
 
@@ -224,4 +216,12 @@ void ScanAlarms(platform::TDateTime minuteStamp)
     CatchUpMissedAlarms(minuteStamp);
     StopScan(minuteStamp);
     FireScan(minuteStamp);
+}
+
+void OpenMessageWindow(const std::string& alarmWav, const std::string& text)
+{
+    if (Process.InstalledAlarmWindows)
+        Process.InstalledAlarmWindows->ShowMessageAlarm(alarmWav, text);
+    else
+        std::cerr << "horavox: message alarm not shown: " << text << '\n';
 }

@@ -37,6 +37,8 @@ public:
 // Without windows a message alarm or a console program is reported on
 // standard error and nothing else happens.
 void InstallAlarmWindows(AlarmWindows* windows);
+// A message window through the installed windows, as a message alarm opens it.
+void OpenMessageWindow(const std::string& alarmWav, const std::string& text);
 
 // For every active Once, Recurs or Daily alarm whose StopAt is minuteStamp:
 // a file alarm's started program is asked to close its windows (only when the

@@ -3,6 +3,7 @@
 #include "alarms/AlarmRecord.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/ConsoleProgram.h"
+#include "alarms/Snooze.h"
 #include "clock/Settings.h"
 #include "platform/DateTime.h"
 #include "platform/Services.h"
@@ -89,6 +90,8 @@ struct ProcessState {
     std::function<std::vector<RunningTimer>()> RunningTimers;
     // Set by a "DOS" alarm; run once the clock has closed.
     std::optional<ConsoleProgram> PendingConsoleProgram;
+    // Message windows put off by Snooze, in the order they were put off.
+    std::vector<SnoozedMessage> SnoozedMessages;
 };
 
 extern ProcessState Process;

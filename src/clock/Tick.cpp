@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmScans.h"
 #include "alarms/NextOccurrence.h"
+#include "alarms/Snooze.h"
 #include "clock/ClockReading.h"
 #include "clock/ProcessState.h"
 #include "titlebar/TitleBar.h"
@@ -23,6 +24,7 @@ void ClockTick(TickWork& work)
         if (titleBar)
             RefreshTitleCaption();
     }
+    ShowDueSnoozes(LastReading);
     if (ClockMinute == LastMinute)
         return;
     LastMinute = ClockMinute;

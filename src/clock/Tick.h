@@ -17,6 +17,7 @@ public:
 
 // One tick of the main window's timer: completes the first activation when
 // none came, reads the clock once, keeps the title bar current, refreshes the
-// face when its text can have changed and, at a new minute only, refits,
+// face when its text can have changed, shows snoozed messages that are due
+// and, at a new minute only, refits,
 // speaks, recomputes the alarms once after start-up and scans them.
 void ClockTick(TickWork& work);

@@ -63,5 +63,6 @@ OptionControls OptionControlsOf(const TClockSettings& s)
     c.VoiceVolume = std::clamp<int>(s.VoiceVolume, 0, MaxVolume);
     c.AlarmVolume = std::clamp<int>(s.AlarmVolume, 0, MaxVolume);
     c.AlarmFade = std::to_string(s.AlarmFade);
+    c.SnoozeMinutes = std::to_string(s.SnoozeMinutes);
     return c;
 }

@@ -41,5 +41,6 @@ struct OptionControls {
     int QuietDays = -1; // the entry of the days list, -1 for none
     int VoiceVolume = 0, AlarmVolume = 0; // the sliders, in percent
     std::string AlarmFade;
+    std::string SnoozeMinutes;
 };
 OptionControls OptionControlsOf(const TClockSettings& settings);

@@ -1,5 +1,6 @@
 #include "alarms/AlarmScans.h"
 #include "alarms/AlarmTable.h"
+#include "alarms/Snooze.h"
 #include "alarms/ui/Mymsgbox.h"
 #include "clock/ProcessState.h"
 #include "platform/forms/BitBtn.h"
@@ -66,7 +67,7 @@ TEST_F(MessageWindow, LayoutAsStored)
     TMsgAlrm& box = *MsgAlrm;
     EXPECT_TRUE(box.isVisible());
     EXPECT_EQ(box.windowTitle(), "Message Alarm!");
-    EXPECT_EQ(box.size(), QSize(253, 109));
+    EXPECT_EQ(box.size(), QSize(330, 109));
     EXPECT_EQ(box.minimumSize(), box.maximumSize());
     const Qt::WindowFlags flags = box.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
@@ -78,7 +79,7 @@ TEST_F(MessageWindow, LayoutAsStored)
     const QPoint off = box.frameGeometry().center() - box.screen()->availableGeometry().center();
     EXPECT_LE(off.manhattanLength(), 8);
 
-    EXPECT_EQ(box.Memo1->geometry(), QRect(8, 6, 239, 73));
+    EXPECT_EQ(box.Memo1->geometry(), QRect(8, 6, 316, 73));
     EXPECT_TRUE(box.Memo1->isReadOnly());
     EXPECT_EQ(box.Memo1->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(box.Memo1->toPlainText(), "Call Anna at ten");
@@ -88,6 +89,10 @@ TEST_F(MessageWindow, LayoutAsStored)
     EXPECT_EQ(box.OKBtn->accessibleName(), "OK");
     EXPECT_FALSE(box.OKBtn->icon().isNull());
     EXPECT_TRUE(box.OKBtn->isDefault());
+    EXPECT_EQ(box.SnoozeBtn->geometry(), QRect(169, 81, 69, 27));
+    EXPECT_EQ(box.SnoozeBtn->accessibleName(), "Snooze");
+    EXPECT_FALSE(box.SnoozeBtn->isDefault());
+    EXPECT_FALSE(box.SnoozeBtn->autoDefault());
     EXPECT_FALSE(box.AlarmWav->isVisibleTo(&box));
     EXPECT_FALSE(box.AlarmTime->isVisibleTo(&box));
     EXPECT_EQ(box.AlarmWav->text(), "NONE");
@@ -162,6 +167,94 @@ TEST_F(MessageWindow, AConsoleAlarmClosesTheMainWindowAfterTheScans)
     EXPECT_TRUE(main.isVisible()) << "closed inside the scan";
     ASSERT_TRUE(MsgAlrm) << "a later alarm of the minute still acts";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !main.isVisible(); }, 1000));
+}
+
+// Released once closed, whatever closed it.
+bool Released(QPointer<TMsgAlrm>& box)
+{
+    return QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return box.isNull();
+        },
+        1000);
+}
+
+std::vector<TMsgAlrm*> OpenWindows()
+{
+    std::vector<TMsgAlrm*> open;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<TMsgAlrm*>(window); box && box->isVisible())
+            open.push_back(box);
+    }
+    return open;
+}
+
+TEST_F(MessageWindow, EscapeAnswersAsOk)
+{
+    fireMessages({{"Call Anna", "NONE"}});
+    QPointer<TMsgAlrm> box = MsgAlrm.data();
+    box->activateWindow();
+    QTest::keyClick(box->OKBtn, Qt::Key_Escape);
+    EXPECT_TRUE(Released(box));
+    EXPECT_EQ(fakes.sound.beeps, 1);
+    EXPECT_TRUE(Process.SnoozedMessages.empty());
+}
+
+// Snooze closes the window; the message comes back the snooze minutes later to
+// the millisecond, as a new window that sounds again, and the alarm's record
+// is the same throughout.
+TEST_F(MessageWindow, SnoozeShowsTheSameMessageAgainAfterTheSnoozeMinutes)
+{
+    Settings.SnoozeMinutes = 7;
+    fireMessages({{"Tea", "/sounds/kettle.wav"}});
+    const TAlarmRecord fired = AlarmTable[1];
+    QPointer<TMsgAlrm> first = MsgAlrm.data();
+    first->Timer1Timer();
+    ASSERT_EQ(fakes.sound.requests.size(), 1u);
+    const platform::TDateTime snoozed = fakes.clock.moment;
+
+    QTest::mouseClick(first->SnoozeBtn, Qt::LeftButton);
+    EXPECT_TRUE(Released(first));
+    EXPECT_EQ(fakes.sound.beeps, 0) << "only OK beeps";
+    EXPECT_TRUE(OpenWindows().empty());
+
+    const platform::TDateTime later = snoozed + 7 * 60 / 86400.0;
+    ShowDueSnoozes(later - 0.001 / 86400.0);
+    EXPECT_TRUE(OpenWindows().empty()) << "back too soon";
+    ShowDueSnoozes(later);
+    const std::vector<TMsgAlrm*> open = OpenWindows();
+    ASSERT_EQ(open.size(), 1u);
+    TMsgAlrm& again = *open[0];
+    EXPECT_EQ(again.Memo1->toPlainText(), "Tea");
+    EXPECT_EQ(again.AlarmWav->text(), "/sounds/kettle.wav");
+    EXPECT_EQ(again.AlarmTime->text(), "AlarmTime") << "a new firing, from the start of its minute";
+    again.Timer1Timer();
+    ASSERT_EQ(fakes.sound.requests.size(), 2u);
+    EXPECT_EQ(fakes.sound.requests[1].name, "/sounds/kettle.wav");
+    EXPECT_TRUE(Process.SnoozedMessages.empty());
+    ShowDueSnoozes(later + 1);
+    EXPECT_EQ(OpenWindows().size(), 1u) << "shown once";
+    EXPECT_EQ(EncodeAlarmRecord(AlarmTable[1]), EncodeAlarmRecord(fired)) << "the record changed";
+}
+
+TEST_F(MessageWindow, ASnoozeOutsideItsRangeTakesTheNearerLimitAndAClockSetBackShowsItAtOnce)
+{
+    for (const auto& [minutes, taken] : {std::pair {0, 1}, {61, 60}, {10, 10}}) {
+        SCOPED_TRACE(minutes);
+        Settings.SnoozeMinutes = static_cast<std::int16_t>(minutes);
+        fireMessages({{"Tea", "NONE"}});
+        QPointer<TMsgAlrm> box = MsgAlrm.data();
+        QTest::mouseClick(box->SnoozeBtn, Qt::LeftButton);
+        ASSERT_TRUE(Released(box));
+        ASSERT_EQ(Process.SnoozedMessages.size(), 1u);
+        EXPECT_NEAR((Process.SnoozedMessages[0].due - fakes.clock.moment) * 1440, taken, 1e-6);
+        // Set back by two hours: not two hours and more of waiting.
+        ShowDueSnoozes(fakes.clock.moment - 2.0 / 24);
+        EXPECT_EQ(OpenWindows().size(), 1u);
+        for (TMsgAlrm* open : OpenWindows())
+            delete open;
+    }
 }
 
 } // namespace

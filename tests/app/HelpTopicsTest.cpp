@@ -134,6 +134,7 @@ const ContextCase ContextCases[] = {
     {242, {"Voice volume", "next sound"}},
     {243, {"Alarm volume", "count-down"}},
     {244, {"Fade in", "60", "message window"}},
+    {245, {"Snooze minutes", "Snooze", "message window"}},
 };
 
 } // namespace

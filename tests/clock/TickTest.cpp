@@ -155,6 +155,17 @@ TEST_F(Tick, TheFirstTickDoesEveryStepInOrderAndRecomputesOnce)
     EXPECT_EQ(tick(), (Calls {"title", "show 10:31 AM", "caption", "refit", "announce", "message Tea"}));
 }
 
+TEST_F(Tick, ASnoozedMessageComesBackAtTheTickOfItsSecond)
+{
+    tick();
+    Process.SnoozedMessages.push_back({fakes.clock.moment + 1.5 / 86400.0, NoSoundFile, "Tea"});
+    fakes.clock.advanceSeconds(1);
+    EXPECT_EQ(tick(), Calls {});
+    fakes.clock.advanceSeconds(1);
+    EXPECT_EQ(tick(), Calls {"message Tea"});
+    EXPECT_TRUE(Process.SnoozedMessages.empty());
+}
+
 TEST_F(Tick, TheRecomputeComesBeforeTheScanOfItsMinute)
 {
     fakes.clock.set(1995, 11, 15, 10, 31, 0);

@@ -109,7 +109,9 @@ TEST(DialogSettings, VolumesShowWithinTheSlidersAndTheFadeAsANumber)
         EXPECT_EQ(c.AlarmVolume, std::clamp(100 - stored, 0, 100)) << stored;
     }
     s.AlarmFade = 25;
+    s.SnoozeMinutes = 9;
     EXPECT_EQ(OptionControlsOf(s).AlarmFade, "25");
+    EXPECT_EQ(OptionControlsOf(s).SnoozeMinutes, "9");
 }
 
 TEST(DialogSettings, ABevelOrStyleNoControlOffersLeavesTheSampleAsItIs)

@@ -728,3 +728,24 @@ TEST_F(OptionsDialog, AFadeThatIsNoNumberIsRefusedAndTheDialogStaysOpen)
     close("OKBtn");
     EXPECT_EQ(Settings.AlarmFade, 5);
 }
+
+TEST_F(OptionsDialog, SnoozeMinutesSitInTheirRowAndAreBroughtWithinOneToSixtyAtOk)
+{
+    Settings.SnoozeMinutes = 15;
+    open(ControlPage);
+    for (const char* name : {"SnoozeMinutesLabel", "SnoozeMinutes"}) {
+        const QRect place(control(name)->mapTo(control("ControlPage"), QPoint(0, 0)), control(name)->size());
+        EXPECT_GE(place.top(), 268) << name;
+        EXPECT_LE(place.bottom(), 292) << name;
+    }
+    EXPECT_EQ(control<QLineEdit>("SnoozeMinutes")->text(), "15");
+    EXPECT_EQ(control<QLabel>("SnoozeMinutesLabel")->buddy(), control("SnoozeMinutes"));
+    type("SnoozeMinutes", ".");
+    press("OKBtn");
+    QTest::qWait(50);
+    EXPECT_EQ(fakes.errors.messages, std::vector<std::string> {"'.' is not a valid integer value"});
+    EXPECT_EQ(Settings.SnoozeMinutes, 15);
+    type("SnoozeMinutes", "90");
+    close("OKBtn");
+    EXPECT_EQ(Settings.SnoozeMinutes, 60);
+}

@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmRecord.h"
 #include "alarms/AlarmScans.h"
+#include "alarms/Snooze.h"
 #include "info/ui/InfoWindows.h"
 #include "platform/Convert.h"
 #include "platform/Dispatch.h"
@@ -12,6 +13,7 @@
 #include "ui_Mymsgbox.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QTextDocument>
 
 QPointer<TMsgAlrm> MsgAlrm;
@@ -22,12 +24,13 @@ TMsgAlrm::TMsgAlrm()
     ui->setupUi(this);
     Memo1 = ui->Memo1;
     OKBtn = ui->OKBtn;
+    SnoozeBtn = ui->SnoozeBtn;
     AlarmWav = ui->AlarmWav;
     AlarmTime = ui->AlarmTime;
     // No owner: it stays in view while the main window is minimised.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    setFixedSize(253, 109);
+    setFixedSize(330, 109);
     QFont font("Liberation Sans");
     font.setPixelSize(13);
     font.setBold(true);
@@ -43,6 +46,7 @@ TMsgAlrm::TMsgAlrm()
     platform::SetAccessibleRole(*this, QAccessible::AlertMessage);
     CentreOnScreen(*this);
     connect(OKBtn, &QPushButton::clicked, this, platform::Handler(this, &TMsgAlrm::OKBtnClick));
+    connect(SnoozeBtn, &QPushButton::clicked, this, platform::Handler(this, &TMsgAlrm::SnoozeBtnClick));
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, platform::Handler(this, &TMsgAlrm::Timer1Timer));
     Timer1.start();
@@ -52,6 +56,7 @@ TMsgAlrm::~TMsgAlrm() = default;
 
 void TMsgAlrm::SetMessage(const QString& text)
 {
+    message_ = text.toStdString();
     Memo1->setPlainText(text);
     Memo1->setAccessibleName(text);
     setAccessibleDescription(text);
@@ -61,6 +66,22 @@ void TMsgAlrm::OKBtnClick()
 {
     // The button's own action closes the window after this.
     platform::MessageBeep(0);
+}
+
+void TMsgAlrm::SnoozeBtnClick()
+{
+    SnoozeMessage(AlarmWav->text().toStdString(), message_);
+    close();
+}
+
+void TMsgAlrm::keyPressEvent(QKeyEvent* event)
+{
+    // Escape answers as OK does, beep included.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        OKBtn->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TMsgAlrm::Timer1Timer()

@@ -5,8 +5,10 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 class QLabel;
+class QPushButton;
 class QTextEdit;
 
 namespace Ui {
@@ -17,7 +19,8 @@ class BitBtn;
 }
 
 // The window of a message alarm: modeless, above other windows, repeating the
-// alarm's sound at the start of every minute until OK. Make it with new: it
+// alarm's sound at the start of every minute until OK (or Escape); Snooze
+// closes it and shows it again later. Make it with new: it
 // deletes itself when it closes.
 class TMsgAlrm : public QWidget {
     Q_OBJECT
@@ -31,20 +34,24 @@ public:
 
     // Handlers.
     void OKBtnClick();
+    void SnoozeBtnClick();
     void Timer1Timer();
     void FormClose();
 
     QTextEdit* Memo1;
     platform::BitBtn* OKBtn;
+    QPushButton* SnoozeBtn;
     QLabel* AlarmWav;
     QLabel* AlarmTime;
     QTimer Timer1;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::unique_ptr<Ui::MsgAlrm> ui;
+    std::string message_; // as the alarm gave it
 };
 
 // The message window opened last; null once it has closed.

@@ -12,7 +12,7 @@ const platform::HelpBook& HoravoxHelp()
             {26, 35, "alarmeditor.html"},
             {37, 39, "alarmeditor.html"},
             {42, 46, "timers.html"},
-            {241, 244, "options.html"},
+            {241, 245, "options.html"},
         },
     };
     return book;

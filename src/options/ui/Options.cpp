@@ -200,6 +200,7 @@ void TOption::FormShow()
     ui->VoiceVolume->setValue(c.VoiceVolume);
     ui->AlarmVolume->setValue(c.AlarmVolume);
     ui->AlarmFade->setText(QString::fromStdString(c.AlarmFade));
+    ui->SnoozeMinutes->setText(QString::fromStdString(c.SnoozeMinutes));
 
     if (c.BevelInner)
         sample.setBevelInner(static_cast<BevelPanel::Bevel>(*c.BevelInner));
@@ -289,6 +290,7 @@ void TOption::OKBtnClick()
     DialogSettings.QuietFrom = static_cast<std::int16_t>(QuietTimeFromText(Text(ui->QuietFrom->text())));
     DialogSettings.QuietTo = static_cast<std::int16_t>(QuietTimeFromText(Text(ui->QuietTo->text())));
     DialogSettings.AlarmFade = BoundedFromText(ui->AlarmFade->text(), 0, MaxAlarmFade);
+    DialogSettings.SnoozeMinutes = BoundedFromText(ui->SnoozeMinutes->text(), MinSnoozeMinutes, MaxSnoozeMinutes);
     okRefused_ = false;
     Settings = DialogSettings;
     ApplySoundVolumes();

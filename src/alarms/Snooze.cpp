@@ -1,0 +1,36 @@
+#include "alarms/Snooze.h"
+
+#include "alarms/AlarmScans.h"
+#include "clock/ProcessState.h"
+#include "clock/Settings.h"
+
+#include <algorithm>
+
+namespace {
+
+platform::TDateTime Minutes(int minutes)
+{
+    return minutes / static_cast<double>(platform::MinsPerDay);
+}
+
+} // namespace
+
+void SnoozeMessage(const std::string& alarmWav, const std::string& text)
+{
+    const int minutes = std::clamp<int>(Settings.SnoozeMinutes, MinSnoozeMinutes, MaxSnoozeMinutes);
+    Process.SnoozedMessages.push_back({platform::Now() + Minutes(minutes), alarmWav, text});
+}
+
+void ShowDueSnoozes(platform::TDateTime now)
+{
+    auto& snoozed = Process.SnoozedMessages;
+    if (snoozed.empty())
+        return;
+    const auto due = [now](const SnoozedMessage& m) { return m.due <= now || m.due - now > Minutes(MaxSnoozeMinutes); };
+    // Taken out first: a window opened here may snooze again at once.
+    std::vector<SnoozedMessage> showing;
+    std::copy_if(snoozed.begin(), snoozed.end(), std::back_inserter(showing), due);
+    std::erase_if(snoozed, due);
+    for (const SnoozedMessage& message : showing)
+        OpenMessageWindow(message.alarmWav, message.text);
+}
