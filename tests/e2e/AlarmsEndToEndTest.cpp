@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -112,6 +115,38 @@ private:
     e2e::Program program_;
 };
 
+// The samples of a voice or chime file (a plain 44-byte RIFF header, 8 or 16
+// bits, mono; chunks after the data are no sound) as the player gives them to the device at full volume.
+std::vector<std::int16_t> WaveSamples(const std::string& name)
+{
+    const std::string bytes = ReadFile(fs::path(HORAVOX_SOURCE_DIR) / "resources/voice" / (name + ".wav"));
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(bytes.at(i)); };
+    const std::size_t end = 44 + (byte(40) | byte(41) << 8 | byte(42) << 16 | static_cast<std::size_t>(byte(43)) << 24);
+    std::vector<std::int16_t> samples;
+    if (byte(34) == 8) {
+        for (std::size_t i = 44; i < end; ++i)
+            samples.push_back(static_cast<std::int16_t>((byte(i) - 128) * 256));
+    } else {
+        for (std::size_t i = 44; i + 1 < end; i += 2)
+            samples.push_back(static_cast<std::int16_t>(byte(i) | byte(i + 1) << 8));
+    }
+    return samples;
+}
+
+// What reached the sound device from byte from on.
+std::vector<std::int16_t> Captured(const fs::path& folder, std::uintmax_t from)
+{
+    const std::string bytes = ReadFile(folder / "sound.raw");
+    std::vector<std::int16_t> samples(bytes.size() > from ? (bytes.size() - from) / 2 : 0);
+    std::memcpy(samples.data(), bytes.data() + from, samples.size() * 2);
+    return samples;
+}
+
+bool Holds(const std::vector<std::int16_t>& heard, const std::vector<std::int16_t>& sound)
+{
+    return !sound.empty() && std::search(heard.begin(), heard.end(), sound.begin(), sound.end()) != heard.end();
+}
+
 class AlarmsEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
@@ -201,6 +236,39 @@ TEST_F(AlarmsEndToEnd, TwoMessageWindowsInOneMinuteAndTheSoundAMinuteLater)
     Shell("xdotool windowactivate --sync " + windows.front() + " key Return");
     EXPECT_TRUE(WaitFor([&] { return WindowsTitled("Message Alarm!").size() == 1; }, 3s))
         << "OK closes its own window only";
+    EXPECT_EQ(clock.terminate(), 0);
+}
+
+// Quiet hours over the current minute: its spoken time is not heard while the
+// message alarm of that minute still sounds; at To the clock speaks again.
+TEST_F(AlarmsEndToEnd, QuietHoursSilenceTheSpokenMinuteButNotAMessageAlarm)
+{
+    AlarmClock clock("quiet-hours",
+        {Daily("Stand up", 9, 0, 12, 0, std::string(HORAVOX_SOURCE_DIR) + "/resources/voice/CHIME.wav")});
+    std::ofstream(fs::path(testing_support::TemporaryHome()) / "config" / "Horavox.ini")
+        << "[Voice]\nPlay Voice=True\nHowOften=1\nQuiet Hours=True\nQuiet From=9:00 AM\nQuiet To=09:01\n"
+           "[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n";
+    const auto nine = WaveSamples("WAVEFILE_9");
+    clock.start();
+    ASSERT_FALSE(clock.window().empty());
+    // 8:59 is spoken: eight fifty-nine.
+    ASSERT_TRUE(WaitFor([&] { return Holds(Captured(clock.folder(), 0), nine); }, 5s)) << "8:59 not spoken";
+    const std::uintmax_t before = clock.soundBytes();
+
+    clock.hold("1995-11-15 09:00:00");
+    ASSERT_TRUE(WaitFor([&] { return WindowsTitled("Message Alarm!").size() == 1; }, 5s));
+    const auto chime = WaveSamples("CHIME");
+    const std::vector<std::int16_t> chimeStart(chime.begin(), chime.begin() + 2000);
+    ASSERT_TRUE(WaitFor([&] { return Holds(Captured(clock.folder(), before), chimeStart); }, 5s))
+        << "the message alarm did not sound";
+    // The minute's words would have been queued before the window's sound.
+    const auto quiet = Captured(clock.folder(), before);
+    EXPECT_FALSE(Holds(quiet, nine)) << "9:00 spoken in quiet hours";
+    EXPECT_FALSE(Holds(quiet, WaveSamples("WAVEFILE_OCLOCK"))) << "9:00 spoken in quiet hours";
+
+    const std::uintmax_t quietEnd = clock.soundBytes();
+    clock.hold("1995-11-15 09:01:00");
+    EXPECT_TRUE(WaitFor([&] { return Holds(Captured(clock.folder(), quietEnd), nine); }, 5s)) << "9:01 not spoken";
     EXPECT_EQ(clock.terminate(), 0);
 }
 
