@@ -1,6 +1,9 @@
 #include "alarms/AlarmRecord.h"
 
+#include "platform/Errors.h"
+
 #include <bit>
+#include <cstdio>
 
 namespace {
 
@@ -61,6 +64,18 @@ double GetDouble(const std::uint8_t* in)
 
 } // namespace
 
+void CheckStorableInAlarm(const std::string& text)
+{
+    const std::optional<char32_t> c = platform::FirstNotInWindows1252(text);
+    if (!c)
+        return;
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*c));
+    throw platform::Exception("The character \"" + platform::Utf8Of(*c) + "\" (" + code
+        + ") cannot be stored in an alarm, which keeps its texts in the Windows-1252 character set. "
+          "Leave it out or write it another way.");
+}
+
 std::uint32_t TAlarmRecord::LaunchedProcess() const
 {
     return static_cast<std::uint32_t>(LaunchInstanceHigh) << 16 | LaunchInstance;
@@ -101,8 +116,8 @@ TAlarmRecord DecodeAlarmRecord(std::span<const std::uint8_t, AlarmRecordSize> by
 {
     const std::uint8_t* in = bytes.data();
     TAlarmRecord r;
-    r.AlarmText = platform::ShortString<100>::decode(in + OffAlarmText);
-    r.AlarmWav = platform::ShortString<100>::decode(in + OffAlarmWav);
+    r.AlarmText = platform::AnsiString<100>::decode(in + OffAlarmText);
+    r.AlarmWav = platform::AnsiString<100>::decode(in + OffAlarmWav);
     r.STime = GetDouble(in + OffSTime);
     r.CTimeActive = in[OffCTimeActive] != 0;
     r.CTime = GetDouble(in + OffCTime);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 // Kind of an alarm; 0 is an empty slot.
 constexpr std::int16_t KindEmpty = 0;
@@ -36,10 +37,11 @@ constexpr std::int16_t EveryWeekends = 10;
 inline constexpr const char* NoSoundFile = "NONE";
 
 // One alarm. In the alarm file each record is 261 bytes, little-endian, the
-// fields one after another in this order (see EncodeAlarmRecord).
+// fields one after another in this order (see EncodeAlarmRecord), the texts in
+// Windows-1252.
 struct TAlarmRecord {
-    platform::ShortString<100> AlarmText;
-    platform::ShortString<100> AlarmWav; // NoSoundFile when none was chosen
+    platform::AnsiString<100> AlarmText;
+    platform::AnsiString<100> AlarmWav; // NoSoundFile when none was chosen
     platform::TDateTime STime = 0;
     bool CTimeActive = false;
     platform::TDateTime CTime = 0;
@@ -66,6 +68,10 @@ struct TAlarmRecord {
 
     friend bool operator==(const TAlarmRecord&, const TAlarmRecord&) = default;
 };
+
+// Refuses, with platform::Exception naming it, the first character of text
+// that an alarm's Windows-1252 fields cannot hold.
+void CheckStorableInAlarm(const std::string& text);
 
 constexpr std::size_t AlarmRecordSize = 261;
 using AlarmRecordBytes = std::array<std::uint8_t, AlarmRecordSize>;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,38 @@ namespace platform {
 // Cuts UTF-8 text to at most maxBytes bytes without splitting a character.
 std::string_view CutUtf8(std::string_view text, std::size_t maxBytes);
 
-// A text of at most N bytes; assigning a longer text keeps its first N bytes
-// (never half a UTF-8 character). Stored in records as a length byte and N bytes.
-template <std::size_t N>
+// Windows-1252 ("ANSI") bytes as UTF-8. The five bytes the code page leaves
+// unassigned become the control characters of the same number, so every byte
+// string comes back whole from EncodeWindows1252.
+std::string DecodeWindows1252(std::string_view bytes);
+// UTF-8 text as Windows-1252 bytes; a character the code page lacks becomes "?".
+std::string EncodeWindows1252(std::string_view text);
+// The first character of UTF-8 text that Windows-1252 cannot hold, if any.
+std::optional<char32_t> FirstNotInWindows1252(std::string_view text);
+// The character as UTF-8.
+std::string Utf8Of(char32_t character);
+// Cuts UTF-8 text to at most maxCharacters characters.
+std::string_view CutCharacters(std::string_view text, std::size_t maxCharacters);
+
+// How a short string keeps its text: in memory always UTF-8; in records
+// either the same bytes (at most N of them) or Windows-1252 (at most N
+// characters, a byte each; a character it lacks becomes "?", so callers
+// refuse such a text first with FirstNotInWindows1252).
+struct Utf8Bytes {
+    static std::string_view Cut(std::string_view text, std::size_t n) { return CutUtf8(text, n); }
+    static std::string Stored(std::string_view text) { return std::string(text); }
+    static std::string Read(std::string_view bytes) { return std::string(bytes); }
+};
+struct Windows1252Characters {
+    static std::string_view Cut(std::string_view text, std::size_t n) { return CutCharacters(text, n); }
+    static std::string Stored(std::string_view text) { return EncodeWindows1252(text); }
+    static std::string Read(std::string_view bytes) { return DecodeWindows1252(bytes); }
+};
+
+// A text of at most N bytes (or characters, see Code); assigning a longer text
+// keeps its start (never half a UTF-8 character). Stored in records as a
+// length byte and N bytes.
+template <std::size_t N, class Code = Utf8Bytes>
 class ShortString {
     static_assert(N >= 1 && N <= 255);
 
@@ -48,10 +78,11 @@ public:
     // The stored form: the length byte, the text, zeros after it.
     void encode(std::uint8_t* out) const
     {
-        out[0] = static_cast<std::uint8_t>(text_.size());
+        const std::string stored = Code::Stored(text_);
+        out[0] = static_cast<std::uint8_t>(stored.size());
         std::size_t i = 0;
-        for (; i < text_.size(); ++i)
-            out[1 + i] = static_cast<std::uint8_t>(text_[i]);
+        for (; i < stored.size(); ++i)
+            out[1 + i] = static_cast<std::uint8_t>(stored[i]);
         for (; i < N; ++i)
             out[1 + i] = 0;
     }
@@ -59,13 +90,17 @@ public:
     static ShortString decode(const std::uint8_t* in)
     {
         const std::size_t length = in[0] < N ? in[0] : N;
-        return ShortString(std::string_view(reinterpret_cast<const char*>(in + 1), length));
+        return ShortString(Code::Read(std::string_view(reinterpret_cast<const char*>(in + 1), length)));
     }
 
 private:
-    void assign(std::string_view text) { text_ = std::string(CutUtf8(text, N)); }
+    void assign(std::string_view text) { text_ = std::string(Code::Cut(text, N)); }
 
     std::string text_;
 };
+
+// A text stored in Windows-1252, as the alarm file's own program wrote it.
+template <std::size_t N>
+using AnsiString = ShortString<N, Windows1252Characters>;
 
 } // namespace platform

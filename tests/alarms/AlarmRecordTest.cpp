@@ -1,4 +1,5 @@
 #include "alarms/AlarmRecord.h"
+#include "platform/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,51 @@ TEST(AlarmRecord, ALongerTextKeepsItsFirstHundredCharacters)
     EXPECT_EQ(bytes[0], 100);
     EXPECT_EQ(bytes[100], 'a');
     EXPECT_EQ(bytes[101], 0);
+}
+
+TEST(AlarmRecord, TextsAreWindows1252InTheFileAndUtf8InMemory)
+{
+    AlarmRecordBytes b {};
+    b[0] = 5;
+    std::memcpy(&b[1], "Caf\xe9\x80", 5);
+    TAlarmRecord r = DecodeAlarmRecord(b);
+    EXPECT_EQ(r.AlarmText, "Caf\u00e9\u20ac");
+    EXPECT_EQ(EncodeAlarmRecord(r), b);
+
+    // Every byte comes back whole, the five the code page leaves unassigned too.
+    for (int first = 0; first < 256; first += 100) {
+        b = {};
+        const int count = first + 100 > 256 ? 256 - first : 100;
+        b[0] = static_cast<std::uint8_t>(count);
+        for (int i = 0; i < count; ++i)
+            b[1 + i] = static_cast<std::uint8_t>(first + i);
+        EXPECT_EQ(EncodeAlarmRecord(DecodeAlarmRecord(b)), b) << "from byte " << first;
+    }
+
+    // A hundred characters, not a hundred bytes, of a text with accents.
+    r.AlarmText = std::string(60, 'a') + [] {
+        std::string accents;
+        for (int i = 0; i < 50; ++i)
+            accents += "\u00e9";
+        return accents;
+    }();
+    const AlarmRecordBytes stored = EncodeAlarmRecord(r);
+    EXPECT_EQ(stored[0], 100);
+    EXPECT_EQ(stored[100], 0xE9);
+    EXPECT_EQ(DecodeAlarmRecord(stored).AlarmText, r.AlarmText);
+}
+
+TEST(AlarmRecord, ACharacterWindows1252LacksIsRefusedByName)
+{
+    EXPECT_NO_THROW(CheckStorableInAlarm("Caf\u00e9 \u20ac5 \u0178"));
+    try {
+        CheckStorableInAlarm("Pay \u20b9 500");
+        ADD_FAILURE() << "not refused";
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(std::string(e.what()),
+            "The character \"\u20b9\" (U+20B9) cannot be stored in an alarm, which keeps its texts in the "
+            "Windows-1252 character set. Leave it out or write it another way.");
+    }
 }
 
 TEST(AlarmRecord, ProcessIdIsSplitOverLaunchInstanceAndTheReservedField)
