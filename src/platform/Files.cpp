@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include <csignal>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -135,6 +136,32 @@ void WriteFileAtomically(const std::string& path, std::string_view contents)
         const int error = errno;
         ::unlink(temporary.c_str());
         throw EInOutError("Cannot create file " + path + ": " + SystemError(error));
+    }
+}
+
+void RemoveStaleTemporaries(const std::string& path)
+{
+    const std::filesystem::path target = ResolvedTarget(path);
+    const std::string prefix = target.filename().string() + ".tmp";
+    std::error_code error;
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix))
+            continue;
+        // PID-N, digits only.
+        const std::string rest = name.substr(prefix.size());
+        const std::size_t dash = rest.find('-');
+        const auto digits = [](std::string_view text) {
+            return !text.empty() && text.size() < 10 && text.find_first_not_of("0123456789") == std::string_view::npos;
+        };
+        if (dash == std::string::npos || !digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)))
+            continue;
+        const pid_t process = static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+        const bool gone = process == ::getpid() || (::kill(process, 0) != 0 && errno == ESRCH);
+        std::error_code ignored;
+        if (gone && process > 0)
+            std::filesystem::remove(entry.path(), ignored);
     }
 }
 

@@ -13,6 +13,11 @@ namespace platform {
 // the system's reason.
 void WriteFileAtomically(const std::string& path, std::string_view contents);
 
+// Removes the temporary files (path.tmpPID-N) that WriteFileAtomically left
+// behind when its process was killed during a write: those whose process has
+// gone, or is this one (called at start-up, before anything is written).
+void RemoveStaleTemporaries(const std::string& path);
+
 // At most limit bytes from the start of a regular file. Anything else (a
 // folder, a FIFO, a device) is refused without blocking: EInOutError, as for
 // a file that exists but cannot be read. A missing file reads as empty and

@@ -8,6 +8,7 @@
 #include "alarms/ui/Alarmst.h"
 #include "clock/ProcessState.h"
 #include "platform/DateTime.h"
+#include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/forms/BitBtn.h"
 #include "platform/forms/SpinButton.h"
@@ -64,6 +65,7 @@ protected:
     void SetUp() override
     {
         testing_support::ResetProcessState();
+        ProgramFolder = testing_support::NewFolder("editor");
         platform::FormatConventions().ShortDateFormat = "mm/dd/yy";
         fakes.clock.set(1995, 11, 15, 10, 30, 20);
     }
@@ -276,6 +278,41 @@ TEST_F(Editor, SavingANewAlarmWithoutASoundFileStoresNone)
     EXPECT_EQ(selectedLine(), 0);
 }
 
+TEST_F(Editor, SaveDeleteAndOkWriteTheAlarmFileAndAFailedWriteIsRetried)
+{
+    namespace fs = std::filesystem;
+    const std::string file = ProgramFolder + AlarmFileName;
+    // The text of the alarm in slot 1 of the file, "" for an empty slot.
+    const auto firstInFile = [&] {
+        const std::string bytes = platform::ReadWholeFile(file);
+        EXPECT_EQ(bytes.size(), 50u * AlarmRecordSize);
+        return bytes.size() < 101 ? std::string("?") : bytes.substr(1, static_cast<unsigned char>(bytes[0]));
+    };
+    open();
+    type("AlarmText", "Lunch");
+    click("SaveAlarmBtn");
+    EXPECT_EQ(firstInFile(), "Lunch");
+    answer(QMessageBox::Yes);
+    click("Button4");
+    EXPECT_EQ(firstInFile(), "");
+
+    // A folder where the file should be: the write fails once, the table keeps the alarm.
+    fs::remove(file);
+    fs::create_directory(file);
+    type("AlarmText", "Tea");
+    click("SaveAlarmBtn");
+    ASSERT_EQ(fakes.errors.messages.size(), 1u);
+    EXPECT_TRUE(fakes.errors.messages[0].starts_with("Alarms not saved: ")) << fakes.errors.messages[0];
+    ASSERT_EQ(AlarmTable.Count(), 1);
+    EXPECT_EQ(AlarmTable[1].AlarmText.str(), "Tea");
+
+    fs::remove(file);
+    click("BitBtn1");
+    (void)QTest::qWaitFor([&] { return dialog.isNull(); });
+    EXPECT_EQ(firstInFile(), "Tea");
+    EXPECT_EQ(fakes.errors.messages.size(), 1u);
+}
+
 TEST_F(Editor, NewWithChangesAsksAndCancelKeepsEverything)
 {
     store({Daily(6, 0, "first"), Daily(7, 0, "second")});
@@ -442,6 +479,29 @@ TEST_F(Editor, ABadTextShowsItsErrorAndKeepsTheStoredAlarmAndItsLine)
     EXPECT_EQ(lines(), linesOfTable());
     EXPECT_EQ(CurrentAlarm, 2);
     EXPECT_EQ(selectedLine(), 1);
+}
+
+TEST_F(Editor, ATextTheAlarmFileCannotHoldIsRefusedNamingTheCharacter)
+{
+    store({Daily(6, 0, "first")});
+    open();
+    // Pasted: key clicks carry no characters beyond ASCII.
+    auto* text = find<QLineEdit>("AlarmText");
+    text->selectAll();
+    text->insert(QString::fromUtf8("Caf\u00e9 \u20ac5 \u2192 Pay"));
+    click("SaveAlarmBtn");
+    ASSERT_EQ(fakes.errors.messages.size(), 1u);
+    EXPECT_TRUE(fakes.errors.messages[0].starts_with("The character \"\u2192\" (U+2192) cannot be stored"))
+        << fakes.errors.messages[0];
+    EXPECT_EQ(AlarmTable[1].AlarmText.str(), "first");
+    EXPECT_TRUE(AlarmChanged);
+
+    text->selectAll();
+    text->insert(QString::fromUtf8("Caf\u00e9 \u20ac5"));
+    click("SaveAlarmBtn");
+    EXPECT_EQ(fakes.errors.messages.size(), 1u);
+    EXPECT_EQ(AlarmTable[1].AlarmText.str(), "Caf\u00e9 \u20ac5");
+    EXPECT_EQ(lines(), linesOfTable());
 }
 
 TEST_F(Editor, ANewAlarmIntoAFullTableIsRefusedAndTheControlsStay)

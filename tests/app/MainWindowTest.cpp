@@ -9,6 +9,7 @@
 #include "support/ProcessState.h"
 #include "support/TestEnvironment.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -255,6 +256,24 @@ TEST_F(MainWindow, CancellingPreferencesReappliesTheUnchangedSettings)
     main->SpeedButton1Click();
     EXPECT_EQ(main->face()->color(), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(main->face()->caption(), "10:30 AM");
+}
+
+TEST_F(MainWindow, PreferencesOkWritesTheSettingsFileAtOnceAndCancelDoesNot)
+{
+    const auto main = started();
+    const std::string ini = platform::WindowsDirectory() + SettingsFileName;
+    for (const bool ok : {false, true}) {
+        QTimer::singleShot(0, [ok] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog && ok)
+                dialog->findChild<QAbstractButton*>("OKBtn")->click();
+            else if (dialog)
+                dialog->reject();
+        });
+        main->SpeedButton1Click();
+        EXPECT_EQ(platform::FileExists(ini), ok) << (ok ? "OK" : "Cancel");
+    }
+    EXPECT_NE(platform::ReadWholeFile(ini).find("Show Sec="), std::string::npos);
 }
 
 TEST_F(MainWindow, HelpButtonOpensTheIndexAndTheTimersButtonThePopup)

@@ -297,18 +297,27 @@ std::string OpenAlarmEditor(const Clock& clock, const std::string& window)
     return editor;
 }
 
+// Starts the clock, silent, opens its alarm editor and types text into the
+// alarm text; the clock's main window.
+std::string TypeIntoTheEditor(Clock& clock, const std::string& text)
+{
+    WriteIni("[Voice]\nPlay Voice=False\n");
+    clock.start();
+    const std::string window = clock.window();
+    EXPECT_FALSE(window.empty());
+    EXPECT_FALSE(OpenAlarmEditor(clock, window).empty()) << "the editor did not open";
+    Shell("xdotool type --delay 20 '" + text + "'");
+    return window;
+}
+
 } // namespace
 
 TEST_F(EndToEnd, AnAlarmSavedInTheEditorReachesTheAlarmFileAtTheClose)
 {
-    WriteIni("[Voice]\nPlay Voice=False\n");
     Clock clock("alarm-editor");
-    clock.start();
-    const std::string window = clock.window();
-    ASSERT_FALSE(window.empty());
-    ASSERT_FALSE(OpenAlarmEditor(clock, window).empty()) << "the editor did not open";
     // The alarm text has the focus; Alt+S saves, Enter is OK.
-    Shell("xdotool type --delay 20 'Water the plants'");
+    const std::string window = TypeIntoTheEditor(clock, "Water the plants");
+    ASSERT_FALSE(HasFailure());
     Shell("xdotool key alt+s");
     Shell("sleep 0.5; xdotool key Return");
     ASSERT_TRUE(WaitFor([&] { return Shell("xdotool search --onlyvisible --name '^Alarm Setup'").empty(); }))
@@ -327,15 +336,30 @@ TEST_F(EndToEnd, AnAlarmSavedInTheEditorReachesTheAlarmFileAtTheClose)
     EXPECT_EQ(alarms[261 + 221], 0) << "one alarm only";
 }
 
+TEST_F(EndToEnd, AnAlarmSavedInTheEditorOutlivesAKillOfTheClock)
+{
+    Clock clock("alarm-kill");
+    TypeIntoTheEditor(clock, "Feed the cat");
+    ASSERT_FALSE(HasFailure());
+    Shell("xdotool key alt+s");
+    const fs::path file = clock.folder() / "Alarm.REc";
+    const std::string text = "Feed the cat";
+    // Saved, with the editor still open and the clock never closed.
+    EXPECT_TRUE(WaitFor(
+        [&] { return ReadFile(file).substr(0, 1 + text.size()) == static_cast<char>(text.size()) + text; }, 5s));
+    kill(clock.pid(), SIGKILL);
+    clock.waitExit();
+    const std::string alarms = ReadFile(file);
+    ASSERT_EQ(alarms.size(), 50u * 261u);
+    EXPECT_EQ(alarms.substr(1, text.size()), text);
+    EXPECT_EQ(alarms[221], 1) << "kind Once";
+}
+
 TEST_F(EndToEnd, SigtermClosesTheClockWhileTheEditorHoldsChanges)
 {
-    WriteIni("[Voice]\nPlay Voice=False\n");
     Clock clock("editor-sigterm");
-    clock.start();
-    const std::string window = clock.window();
-    ASSERT_FALSE(window.empty());
-    ASSERT_FALSE(OpenAlarmEditor(clock, window).empty()) << "the editor did not open";
-    Shell("xdotool type --delay 20 'not saved'");
+    TypeIntoTheEditor(clock, "not saved");
+    ASSERT_FALSE(HasFailure());
     // Nobody is there to answer "Save Changes?" at a shutdown.
     kill(clock.pid(), SIGTERM);
     EXPECT_EQ(clock.waitExit(), 0);

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +38,41 @@ TEST_F(OwnFolder, HoldsFilesOnlyWhenWritableAndNoSystemFolder)
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::OwnFolderHoldsFiles(c.folder), c.holds) << c.folder;
+}
+
+TEST_F(OwnFolder, StaleTemporariesOfAKilledWriteGoAtTheNextStart)
+{
+    namespace fs = std::filesystem;
+    const std::string folder = testing_support::NewFolder("stale");
+    // A process that has ended.
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const std::string gone = std::to_string(ended);
+    const std::string running = std::to_string(::getppid());
+    const std::string mine = std::to_string(::getpid());
+    const struct {
+        std::string name;
+        bool stays;
+    } cases[] = {
+        {"Alarm.REc.tmp" + gone + "-0", false},
+        {"Alarm.REc.tmp" + gone + "-17", false},
+        {"Alarm.REc.tmp" + mine + "-1", false},
+        {"Alarm.REc.tmp" + running + "-0", true}, // still being written
+        {"Alarm.REc.tmp" + gone, true},
+        {"Alarm.REc.tmp" + gone + "-x", true},
+        {"Alarm.REc.tmp-" + gone + "-0", true},
+        {"Alarm.REc.tmpold", true},
+        {"Other.tmp" + gone + "-0", true},
+        {"Alarm.REc", true},
+    };
+    for (const auto& c : cases)
+        platform::WriteFileAtomically(folder + c.name, "x");
+    platform::RemoveStaleTemporaries(folder + "Alarm.REc");
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(folder + c.name), c.stays) << c.name;
 }
 
 } // namespace

@@ -62,10 +62,12 @@ void EnableWithFont(QWidget* control, bool enabled)
     SetFontColor(control, enabled);
 }
 
-// A record keeps 100 bytes of a path; a longer one would name another file.
+// A record keeps 100 characters of a path, in Windows-1252; a longer one, or
+// one with another character, would name another file.
 void CheckPathFits(const std::string& path)
 {
-    if (path.size() > platform::ShortString<100>::Capacity)
+    CheckStorableInAlarm(path);
+    if (platform::CutCharacters(path, decltype(TAlarmRecord::AlarmText)::Capacity).size() != path.size())
         throw platform::Exception("The path " + path
             + " is longer than 100 characters, which an alarm cannot "
               "keep. Choose a file in a folder with a shorter path.");
@@ -224,9 +226,11 @@ void TAlarmSet::changeEvent(QEvent* event)
 
 // OK, Escape and the window's close all ask first, unless the program is
 // ending (the alarm file is written by then, and nobody may be there to
-// answer); a failure while storing keeps the dialog open.
+// answer); a failure while storing keeps the dialog open. OK writes the alarm
+// file, which retries a write that failed at an earlier change.
 void TAlarmSet::done(int result)
 {
+    writtenAtClose_ = false;
     bool canClose = platform::Ending();
     if (!canClose) {
         platform::RunHandler([&] {
@@ -237,6 +241,8 @@ void TAlarmSet::done(int result)
     }
     if (!canClose)
         return;
+    if (result == QDialog::Accepted && !platform::Ending() && !writtenAtClose_)
+        SaveAlarms();
     QDialog::done(result);
     platform::RunHandler([this] { FormClose(); });
 }
@@ -292,6 +298,8 @@ void TAlarmSet::StoreEditedAlarm()
     ::StoreEditedAlarm(ControlTexts(), lines_);
     if (ui->AlarmWav->text().isEmpty())
         ui->AlarmWav->setText(NoSoundFile);
+    // A failure has shown its box; the table stays and the next write retries.
+    SaveAlarms();
 }
 
 void TAlarmSet::FormActivate()
@@ -449,6 +457,7 @@ void TAlarmSet::Button4Click()
         && platform::MessageBox(this, DeleteQuestion, WarningTitle, platform::MB_YESNO | platform::MB_ICONEXCLAMATION)
             == platform::IDYES) {
         DeleteCurrentAlarm(lines_);
+        SaveAlarms();
         const int row = RowAfterDelete(CurrentAlarm - 1, ui->AlarmListBox->count());
         if (row == -1) {
             SetNewAlarmDefaults();
@@ -480,6 +489,7 @@ void TAlarmSet::FormCloseQuery(bool& canClose)
         this, ChangedQuestion, WarningTitle, platform::MB_YESNOCANCEL | platform::MB_ICONEXCLAMATION)) {
     case platform::IDYES:
         StoreEditedAlarm();
+        writtenAtClose_ = true;
         AlarmChanged = false;
         break;
     case platform::IDNO: AlarmChanged = false; break;

@@ -58,7 +58,8 @@ public:
     void RecordToControls(int slot);
     void SetNewAlarmDefaults();
     void UpdateControlStates();
-    // Stores the alarm the controls show (Save, New and closing with Yes).
+    // Stores the alarm the controls show (Save, New and closing with Yes) and
+    // writes the alarm file, so a crash loses nothing that was saved.
     void StoreEditedAlarm();
 
     // Handlers.
@@ -147,6 +148,9 @@ private:
     DateFields date_;
     ListLines lines_;
     bool filled_ = false;
+    // The closing question stored the alarm and wrote the file: OK need not
+    // write it again.
+    bool writtenAtClose_ = false;
 };
 
 // Opens the alarm editor modally over owner.

@@ -6,6 +6,7 @@
 #include "clock/ClockReading.h"
 #include "clock/ProcessState.h"
 #include "info/ui/About.h"
+#include "options/CustomColors.h"
 #include "options/ui/Options.h"
 #include "platform/Dispatch.h"
 #include "platform/Files.h"
@@ -16,6 +17,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/Hints.h"
 #include "platform/forms/SpeedButton.h"
+#include "timers/RateList.h"
 #include "timers/ui/Timedown.h"
 #include "timers/ui/Timeup.h"
 #include "titlebar/TitleBar.h"
@@ -167,6 +169,10 @@ void TMain::FormCreate()
     platform::FormatConventions().ShortDateFormat = "mm/dd/yy";
     RecomputeAlarms = true;
     ProgramFolder = platform::ProgramFileFolder();
+    // Left by a clock killed while it wrote one of its files.
+    for (const std::string& file : {AlarmFilePath(), ProgramFolder + CustomColorsFileName, ProgramFolder + RateFileName,
+             platform::ProfilePath(SettingsFileName)})
+        platform::RemoveStaleTemporaries(file);
     LoadAlarms();
     InstallAlarmWindowsFor(*this);
 }
@@ -271,8 +277,10 @@ void TMain::CommitDataQuietly()
 
 void TMain::SpeedButton1Click()
 {
-    // It deletes itself when it closes.
-    (new TOption(this))->exec();
+    // It deletes itself when it closes. OK writes the settings at once, so a
+    // crash cannot take them back.
+    if ((new TOption(this))->exec() == QDialog::Accepted && FirstActivationDone)
+        SaveSettings(*this);
     ApplyFaceSettings();
     ApplyStayOnTop();
     platform::SetShowHints(Settings.ShowHints);
