@@ -6,6 +6,7 @@
 #include "platform/launch/ShellWords.h"
 
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 
 ConsoleProgram ConsoleProgramOf(const std::string& text)
@@ -18,6 +19,23 @@ ConsoleProgram ConsoleProgramOf(const std::string& text)
     return {rest.substr(0, blank), rest.substr(blank + 1)};
 }
 
+namespace {
+
+// gnome-terminal hands the program to its server and returns at once unless
+// told to wait; the clock would come back while the program still runs.
+std::vector<std::string> TerminalWords(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::canonical(path, error);
+    if (error || !file.filename().string().starts_with("gnome-terminal"))
+        return {path, "-e"};
+    // Its wrapper (gnome-terminal.wrapper) knows no --wait; the program itself does.
+    const std::string gnome = platform::FindInPath("gnome-terminal");
+    return {gnome.empty() ? file.string() : gnome, "--wait", "--"};
+}
+
+} // namespace
+
 std::vector<std::string> ConsoleCommand(const ConsoleProgram& console)
 {
     const std::optional<std::vector<std::string>> parameters = platform::SplitCommandLine(console.parameters);
@@ -27,7 +45,7 @@ std::vector<std::string> ConsoleCommand(const ConsoleProgram& console)
     for (const char* terminal : {"x-terminal-emulator", "xterm"}) {
         const std::string path = platform::FindInPath(terminal);
         if (!path.empty()) {
-            words = {path, "-e"};
+            words = TerminalWords(path);
             break;
         }
     }
@@ -49,8 +67,8 @@ void RunConsoleProgramAndRestart(const std::vector<std::string>& arguments)
         std::signal(signal, SIG_DFL);
     const std::vector<std::string> command = ConsoleCommand(console);
     if (command.empty())
-        std::cerr << "horavox: cannot split the parameters of " << console.program << ": " << console.parameters
-                  << '\n';
+        std::cerr << "horavox: cannot split the parameters of " << console.program << ": "
+                  << platform::StartErrorText(platform::UnbalancedQuote) << ": " << console.parameters << '\n';
     else if (!platform::RunAndWait(command))
         std::cerr << "horavox: cannot run " << command.front() << '\n';
     platform::ExecuteAgain(arguments);

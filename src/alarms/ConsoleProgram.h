@@ -14,7 +14,8 @@ struct ConsoleProgram {
 // character on, split at the first blank.
 ConsoleProgram ConsoleProgramOf(const std::string& text);
 
-// What runs it: x-terminal-emulator -e, else xterm -e, else the program on its
+// What runs it: x-terminal-emulator -e (gnome-terminal --wait -- when that is
+// what it is), else xterm -e, else the program on its
 // own (its output then goes where ours goes); the parameters split into words
 // as a shell would, each passed on its own. Empty when the parameters cannot
 // be split (an unfinished quote).

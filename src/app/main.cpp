@@ -11,6 +11,7 @@
 #include "platform/forms/Accessibility.h"
 #include "platform/help/HelpBrowser.h"
 #include "platform/launch/ProcessLauncher.h"
+#include "platform/launch/Processes.h"
 #include "platform/sound/SoundPlayer.h"
 #include "platform/speech/ScreenReaderService.h"
 #include "platform/x11/X11Desktop.h"
@@ -42,6 +43,8 @@ int main(int argc, char* argv[])
         return *answered;
     if (const auto failed = ChooseWindowSystem(std::cerr))
         return *failed;
+    // A diagnostic line into a pipe whose reader has gone must not end the clock unsaved.
+    platform::IgnoreBrokenPipes();
 
     // Kept before Qt takes its own options out, for a start again.
     const std::vector<std::string> arguments(argv, argv + argc);
@@ -56,12 +59,12 @@ int main(int argc, char* argv[])
     platform::UseSystemDateSeparator();
     WatchShutdownSignals();
 
-    const auto sound = platform::CreateSoundPlayer();
+    auto sound = platform::CreateSoundPlayer();
     // The title bar works on Qt's own X connection when Qt has one.
     const auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>();
-    const auto desktop = platform::CreateX11Desktop(x11 ? x11->connection() : nullptr);
-    const auto help = platform::CreateHelpBrowser(HoravoxHelp());
-    const auto launcher = platform::CreateProcessLauncher(*desktop);
+    auto desktop = platform::CreateX11Desktop(x11 ? x11->connection() : nullptr);
+    auto help = platform::CreateHelpBrowser(HoravoxHelp());
+    auto launcher = platform::CreateProcessLauncher(*desktop);
     const auto screenReader = platform::CreateScreenReader(platform::OrcaSettingsFile());
     MessageBoxErrors errors;
     platform::Services& services = platform::services();
@@ -86,6 +89,12 @@ int main(int argc, char* argv[])
     main.show();
     const int result = QApplication::exec();
     platform::ResetServices();
+    // Closed before a console program runs: a sound device's helper process
+    // must not outlive the clock it played for.
+    launcher.reset();
+    help.reset();
+    desktop.reset();
+    sound.reset();
     RunConsoleProgramAndRestart(arguments);
     return result;
 }

@@ -5,8 +5,12 @@
 #include "alarms/ConsoleProgram.h"
 #include "clock/ProcessState.h"
 #include "clock/Settings.h"
+#include "platform/launch/Processes.h"
+#include "platform/launch/ShellWords.h"
+#include "support/Processes.h"
 #include "support/TestEnvironment.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -365,6 +369,22 @@ TEST_F(AlarmScans, AProgramThatCannotStartIsReportedAndNeverClosed)
     EXPECT_TRUE(fakes.desktop.closedProcesses.empty());
 }
 
+TEST_F(AlarmScans, AProgramNamedInWindows1252StartsByItsFileSystemName)
+{
+    // The file system's names are UTF-8; the alarm file says caf\xe9.sh.
+    std::ofstream(files + "/caf\u00e9.sh") << "#!/bin/sh\n";
+    const std::string named = files + "/caf\xe9.sh x";
+    AlarmRecordBytes bytes = EncodeAlarmRecord(WithStop(Daily(9, 0, ""), 17, 0));
+    bytes[0] = static_cast<std::uint8_t>(named.size());
+    std::memcpy(&bytes[1], named.data(), named.size());
+    AlarmTable[1] = DecodeAlarmRecord(bytes);
+    AlarmTable[1].NextAt = Minute(1995, 11, 15, 9, 0);
+    scanAt(9, 0);
+    ASSERT_EQ(fakes.launcher.starts.size(), 1u);
+    EXPECT_EQ(fakes.launcher.starts[0].commandLine, platform::QuoteWord(files + "/caf\u00e9.sh") + " x");
+    EXPECT_TRUE(windows.log.empty());
+}
+
 TEST_F(AlarmScans, OnlyTheFirstConsoleProgramOfAMinuteWaits)
 {
     AlarmTable[1] = Daily(9, 0, "DOS first");
@@ -438,6 +458,26 @@ TEST_F(ConsoleCommandTest, ATerminalWhenThereIsOneAndTheWordsOneByOne)
     fs::remove(bin + "xterm");
     EXPECT_EQ(ConsoleCommand(console), (Log {"/opt/run", "/ALL", "two words", "$HOME", "*"}));
     EXPECT_EQ(ConsoleCommand({"/opt/run", "'unfinished"}), Log {});
+}
+
+TEST_F(ConsoleCommandTest, AGnomeTerminalIsToldToWaitForTheProgram)
+{
+    usePath({});
+    const std::string bin = ProgramFolder + "bin/";
+    const std::string done = ProgramFolder + "done";
+    // Like the real one, it hands the program on and returns at once unless told to wait.
+    std::ofstream(bin + "gnome-terminal") << "#!/bin/sh\n"
+                                             "if [ \"$1\" = --wait ]; then shift 2; exec \"$@\"; fi\n"
+                                             "shift; \"$@\" &\n";
+    fs::permissions(bin + "gnome-terminal", fs::perms::owner_all);
+    fs::create_symlink(bin + "gnome-terminal", bin + "x-terminal-emulator");
+    std::ofstream(ProgramFolder + "slow.sh") << "#!/bin/sh\n/bin/sleep 0.3\necho \"$1\" > " << done << "\n";
+    fs::permissions(ProgramFolder + "slow.sh", fs::perms::owner_all);
+
+    const std::vector<std::string> command = ConsoleCommand({ProgramFolder + "slow.sh", "'one word'"});
+    EXPECT_EQ(command, (Log {bin + "gnome-terminal", "--wait", "--", ProgramFolder + "slow.sh", "one word"}));
+    ASSERT_TRUE(platform::RunAndWait(command));
+    EXPECT_EQ(testing_support::ReadFile(done), "one word\n") << "the terminal came back before the program ended";
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,14 +87,15 @@ public:
     // Holds the program's wall clock at "yyyy-mm-dd hh:mm:ss".
     void hold(const std::string& moment) { e2e::HoldClock(timestampFile(), moment); }
 
-    // extra: NAME=VALUE entries that replace those of the environment.
-    void start(std::vector<std::string> extra = {})
+    // extra: NAME=VALUE entries that replace those of the environment;
+    // output: where standard output and error go, when given.
+    void start(std::vector<std::string> extra = {}, const std::string& output = {})
     {
         if (!fs::exists(timestampFile()))
             hold("1995-11-15 08:59:58");
         const std::vector<std::string> fakeTime = e2e::FakeTimeEnvironment(timestampFile());
         extra.insert(extra.end(), fakeTime.begin(), fakeTime.end());
-        ASSERT_GT(program_.start(extra), 0);
+        ASSERT_GT(program_.start(extra, {}, output), 0);
     }
 
     // The clock's main window, once it shows.
@@ -355,6 +357,92 @@ TEST_F(AlarmsEndToEnd, AConsoleProgramRunsWhileTheClockIsClosedAndTheClockComesB
     ASSERT_FALSE(clock.window().empty()) << "the clock did not come back";
     std::this_thread::sleep_for(1500ms);
     EXPECT_EQ(WindowsTitled("Horavox").size(), 1u);
+    EXPECT_EQ(clock.terminate(), 0);
+}
+
+TEST_F(AlarmsEndToEnd, ADiagnosticIntoAPipeNobodyReadsLeavesTheClockRunning)
+{
+    const fs::path folder = fs::path(testing_support::TemporaryHome()) / "broken-pipe-files";
+    fs::create_directories(folder);
+    // A file that is there but cannot run: the alarm reports it on standard error.
+    const fs::path notRunnable = folder / "not-runnable.sh";
+    std::ofstream(notRunnable) << "#!/bin/sh\n";
+    fs::permissions(notRunnable, fs::perms::owner_read | fs::perms::owner_write);
+    // The second alarm of the minute tells that the first has acted.
+    const fs::path marker = folder / "fired";
+    AlarmClock clock("broken-pipe",
+        {Daily(notRunnable.string(), 9, 0, 12, 0), Daily("/usr/bin/touch " + marker.string(), 9, 0, 12, 0)});
+    const fs::path fifo = clock.folder() / "output";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    // Without a bus: a D-Bus connection would ignore the signal for us.
+    clock.start({"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"}, fifo.string());
+    const std::string stderrFile = "/proc/" + std::to_string(clock.pid()) + "/fd/2";
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            std::error_code error;
+            return fs::read_symlink(stderrFile, error) == fifo;
+        },
+        5s));
+    // The reader goes, as a pipeline's reader or a restarted logger does.
+    close(reader);
+    ASSERT_FALSE(clock.window().empty());
+
+    clock.hold("1995-11-15 09:00:00");
+    const fs::path record = clock.folder() / "Alarm.REc";
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(marker); }, 8s)) << "the alarms did not fire";
+    std::this_thread::sleep_for(500ms);
+    int status = 0;
+    ASSERT_EQ(waitpid(clock.pid(), &status, WNOHANG), 0)
+        << "the clock ended" << (WIFSIGNALED(status) ? " by signal " + std::to_string(WTERMSIG(status)) : "");
+    EXPECT_EQ(clock.terminate(), 0);
+    const std::string alarms = ReadFile(record);
+    ASSERT_EQ(alarms.size(), 50u * 261u);
+    EXPECT_EQ(alarms[259], 5) << "the start failed with access denied";
+}
+
+TEST_F(AlarmsEndToEnd, AConsoleProgramCycleCarriesNoFileAndNoProcessOver)
+{
+    AlarmClock clock("console-files", {Daily("DOS /bin/true", 9, 0, 12, 0)});
+    // Speaking every minute keeps the sound device, a pipe to a process, open.
+    std::ofstream(fs::path(testing_support::TemporaryHome()) / "config" / "Horavox.ini")
+        << "[Voice]\nPlay Voice=True\nHowOften=1\nPlay Wave=False\nBeforeAfter=1\n"
+           "[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n";
+    const fs::path bin = clock.folder() / "bin";
+    fs::create_directories(bin);
+    // The stand-in terminal moves the clock on, so the alarm is not due again.
+    std::ofstream(bin / "x-terminal-emulator")
+        << "#!/bin/sh\nprintf '1995-11-15 09:05:00\\n' > " << clock.timestampFile().string() << ".new\nmv "
+        << clock.timestampFile().string() << ".new " << clock.timestampFile().string() << "\n";
+    fs::permissions(bin / "x-terminal-emulator", fs::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    clock.start({"PATH=" + bin.string() + ":" + (path ? path : "/usr/bin:/bin")});
+    ASSERT_FALSE(clock.window().empty());
+    const std::string pid = std::to_string(clock.pid());
+    const auto files = [&] {
+        std::vector<std::string> open;
+        for (const auto& fd : fs::directory_iterator("/proc/" + pid + "/fd"))
+            open.push_back(fs::read_symlink(fd.path()).string());
+        return open;
+    };
+    const auto children = [&] { return Lines(Shell("pgrep -P " + pid)).size(); };
+    ASSERT_TRUE(WaitFor([&] { return clock.soundBytes() > 0; }, 5s)) << "nothing was spoken";
+    std::this_thread::sleep_for(1s);
+    const std::vector<std::string> before = files();
+    const std::size_t childrenBefore = children();
+
+    clock.hold("1995-11-15 09:00:00");
+    // Back, and spoken again at its first tick.
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(clock.timestampFile()).starts_with("1995-11-15 09:05"); }, 8s));
+    const std::uintmax_t spoken = clock.soundBytes();
+    ASSERT_FALSE(clock.window().empty()) << "the clock did not come back";
+    ASSERT_TRUE(WaitFor([&] { return clock.soundBytes() > spoken; }, 8s)) << "nothing was spoken after the cycle";
+    std::this_thread::sleep_for(1s);
+    const std::vector<std::string> after = files();
+    EXPECT_LE(after.size(), before.size())
+        << "before: " << testing::PrintToString(before) << "\nafter: " << testing::PrintToString(after);
+    EXPECT_LE(children(), childrenBefore) << "a process of the old clock is left";
     EXPECT_EQ(clock.terminate(), 0);
 }
 

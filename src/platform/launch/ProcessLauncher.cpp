@@ -19,7 +19,7 @@ std::uint32_t ProcessLauncher::winExec(std::string_view commandLine, int showCom
 {
     const std::optional<std::vector<std::string>> words = SplitCommandLine(commandLine);
     if (!words)
-        return 2;
+        return UnbalancedQuote;
     const WindowId active = showCommand == SW_SHOWMINNOACTIVE ? desktop_.activeWindow() : 0;
     const std::uint32_t process = StartDetached(*words);
     if (process > 31 && showCommand == SW_SHOWMINNOACTIVE && desktop_.available()) {

@@ -168,6 +168,7 @@ std::string StartErrorText(std::uint32_t code)
     case 2: return "file not found";
     case 5: return "access denied";
     case 8: return "out of memory";
+    case UnbalancedQuote: return "unbalanced quote";
     default: return "not a program";
     }
 }
@@ -241,6 +242,27 @@ bool ProcessRunsFile(std::uint32_t process, const std::string& file)
     return false;
 }
 
+namespace {
+
+void OnBrokenPipe(int)
+{
+}
+
+} // namespace
+
+void IgnoreBrokenPipes()
+{
+    // Caught rather than ignored: an ignored signal stays ignored across an
+    // exec, a caught one is back at its default there. (A D-Bus connection
+    // may still set it to ignored later.)
+    struct sigaction action { };
+    action.sa_handler = OnBrokenPipe;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    if (::sigaction(SIGPIPE, &action, nullptr) != 0)
+        std::perror("horavox: broken pipes are not ignored");
+}
+
 void ExecuteAgain(const std::vector<std::string>& arguments)
 {
     if (arguments.empty())
@@ -248,6 +270,16 @@ void ExecuteAgain(const std::vector<std::string>& arguments)
     const std::vector<char*> argv = Argv(arguments);
     std::fflush(nullptr);
     PlainSignals();
+    // Libraries open files without close-on-exec (a sound device's pipe, say):
+    // each start again would carry one more of them.
+    std::error_code error;
+    if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
+        for (const auto& entry : fs::directory_iterator("/proc/self/fd", error)) {
+            const int fd = std::atoi(entry.path().filename().c_str());
+            if (fd > 2)
+                ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+        }
+    }
     ::execv("/proc/self/exe", argv.data());
     std::perror("horavox: cannot start again");
 }

@@ -15,7 +15,10 @@ namespace platform {
 // standard output and error.
 std::uint32_t StartDetached(const std::vector<std::string>& words);
 
-// The reason an error code of StartDetached stands for.
+// The error code of a command line that cannot be split into words.
+constexpr std::uint32_t UnbalancedQuote = 14;
+
+// The reason an error code of StartDetached (or UnbalancedQuote) stands for.
 std::string StartErrorText(std::uint32_t code);
 
 // The program's path found through PATH, or empty.
@@ -31,8 +34,13 @@ bool RunAndWait(const std::vector<std::string>& words);
 // interpreter and its one optional argument).
 bool ProcessRunsFile(std::uint32_t process, const std::string& file);
 
+// A write to a pipe nobody reads any more fails with EPIPE instead of ending
+// this process. A program a library starts still gets the signal's default
+// (as StartDetached and RunAndWait give it anyway).
+void IgnoreBrokenPipes();
+
 // Replaces this process with a new start of the same program file with these
-// arguments; returns only when that fails.
+// arguments, none of our open files carried over; returns only when that fails.
 void ExecuteAgain(const std::vector<std::string>& arguments);
 
 } // namespace platform

@@ -9,7 +9,8 @@ namespace platform {
 
 // Splits a command line into words as a POSIX shell would (blanks, single and
 // double quotes, backslashes), without any expansion: no variables, globs or
-// command substitution. Nothing for an unfinished quote or a trailing backslash.
+// command substitution. Nothing for an unbalanced quote: an unfinished one or
+// a trailing backslash.
 std::optional<std::vector<std::string>> SplitCommandLine(std::string_view line);
 
 // The word quoted so that SplitCommandLine gives it back whole.

@@ -1,5 +1,7 @@
 #include "platform/launch/Processes.h"
+#include "platform/launch/ProcessLauncher.h"
 #include "platform/launch/ShellWords.h"
+#include "support/Fakes.h"
 #include "support/ProcessState.h"
 #include "support/Processes.h"
 #include "support/TestEnvironment.h"
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -97,6 +100,13 @@ TEST_F(Processes, FailuresGiveTheirCodes)
     EXPECT_EQ(platform::StartErrorText(2), "file not found");
     EXPECT_EQ(platform::StartErrorText(5), "access denied");
     EXPECT_EQ(platform::StartErrorText(11), "not a program");
+
+    // A command line that is no list of words names no file at all.
+    testing_support::FakeDesktop desktop;
+    platform::ProcessLauncher launcher(desktop);
+    for (const char* line : {"/bin/true 'unfinished", "/bin/true \"unfinished", "/bin/true trailing\\"})
+        EXPECT_EQ(platform::StartErrorText(launcher.winExec(line, platform::SW_SHOWNORMAL)), "unbalanced quote")
+            << line;
 }
 
 TEST_F(Processes, AScriptGetsItsWordsAsWrittenWithoutAShell)
@@ -190,6 +200,29 @@ TEST_F(Processes, RunAndWaitWaits)
     EXPECT_FALSE(platform::RunAndWait({folder + "missing"}));
     EXPECT_EQ(platform::FindInPath("sh").empty(), false);
     EXPECT_EQ(platform::FindInPath("no-such-program-here"), "");
+}
+
+TEST_F(Processes, ABrokenPipeFailsTheWriteAndAStartedProgramStillGetsTheSignal)
+{
+    // In a child of its own, so this test process keeps its signals.
+    const std::string out = folder + "child";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        platform::IgnoreBrokenPipes();
+        int ends[2];
+        if (::pipe(ends) != 0)
+            ::_exit(2);
+        ::close(ends[0]);
+        const bool failed = ::write(ends[1], "x", 1) < 0 && errno == EPIPE;
+        // A shell keeps a signal ignored at its start; at the default, it ends.
+        [[maybe_unused]] const int shell = std::system(("sh -c 'kill -PIPE $$; echo survived' > " + out).c_str());
+        ::_exit(failed ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(ReadFile(out), "") << "the program started did not get the default";
 }
 
 } // namespace
