@@ -29,26 +29,44 @@ std::optional<std::string_view> ValueOf(std::string_view line, int slot)
     return line.substr(equals + 1);
 }
 
+// A line's text without the "\r" of a "\r\n" ending.
+std::string_view TextOf(std::string_view bytes)
+{
+    if (!bytes.empty() && bytes.back() == '\r')
+        bytes.remove_suffix(1);
+    return bytes;
+}
+
 } // namespace
 
 void CustomColorList::Load(const std::string& path)
 {
     const std::string text = platform::ReadWholeFile(path);
-    lines_ = platform::SplitLines(text, &lineEnd_);
+    platform::SplitLines(text, &lineEnd_);
+    lines_.clear();
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            lines_.push_back({text.substr(start), false});
+            break;
+        }
+        lines_.push_back({text.substr(start, end - start), true});
+        start = end + 1;
+    }
 }
 
 void CustomColorList::Save(const std::string& path) const
 {
     std::string text;
-    for (const std::string& line : lines_)
-        text += line + lineEnd_;
+    for (const Line& line : lines_)
+        text += line.bytes + (line.ended ? "\n" : "");
     platform::WriteFileAtomically(path, text);
 }
 
 std::optional<std::uint32_t> CustomColorList::Color(int slot) const
 {
-    for (const std::string& line : lines_) {
-        const auto value = ValueOf(line, slot);
+    for (const Line& line : lines_) {
+        const auto value = ValueOf(TextOf(line.bytes), slot);
         if (!value)
             continue;
         std::uint32_t color = 0;
@@ -66,11 +84,20 @@ void CustomColorList::SetColor(int slot, std::uint32_t color)
     char digits[16];
     std::snprintf(digits, sizeof digits, "%06X", static_cast<unsigned>(color));
     const std::string line = SlotName(slot) + "=" + digits;
-    for (std::string& existing : lines_) {
-        if (ValueOf(existing, slot)) {
-            existing = line;
+    for (Line& existing : lines_) {
+        const std::string_view text = TextOf(existing.bytes);
+        if (ValueOf(text, slot)) {
+            // The line keeps its own ending.
+            existing.bytes = line + existing.bytes.substr(text.size());
             return;
         }
     }
-    lines_.push_back(line);
+    const std::string_view end = lineEnd_ == "\r\n" ? "\r" : "";
+    // An unended last line gets an ending that leaves its text as it reads.
+    if (!lines_.empty() && !lines_.back().ended) {
+        if (!lines_.back().bytes.ends_with('\r'))
+            lines_.back().bytes += end;
+        lines_.back().ended = true;
+    }
+    lines_.push_back({line + std::string(end), true});
 }

@@ -10,8 +10,8 @@ constexpr int CustomColorCount = 16;
 
 // The colour dialog's sixteen custom colours as the lines of their file, one
 // "ColorA=" to "ColorP=" line per slot with the colour number in hexadecimal.
-// Like a string list, it keeps every line it read, and a slot set that had no
-// line gets one at the end.
+// Like a string list, it keeps every line it read, byte for byte with its own
+// ending, unless its slot is set; a slot set that had no line gets one at the end.
 class CustomColorList {
 public:
     // Replaces the list with the lines of the file; a missing file gives an
@@ -25,6 +25,12 @@ public:
     void SetColor(int slot, std::uint32_t color);
 
 private:
-    std::vector<std::string> lines_;
+    // A line as read: what comes before its "\n" (a "\r" there too), and
+    // whether it had a "\n" (only the last line may lack one).
+    struct Line {
+        std::string bytes;
+        bool ended = true;
+    };
+    std::vector<Line> lines_;
     std::string lineEnd_ = "\n";
 };

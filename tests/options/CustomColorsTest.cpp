@@ -51,6 +51,31 @@ TEST_F(CustomColors, SavingKeepsOtherLinesAndTheLineEnding)
     EXPECT_EQ(platform::ReadWholeFile(path), "ColorB=0000FF\r\nNote=mine\r\nColorA=C0C0C0\r\n");
 }
 
+TEST_F(CustomColors, LinesNotSetAreWrittenBackByteForByte)
+{
+    struct Case {
+        const char* file;
+        int slot;
+        const char* saved;
+    };
+    for (const Case& c : {
+             // A stray "\r" leaves ColorB unreadable: it stays so, not 000005.
+             Case {"x\nColorB=5\r\r\n", 3, "x\nColorB=5\r\r\nColorD=0000FF\n"},
+             Case {"ColorA=1\r\nmixed\nColorB=2", 1, "ColorA=1\r\nmixed\nColorB=0000FF"},
+             Case {"ColorA=1\r\nlast", 2, "ColorA=1\r\nlast\r\nColorC=0000FF\r\n"},
+             Case {"\r\r\n\n colorb=3\r\r", 0, "\r\r\n\n colorb=3\r\r\nColorA=0000FF\r\n"},
+         }) {
+        platform::WriteFileAtomically(path, c.file);
+        CustomColorList list;
+        list.Load(path);
+        list.Save(path);
+        EXPECT_EQ(platform::ReadWholeFile(path), c.file);
+        list.SetColor(c.slot, 0xFF);
+        list.Save(path);
+        EXPECT_EQ(platform::ReadWholeFile(path), c.saved) << c.file;
+    }
+}
+
 TEST_F(CustomColors, AMissingFileLoadsEmptyAndIsCreatedBySaving)
 {
     CustomColorList list;
