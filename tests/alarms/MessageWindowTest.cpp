@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 using platform::SND_ASYNC;
@@ -158,6 +160,19 @@ TEST_F(MessageWindow, EachAlarmItsOwnWindowAndOkClosesOnlyItsOwn)
     EXPECT_TRUE(second.isNull());
     EXPECT_TRUE(MsgAlrm.isNull());
     EXPECT_EQ(fakes.sound.beeps, 1);
+}
+
+TEST_F(MessageWindow, WindowsOfOneMinuteAreStackedSoEachCanBeSeen)
+{
+    fireMessages({{"First", "NONE"}, {"Second", "NONE"}, {"Third", "NONE"}});
+    std::map<QString, QPoint> places;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<TMsgAlrm*>(window); box && box->isVisible())
+            places[box->Memo1->toPlainText()] = box->pos();
+    }
+    ASSERT_EQ(places.size(), 3u);
+    EXPECT_EQ(places["Second"] - places["First"], QPoint(28, 28));
+    EXPECT_EQ(places["Third"] - places["Second"], QPoint(28, 28));
 }
 
 TEST_F(MessageWindow, AConsoleAlarmClosesTheMainWindowAfterTheScans)

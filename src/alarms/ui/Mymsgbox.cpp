@@ -14,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTextDocument>
 
 QPointer<TMsgAlrm> MsgAlrm;
@@ -110,6 +111,19 @@ void TMsgAlrm::closeEvent(QCloseEvent* event)
 
 namespace {
 
+// Several alarms of one minute would open exactly on top of each other: each
+// new window shows the title bar of the one before. Past the screen's edge
+// the row starts again at the centre.
+void PlaceBelowAndRight(QWidget& window, const QWidget& previous)
+{
+    constexpr int Step = 28;
+    const QPoint place = previous.pos() + QPoint(Step, Step);
+    const QScreen* screen = previous.screen();
+    if (screen && !screen->availableGeometry().contains(QRect(place, previous.frameGeometry().size())))
+        return;
+    window.move(place);
+}
+
 class MessageAlarmWindows : public AlarmWindows {
 public:
     explicit MessageAlarmWindows(QWidget& main)
@@ -119,7 +133,10 @@ public:
 
     void ShowMessageAlarm(const std::string& alarmWav, const std::string& text) override
     {
+        const QPointer<TMsgAlrm> previous = MsgAlrm;
         MsgAlrm = new TMsgAlrm;
+        if (previous && previous->isVisible())
+            PlaceBelowAndRight(*MsgAlrm, *previous);
         MsgAlrm->AlarmWav->setText(QString::fromStdString(alarmWav));
         MsgAlrm->show();
         MsgAlrm->SetMessage(QString::fromStdString(text));
