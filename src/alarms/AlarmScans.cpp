@@ -64,8 +64,11 @@ void StartProgram(TAlarmRecord& r, const std::string& file)
     // with blanks in its name too); only the parameters are split into words.
     const std::string commandLine = platform::QuoteWord(file) + text.substr(file.size());
     const int show = r.StartMin ? platform::SW_SHOWMINNOACTIVE : platform::SW_SHOWNORMAL;
+    const platform::TDateTime before = platform::Now();
     const std::uint32_t result = platform::services().launcher->winExec(commandLine, show);
     r.SetLaunchedProcess(result);
+    if (result > 31)
+        Process.StartedThisRun[result] = before;
     if (result < 32)
         std::cerr << "horavox: alarm \"" << text
                   << "\" could not start its program: " << platform::StartErrorText(result) << '\n';
@@ -118,6 +121,22 @@ void Fire(TAlarmRecord& r)
     }
 }
 
+// The process may be the program an alarm started, not the user's own copy
+// under a process id the system has given again: started after this run
+// started it, or before the alarm file that named it was written. The start
+// is known to within a second, so two seconds of slack.
+bool StartedByAnAlarm(std::uint32_t process)
+{
+    const std::optional<platform::TDateTime> started = platform::services().desktop->processStartTime(process);
+    if (!started)
+        return false;
+    constexpr platform::TDateTime Slack = 2.0 / 86400;
+    const auto thisRun = Process.StartedThisRun.find(process);
+    if (thisRun != Process.StartedThisRun.end())
+        return *started >= thisRun->second - Slack;
+    return *started <= Process.AlarmFileWritten + Slack;
+}
+
 void Stop(const TAlarmRecord& r)
 {
     const std::string& text = r.AlarmText;
@@ -128,7 +147,7 @@ void Stop(const TAlarmRecord& r)
         const std::uint32_t process = r.LaunchedProcess();
         platform::Desktop& desktop = *platform::services().desktop;
         // A process id that now belongs to another program is left alone.
-        if (process > 31 && desktop.processRuns(process, *file))
+        if (process > 31 && desktop.processRuns(process, *file) && StartedByAnAlarm(process))
             desktop.closeWindowsOf(process);
         break;
     }

@@ -42,8 +42,8 @@ void OpenMessageWindow(const std::string& alarmWav, const std::string& text);
 
 // For every active Once, Recurs or Daily alarm whose StopAt is minuteStamp:
 // a file alarm's started program is asked to close its windows (only when the
-// process still runs the alarm's program), a "CMD" alarm switches its voice
-// settings off and plays its sound.
+// process still runs the alarm's program and started when the alarm could
+// have started it), a "CMD" alarm switches its voice settings off and plays its sound.
 void StopScan(platform::TDateTime minuteStamp);
 
 // For every active alarm whose NextAt is minuteStamp, in slot order: the

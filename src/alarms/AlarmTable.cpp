@@ -57,6 +57,8 @@ void LoadAlarms()
     AlarmTable.Clear();
     Process.KeepUnreadAlarmFile = false;
     const std::string path = AlarmFilePath();
+    const std::optional<double> written = platform::FileWriteTime(path);
+    Process.AlarmFileWritten = written ? platform::LocalMoment(*written) : 0;
     std::string contents;
     try {
         bool missing = false;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,6 +84,11 @@ struct ProcessState {
     // The alarm file was there but could not be read: it holds alarms we never
     // saw, so the save leaves it alone rather than replace it with an empty table.
     bool KeepUnreadAlarmFile = false;
+    // When the alarm file read at start-up was written (0 for none): a process
+    // id read from it belongs to a program started before then. The programs
+    // the alarms started in this run, each with the moment just before.
+    platform::TDateTime AlarmFileWritten = 0;
+    std::map<std::uint32_t, platform::TDateTime> StartedThisRun;
     // What opens the alarms' windows; none until the main window installs itself.
     AlarmWindows* InstalledAlarmWindows = nullptr;
     // The timers that run, as their windows report them; none until the

@@ -3,8 +3,10 @@
 #include "platform/Convert.h"
 #include "platform/Services.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 namespace platform {
 
@@ -118,6 +120,21 @@ TDateTime MinuteOf(TDateTime value)
 {
     const TimeParts t = DecodeTime(value);
     return MinuteMoment(value, t.hour, t.minute);
+}
+
+TDateTime LocalMoment(double epochSeconds)
+{
+    const double whole = std::floor(epochSeconds);
+    const auto seconds = static_cast<std::time_t>(whole);
+    const int ms = std::clamp(static_cast<int>((epochSeconds - whole) * 1000), 0, 999);
+    std::tm local {};
+    localtime_r(&seconds, &local);
+    TDateTime date = 0;
+    TDateTime time = 0;
+    TryEncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, date);
+    // A leap second reads as the last whole second of its minute.
+    TryEncodeTime(local.tm_hour, local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec, ms, time);
+    return date + time;
 }
 
 TDateTime Now()

@@ -42,6 +42,10 @@ TDateTime TimeOf(TDateTime value);
 TDateTime MinuteOf(TDateTime value);
 TDateTime MinuteMoment(TDateTime date, int hour, int minute);
 
+// The local moment of a time in seconds since the epoch (the system's own
+// clock, whatever the clock service says).
+TDateTime LocalMoment(double epochSeconds);
+
 // The current moment, date and time of day, read from the clock service.
 TDateTime Now();
 TDateTime Date();

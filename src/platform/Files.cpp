@@ -235,6 +235,14 @@ std::string HomeFolder()
     return QDir::homePath().toStdString();
 }
 
+std::optional<double> FileWriteTime(const std::string& path)
+{
+    struct stat info { };
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return static_cast<double>(info.st_mtim.tv_sec) + static_cast<double>(info.st_mtim.tv_nsec) / 1e9;
+}
+
 bool FileExists(const std::string& path)
 {
     return QFileInfo(ToQ(path)).isFile();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ constexpr std::size_t MaxWholeFile = 16 * 1024 * 1024;
 std::string ReadWholeFile(const std::string& path, bool* missing = nullptr);
 
 bool FileExists(const std::string& path);
+// When the file was last written, in seconds since the epoch; none when it is not there.
+std::optional<double> FileWriteTime(const std::string& path);
 
 // The lines of a text file's contents, each without its "\n" or "\r\n"; a
 // last line without an ending counts, an empty text has none. *ending, when

@@ -56,6 +56,7 @@ public:
     std::vector<WindowId> windowsOf(std::uint32_t) override { return {}; }
     void minimise(WindowId) override { }
     bool processRuns(std::uint32_t, const std::string&) override { return false; }
+    std::optional<TDateTime> processStartTime(std::uint32_t) override { return std::nullopt; }
 };
 
 class NoLauncher : public Launcher {
@@ -116,18 +117,7 @@ void MessageBeep(unsigned)
 TDateTime SystemClock::now() const
 {
     using namespace std::chrono;
-    const auto nowPoint = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(nowPoint);
-    const auto ms = duration_cast<milliseconds>(nowPoint.time_since_epoch()).count() % 1000;
-    std::tm local {};
-    localtime_r(&seconds, &local);
-    TDateTime date = 0;
-    TDateTime time = 0;
-    TryEncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, date);
-    // A leap second reads as the last whole second of its minute.
-    TryEncodeTime(local.tm_hour, local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec,
-        static_cast<int>(ms < 0 ? ms + 1000 : ms), time);
-    return date + time;
+    return LocalMoment(duration<double>(system_clock::now().time_since_epoch()).count());
 }
 
 unsigned FreeMemoryPercent()

@@ -137,6 +137,8 @@ public:
     // or its interpreter runs the file as a script. A process id that has been
     // reused by another program answers false.
     virtual bool processRuns(std::uint32_t process, const std::string& file) = 0;
+    // When the process started, as a local moment; none when it is not there.
+    virtual std::optional<TDateTime> processStartTime(std::uint32_t process) = 0;
 };
 
 // Show modes of winExec.

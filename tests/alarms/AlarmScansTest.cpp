@@ -151,6 +151,9 @@ TEST_P(AlarmScanTable, DoesWhatTheTextSaysAtItsMoment)
         alarm.SetLaunchedProcess(4242);
         if (const auto file = AlarmFileOf(alarm.AlarmText))
             fakes.desktop.programs[4242] = *file;
+        // As read from the alarm file, written after the program started.
+        fakes.desktop.started[4242] = Minute(1995, 11, 15, 9, 0);
+        Process.AlarmFileWritten = Minute(1995, 11, 15, 10, 0);
     }
     AlarmTable[1] = alarm;
     Settings.HowOften = 60;
@@ -317,6 +320,45 @@ TEST_F(AlarmScans, OnlyActiveAlarmsActAndEveryAlarmsAreNeverStopped)
     EXPECT_TRUE(Settings.PlayVoice);
     EXPECT_TRUE(windows.log.empty());
     EXPECT_EQ(AlarmTable[2], inactive);
+}
+
+TEST_F(AlarmScans, OnlyAProcessThisClockCouldHaveStartedIsClosed)
+{
+    struct Case {
+        const char* what;
+        bool firedNow; // fired in this run at 09:00, else read from a file written at 08:30
+        std::optional<platform::TDateTime> started;
+        bool closed;
+    };
+    const platform::TDateTime day = Minute(1995, 11, 15, 0, 0);
+    const auto at
+        = [&](int hour, int minute, int second) { return day + platform::EncodeTime(hour, minute, second, 0); };
+    for (const Case& c : {
+             Case {"started by the firing", true, at(9, 0, 0), true},
+             Case {"a copy running before the firing", true, at(8, 59, 50), false},
+             Case {"started before the file was written", false, at(8, 0, 0), true},
+             Case {"started after the file was written", false, at(8, 40, 0), false},
+             Case {"gone", false, std::nullopt, false},
+         }) {
+        fakes.desktop.closedProcesses.clear();
+        fakes.desktop.started.clear();
+        Process.StartedThisRun.clear();
+        Process.AlarmFileWritten = at(8, 30, 0);
+        TAlarmRecord alarm = WithStop(Daily(9, 0, ""), 17, 0);
+        alarm.AlarmText = files + "/prog";
+        alarm.NextAt = Minute(1995, 11, 15, 9, 0);
+        alarm.SetLaunchedProcess(fakes.launcher.result);
+        AlarmTable[1] = alarm;
+        if (c.firedNow)
+            scanAt(9, 0);
+        else
+            AlarmTable[1].StopAt = Minute(1995, 11, 15, 17, 0);
+        fakes.desktop.programs[fakes.launcher.result] = files + "/prog";
+        if (c.started)
+            fakes.desktop.started[fakes.launcher.result] = *c.started;
+        scanAt(17, 0);
+        EXPECT_EQ(fakes.desktop.closedProcesses.size(), c.closed ? 1u : 0u) << c.what;
+    }
 }
 
 TEST_F(AlarmScans, AllAlarmsOfOneMinuteActInSlotOrder)

@@ -95,6 +95,7 @@ public:
         acts_.add(commandLine, false);
         const auto process = static_cast<std::uint32_t>(1000 + AlarmNumber(commandLine));
         desktop_.programs[process] = "/bin/true";
+        desktop_.started[process] = platform::Now();
         return process;
     }
 

@@ -111,6 +111,12 @@ bool FakeDesktop::processRuns(std::uint32_t process, const std::string& file)
     return it != programs.end() && it->second == file;
 }
 
+std::optional<platform::TDateTime> FakeDesktop::processStartTime(std::uint32_t process)
+{
+    const auto it = started.find(process);
+    return it != started.end() ? std::optional<platform::TDateTime>(it->second) : std::nullopt;
+}
+
 std::uint32_t RecordingLauncher::winExec(std::string_view commandLine, int showCommand)
 {
     starts.push_back({std::string(commandLine), showCommand});

@@ -107,6 +107,7 @@ public:
     std::vector<platform::WindowId> windowsOf(std::uint32_t process) override;
     void minimise(platform::WindowId window) override;
     bool processRuns(std::uint32_t process, const std::string& file) override;
+    std::optional<platform::TDateTime> processStartTime(std::uint32_t process) override;
 
     platform::WindowId add(const std::string& caption, platform::WindowId owner = 0);
 
@@ -118,8 +119,9 @@ public:
     std::vector<platform::WindowId> raised;
     std::vector<platform::WindowId> restored;
     std::vector<std::uint32_t> closedProcesses;
-    // The program file each running process runs.
+    // The program file each running process runs, and when it started.
     std::map<std::uint32_t, std::string> programs;
+    std::map<std::uint32_t, platform::TDateTime> started;
 };
 
 class RecordingLauncher : public platform::Launcher {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <system_error>
 
 #include <csignal>
@@ -220,6 +221,36 @@ bool RunAndWait(const std::vector<std::string>& words)
         return false;
     while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) { }
     return true;
+}
+
+std::optional<double> ProcessStartTime(std::uint32_t process)
+{
+    if (process == 0)
+        return std::nullopt;
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // After the command name, which may hold blanks and parentheses, field 3 on;
+    // the start is field 22, in clock ticks after the boot.
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos)
+        return std::nullopt;
+    std::istringstream fields(line.substr(close + 1));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) { }
+    std::ifstream system("/proc/stat");
+    std::string key;
+    double boot = -1;
+    while (system >> key) {
+        if (key == "btime") {
+            system >> boot;
+            break;
+        }
+    }
+    const long ticks = ::sysconf(_SC_CLK_TCK);
+    if (!fields || boot < 0 || ticks <= 0 || field.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return boot + std::stod(field) / static_cast<double>(ticks);
 }
 
 bool ProcessRunsFile(std::uint32_t process, const std::string& file)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ std::string FindInPath(const std::string& name);
 // input from /dev/null and no other file of ours but standard output and
 // error, and waits for it to end. False when it could not start.
 bool RunAndWait(const std::vector<std::string>& words);
+
+// When the process started, in seconds since the epoch (to within a second:
+// the system gives its boot time in whole seconds); none when it is not there.
+std::optional<double> ProcessStartTime(std::uint32_t process);
 
 // True when the running process's executable is file, or its interpreter runs
 // file as a script (the kernel puts the script's path right after the

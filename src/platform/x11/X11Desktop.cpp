@@ -797,6 +797,12 @@ bool X11Desktop::processRuns(std::uint32_t process, const std::string& file)
     return ProcessRunsFile(process, file);
 }
 
+std::optional<TDateTime> X11Desktop::processStartTime(std::uint32_t process)
+{
+    const std::optional<double> started = ProcessStartTime(process);
+    return started ? std::optional<TDateTime>(LocalMoment(*started)) : std::nullopt;
+}
+
 std::unique_ptr<Desktop> CreateX11Desktop(xcb_connection_t* shared)
 {
     return std::make_unique<X11Desktop>(shared);

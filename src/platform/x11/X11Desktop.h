@@ -39,6 +39,7 @@ public:
     std::vector<WindowId> windowsOf(std::uint32_t process) override;
     void minimise(WindowId window) override;
     bool processRuns(std::uint32_t process, const std::string& file) override;
+    std::optional<TDateTime> processStartTime(std::uint32_t process) override;
 
     // Takes in what the server has sent, without waiting: the caches follow
     // the events, and the caption of a newly active window is asked for ahead

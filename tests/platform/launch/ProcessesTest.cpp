@@ -225,4 +225,22 @@ TEST_F(Processes, ABrokenPipeFailsTheWriteAndAStartedProgramStillGetsTheSignal)
     EXPECT_EQ(ReadFile(out), "") << "the program started did not get the default";
 }
 
+TEST_F(Processes, AProcessStartsWhenItWasStarted)
+{
+    const auto now
+        = [] { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); };
+    const double before = now();
+    const std::uint32_t sleeper = start({"/bin/sleep", "5"});
+    const double after = now();
+    ASSERT_GT(sleeper, 31u);
+    const std::optional<double> started = platform::ProcessStartTime(sleeper);
+    ASSERT_TRUE(started);
+    // The boot time the start is counted from is given in whole seconds.
+    EXPECT_GE(*started, before - 1.5);
+    EXPECT_LE(*started, after + 0.5);
+    EXPECT_LT(*platform::ProcessStartTime(static_cast<std::uint32_t>(::getpid())), before);
+    ::kill(static_cast<pid_t>(sleeper), SIGKILL);
+    EXPECT_TRUE(WaitFor([&] { return !platform::ProcessStartTime(sleeper); }, 5s)) << "a process that has gone";
+}
+
 } // namespace
