@@ -1,5 +1,6 @@
 #include "alarms/AlarmScans.h"
 
+#include "alarms/AlarmEditing.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/ConsoleProgram.h"
 #include "alarms/NextOccurrence.h"
@@ -11,6 +12,8 @@
 #include "platform/launch/ShellWords.h"
 #include "platform/sound/SoundPlayer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
 namespace {
@@ -93,7 +96,7 @@ void LeaveToRun(const std::string& text)
     Process.InstalledAlarmWindows->CloseClock();
 }
 
-void Fire(TAlarmRecord& r)
+void Fire(TAlarmRecord& r, const std::string& late = {})
 {
     ComputeStopAt(r);
     ComputeNextAt(r, false);
@@ -117,7 +120,7 @@ void Fire(TAlarmRecord& r)
         PlayAlarmWav(r.AlarmWav);
         LeaveToRun(text);
         break;
-    case AlarmClass::Message: OpenMessageWindow(r.AlarmWav, r.AlarmText); break;
+    case AlarmClass::Message: OpenMessageWindow(r.AlarmWav, r.AlarmText.str() + late); break;
     }
 }
 
@@ -230,8 +233,86 @@ void FireScan(platform::TDateTime minuteStamp)
     }
 }
 
+namespace {
+
+constexpr platform::TDateTime OneMinute = 1.0 / platform::MinsPerDay;
+
+int WholeMinutes(platform::TDateTime span)
+{
+    return static_cast<int>(std::lround(span * platform::MinsPerDay));
+}
+
+// The latest occurrence of r before minuteStamp, from r.NextAt on; older ones
+// than the late limit allows are skipped unwalked.
+platform::TDateTime LatestOccurrenceBefore(const TAlarmRecord& r, platform::TDateTime minuteStamp)
+{
+    platform::TDateTime latest = r.NextAt;
+    const platform::TDateTime windowStart = minuteStamp - (Settings.LateLimit + 1) * OneMinute;
+    if (latest < windowStart) {
+        const platform::TDateTime within = OccurrenceAfter(r, windowStart);
+        if (within != NoNextAt && within > latest && within < minuteStamp)
+            latest = within;
+    }
+    for (;;) {
+        const platform::TDateTime next = OccurrenceAfter(r, latest);
+        if (next == NoNextAt || next <= latest || next >= minuteStamp)
+            return latest;
+        latest = next;
+    }
+}
+
+} // namespace
+
+void RingMissedAlarms(platform::TDateTime minuteStamp)
+{
+    const platform::TDateTime last = Process.LastScanMinute;
+    const int offset = platform::UtcOffsetMinutes(minuteStamp);
+    const int shift = last == 0 ? 0 : offset - Process.LastUtcOffset;
+    Process.LastScanMinute = minuteStamp;
+    Process.LastUtcOffset = offset;
+    if (last == minuteStamp)
+        return;
+    // Just before this minute, so that an alarm due in it still fires in it.
+    const platform::TDateTime justBefore = minuteStamp - 1.0 / platform::MSecsPerDay;
+    if (last != 0 && WholeMinutes(minuteStamp - last) - shift < -1) {
+        for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
+            TAlarmRecord& r = AlarmTable[slot];
+            if (r.Kind != KindEmpty)
+                r.NextAt = OccurrenceAfter(r, justBefore);
+        }
+        return;
+    }
+    const platform::TDateTime gapStart = last != 0 ? last : Process.AlarmFileWritten;
+    std::string missed;
+    for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
+        TAlarmRecord& r = AlarmTable[slot];
+        if (r.Kind == KindEmpty || !r.Active || r.NextAt == NoNextAt || r.NextAt <= gapStart || r.NextAt >= minuteStamp)
+            continue;
+        r.NextAt = LatestOccurrenceBefore(r, minuteStamp);
+        // The occurrence of this minute, if any, is the fire scan's.
+        const platform::TDateTime next = OccurrenceAfter(r, justBefore);
+        // A clock change that skipped the hour made it no later than this;
+        // where the series has a moment now anyway, that one rings.
+        const int late = WholeMinutes(minuteStamp - r.NextAt) - std::max(0, shift);
+        if (late <= 0 && next != minuteStamp)
+            Fire(r);
+        else if (late > 0 && late <= Settings.LateLimit)
+            Fire(r, " (late by " + std::to_string(late) + " min)");
+        else if (late > 0)
+            missed += "\n" + NextAtText(r.NextAt) + "  " + r.AlarmText.str();
+        r.NextAt = next;
+    }
+    if (missed.empty())
+        return;
+    if (Process.InstalledAlarmWindows)
+        Process.InstalledAlarmWindows->ShowMissedAlarms(MissedAlarmsTitle + missed);
+    else
+        std::cerr << "horavox: " << MissedAlarmsTitle << missed << '\n';
+}
+
 void ScanAlarms(platform::TDateTime minuteStamp)
 {
+    RingMissedAlarms(minuteStamp);
     CatchUpMissedAlarms(minuteStamp);
     StopScan(minuteStamp);
     FireScan(minuteStamp);

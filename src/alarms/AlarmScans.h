@@ -25,6 +25,9 @@ AlarmClass ClassOf(const std::string& text);
 void ApplyCommandFiring(const std::string& text);
 void ApplyCommandStop(const std::string& text);
 
+// The first line of the list of alarms missed beyond the late limit.
+constexpr const char* MissedAlarmsTitle = "Missed alarms";
+
 // What the scans need of the windows: the core opens none itself.
 class AlarmWindows {
 public:
@@ -33,6 +36,8 @@ public:
     virtual void ShowMessageAlarm(const std::string& alarmWav, const std::string& text) = 0;
     // Closes the main window the normal way once the running tick is over.
     virtual void CloseClock() = 0;
+    // One window listing the alarms missed beyond the late limit.
+    virtual void ShowMissedAlarms(const std::string& list) { ShowMessageAlarm(NoSoundFile, list); }
 };
 // Without windows a message alarm or a console program is reported on
 // standard error and nothing else happens.
@@ -50,6 +55,17 @@ void StopScan(platform::TDateTime minuteStamp);
 // alarm moves on to its next occurrence, then its text is carried out.
 void FireScan(platform::TDateTime minuteStamp);
 
-// The tick's alarm work at a new minute: missed alarms caught up, then the
-// stop scan, then the fire scan.
+// The alarms whose moment passed since the last scan (at start-up: since the
+// alarm file was written) without a scan of their minute: a suspend, the clock
+// not running or set forward, a clock change skipping the hour. Each rings
+// once, now, as its kind does: on time when only a clock change skipped it,
+// else late, a message with "(late by N min)"; one later than Settings.LateLimit
+// minutes rings not but is listed in one "Missed alarms" window. Of several
+// missed occurrences the latest counts. After the clock was set back by more
+// than a minute every alarm is due from the new time instead. Each minute is
+// looked at once, so nothing rings twice.
+void RingMissedAlarms(platform::TDateTime minuteStamp);
+
+// The tick's alarm work at a new minute: missed alarms rung and the rest
+// caught up, then the stop scan, then the fire scan.
 void ScanAlarms(platform::TDateTime minuteStamp);

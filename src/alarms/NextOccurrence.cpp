@@ -273,6 +273,16 @@ void ComputeNextAtFrom(TAlarmRecord& record, bool startInWindow, const Reading& 
 
 } // namespace
 
+TDateTime OccurrenceAfter(const TAlarmRecord& record, TDateTime moment)
+{
+    TAlarmRecord next = record;
+    ComputeNextAtFrom(next, false, ReadingAt(moment));
+    // An Every step in the very moment counts as due, not as after it.
+    if (next.NextAt <= moment)
+        ComputeNextAtFrom(next, false, ReadingAt(moment + 1.0 / platform::MSecsPerDay));
+    return next.NextAt;
+}
+
 void ComputeNextAt(TAlarmRecord& record, bool startInWindow)
 {
     ComputeNextAtFrom(record, startInWindow, ReadClock());

@@ -16,6 +16,10 @@ constexpr platform::TDateTime NoNextAt = 0;
 // (Every alarms ignore it). Changes no other field.
 void ComputeNextAt(TAlarmRecord& record, bool startInWindow);
 
+// The first occurrence of the record strictly after moment (NoNextAt for a
+// record that has none); a Once alarm's only occurrence whatever the moment.
+platform::TDateTime OccurrenceAfter(const TAlarmRecord& record, platform::TDateTime moment);
+
 // Sets record.StopAt, the stop moment of the occurrence in record.NextAt: the
 // same day at CTime, or the next day when CTime is earlier than STime. 0 (no
 // stop) when STime or CTime is not a time of day.

@@ -6,8 +6,10 @@
 #include "app/ui/Shutdown.h"
 #include "clock/SingleInstance.h"
 #include "info/ui/Splash.h"
+#include "platform/Dispatch.h"
 #include "platform/Format.h"
 #include "platform/Services.h"
+#include "platform/SleepWatch.h"
 #include "platform/forms/Accessibility.h"
 #include "platform/help/HelpBrowser.h"
 #include "platform/launch/ProcessLauncher.h"
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <qguiapplication_platform.h>
 
 #include <iostream>
@@ -86,6 +89,9 @@ int main(int argc, char* argv[])
     platform::InstallHelpKey(app);
     TMain main;
     CloseOnShutdown(main);
+    // Back from a suspend: the missed alarms ring now, not at the next tick.
+    const platform::SleepWatch wakeUps(
+        [&main] { QTimer::singleShot(0, &main, [&main] { platform::RunHandler([&main] { main.Timer1Timer(); }); }); });
     main.show();
     const int result = QApplication::exec();
     platform::ResetServices();

@@ -89,6 +89,11 @@ struct ProcessState {
     // the alarms started in this run, each with the moment just before.
     platform::TDateTime AlarmFileWritten = 0;
     std::map<std::uint32_t, platform::TDateTime> StartedThisRun;
+    // The minute of the last alarm scan (0 before the first) and the local
+    // time zone's offset from UTC then, in minutes: what a new minute's scan
+    // compares with to see a gap (suspend, the clock set) or a clock change.
+    platform::TDateTime LastScanMinute = 0;
+    int LastUtcOffset = 0;
     // What opens the alarms' windows; none until the main window installs itself.
     AlarmWindows* InstalledAlarmWindows = nullptr;
     // The timers that run, as their windows report them; none until the

@@ -117,6 +117,7 @@ void LoadSettings(SettingsWindow& window)
     s.AlarmVolume = read.bounded("Options", "Alarm Volume", MaxVolume, 0, MaxVolume);
     s.AlarmFade = read.bounded("Options", "Alarm Fade", 0, 0, MaxAlarmFade);
     s.SnoozeMinutes = read.bounded("Options", "Snooze Minutes", 10, MinSnoozeMinutes, MaxSnoozeMinutes);
+    s.LateLimit = std::max<std::int16_t>(0, read.integer("Options", "Late Limit", 720));
 
     s.FontColor = read.colour("Font", "Color", "0");
     s.FontName = read.text("Font", "Font Name", "Times New Roman");
@@ -172,6 +173,7 @@ void SaveSettings(const SettingsWindow& window)
     write("Options", "Alarm Volume", IntToStr(s.AlarmVolume));
     write("Options", "Alarm Fade", IntToStr(s.AlarmFade));
     write("Options", "Snooze Minutes", IntToStr(s.SnoozeMinutes));
+    write("Options", "Late Limit", IntToStr(s.LateLimit));
 
     write("Font", "Style", s.FontStyle);
     write("Font", "Color", IntToStr(s.FontColor));

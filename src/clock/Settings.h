@@ -41,6 +41,9 @@ struct TClockSettings {
     std::int16_t AlarmVolume = 0;
     std::int16_t AlarmFade = 0;
     std::int16_t SnoozeMinutes = 0;
+    // Minutes an alarm missed (suspend, the clock not running) may still ring
+    // late; 0: never late.
+    std::int16_t LateLimit = 0;
 
     friend bool operator==(const TClockSettings&, const TClockSettings&) = default;
 };

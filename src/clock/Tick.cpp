@@ -25,12 +25,17 @@ void ClockTick(TickWork& work)
             RefreshTitleCaption();
     }
     ShowDueSnoozes(LastReading);
-    if (ClockMinute == LastMinute)
+    // The same minute of the hour after a jump of whole hours is a new minute too.
+    const bool jumped = Process.LastScanMinute != 0 && MinuteStamp != Process.LastScanMinute;
+    if (ClockMinute == LastMinute && !jumped)
         return;
     LastMinute = ClockMinute;
     work.RefitFace();
     AnnouncementStep(ClockHour, ClockMinute);
     if (RecomputeAlarms) {
+        // What the file's alarms missed while the clock was not running, before
+        // the recomputation moves them on.
+        RingMissedAlarms(MinuteStamp);
         RecomputeAllAlarms(Settings.AutoStart);
         RecomputeAlarms = false;
     }

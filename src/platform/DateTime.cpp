@@ -137,6 +137,23 @@ TDateTime LocalMoment(double epochSeconds)
     return date + time;
 }
 
+int UtcOffsetMinutes(TDateTime local)
+{
+    const DateParts d = DecodeDate(local);
+    const TimeParts t = DecodeTime(local);
+    std::tm parts {};
+    parts.tm_year = d.year - 1900;
+    parts.tm_mon = d.month - 1;
+    parts.tm_mday = d.day;
+    parts.tm_hour = t.hour;
+    parts.tm_min = t.minute;
+    parts.tm_sec = t.second;
+    parts.tm_isdst = -1;
+    if (std::mktime(&parts) == static_cast<std::time_t>(-1))
+        return 0;
+    return static_cast<int>(parts.tm_gmtoff / 60);
+}
+
 TDateTime Now()
 {
     return services().clock->now();

@@ -46,6 +46,10 @@ TDateTime MinuteMoment(TDateTime date, int hour, int minute);
 // clock, whatever the clock service says).
 TDateTime LocalMoment(double epochSeconds);
 
+// How far the local time zone is ahead of UTC at a local moment, in minutes
+// (for a moment a clock change skips or repeats, one of the two offsets).
+int UtcOffsetMinutes(TDateTime local);
+
 // The current moment, date and time of day, read from the clock service.
 TDateTime Now();
 TDateTime Date();

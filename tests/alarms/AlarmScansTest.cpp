@@ -3,6 +3,7 @@
 #include "alarms/AlarmScans.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/ConsoleProgram.h"
+#include "alarms/NextOccurrence.h"
 #include "clock/ProcessState.h"
 #include "clock/Settings.h"
 #include "platform/launch/Processes.h"
@@ -425,6 +426,100 @@ TEST_F(AlarmScans, AProgramNamedInWindows1252StartsByItsFileSystemName)
     ASSERT_EQ(fakes.launcher.starts.size(), 1u);
     EXPECT_EQ(fakes.launcher.starts[0].commandLine, platform::QuoteWord(files + "/caf\u00e9.sh") + " x");
     EXPECT_TRUE(windows.log.empty());
+}
+
+class MissedAlarms : public AlarmScans {
+protected:
+    void scanAt(int year, int month, int day, int hour, int minute)
+    {
+        setNow(year, month, day, hour, minute, 0, 5);
+        ScanAlarms(Minute(year, month, day, hour, minute));
+    }
+    void add(int slot, TAlarmRecord r)
+    {
+        ComputeNextAt(r, false);
+        AlarmTable[slot] = r;
+    }
+};
+
+TEST_F(MissedAlarms, AGapRingsEachAlarmOnceLateOrListsItBeyondTheLimit)
+{
+    Settings.LateLimit = 45;
+    setNow(1995, 11, 15, 8, 58, 0, 5);
+    add(1, Once(Day(1995, 11, 15), 9, 0, "Once"));
+    add(2, Daily(9, 30, "Daily"));
+    add(3, Every(15, 1, EveryAllDays, 9, 0, "Every"));
+    TAlarmRecord program = Daily(9, 0);
+    program.AlarmText = files + "/prog";
+    add(4, program);
+    add(5, Daily(11, 0, "Later"));
+    scanAt(1995, 11, 15, 8, 59);
+    // Suspended from 08:59 to 10:00.
+    scanAt(1995, 11, 15, 10, 0);
+    EXPECT_EQ(Happened(Settings),
+        Expanded({"message NONE | Daily (late by 30 min)", "message NONE | Every (late by 15 min)",
+            "message NONE | Missed alarms\n11/15/95 9:00 AM  Once\n11/15/95 9:00 AM  $D/prog",
+            "message NONE | Every"}));
+    EXPECT_EQ(AlarmTable[2].NextAt, Minute(1995, 11, 16, 9, 30));
+    EXPECT_EQ(AlarmTable[3].NextAt, Minute(1995, 11, 15, 10, 15));
+    EXPECT_EQ(AlarmTable[4].NextAt, Minute(1995, 11, 16, 9, 0));
+    EXPECT_EQ(AlarmTable[5].NextAt, Minute(1995, 11, 15, 11, 0));
+    windows.log.clear();
+    scanAt(1995, 11, 15, 10, 1);
+    EXPECT_TRUE(windows.log.empty()) << "rung twice: " << windows.log.front();
+
+    // With no late limit nothing rings late.
+    Settings.LateLimit = 0;
+    scanAt(1995, 11, 15, 10, 20);
+    EXPECT_EQ(windows.log, (Log {"message NONE | Missed alarms\n11/15/95 10:15 AM  Every"}));
+}
+
+TEST_F(MissedAlarms, AtStartUpWhatCameDueAfterTheFileWasWrittenRings)
+{
+    Settings.LateLimit = 720;
+    // The last clock wrote the file on Tuesday at 18:00 and ended.
+    Process.AlarmFileWritten = Minute(1995, 11, 14, 18, 0);
+    const auto stored = [](TAlarmRecord r, platform::TDateTime nextAt) {
+        r.NextAt = nextAt;
+        return r;
+    };
+    AlarmTable[1] = stored(Once(Day(1995, 11, 14), 17, 0, "seen before"), Minute(1995, 11, 14, 17, 0));
+    AlarmTable[2] = stored(Once(Day(1995, 11, 15), 7, 0, "this morning"), Minute(1995, 11, 15, 7, 0));
+    AlarmTable[3] = stored(Daily(20, 0, "last night"), Minute(1995, 11, 14, 20, 0));
+    AlarmTable[4] = stored(Daily(12, 0, "today at noon"), Minute(1995, 11, 15, 12, 0));
+    scanAt(1995, 11, 15, 10, 30);
+    EXPECT_EQ(windows.log,
+        (Log {"message NONE | this morning (late by 210 min)",
+            "message NONE | Missed alarms\n11/14/95 8:00 PM  last night"}));
+    EXPECT_EQ(AlarmTable[3].NextAt, Minute(1995, 11, 15, 20, 0));
+    EXPECT_EQ(AlarmTable[4].NextAt, Minute(1995, 11, 15, 12, 0));
+}
+
+TEST_F(MissedAlarms, TheSpringGapRingsOnceAtItsEndAndASetBackRecomputes)
+{
+    const char* zone = std::getenv("TZ");
+    const std::string saved = zone ? zone : "";
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    Settings.LateLimit = 720;
+    // 02:00 to 03:00 does not exist on 29 March 2026.
+    setNow(2026, 3, 29, 1, 58, 0, 5);
+    add(1, Daily(2, 30, "In the gap"));
+    add(2, Every(1, 1, EveryAllDays, 0, 0, "Each minute"));
+    scanAt(2026, 3, 29, 1, 59);
+    windows.log.clear();
+    scanAt(2026, 3, 29, 3, 0);
+    EXPECT_EQ(windows.log, (Log {"message NONE | In the gap", "message NONE | Each minute"}));
+    EXPECT_EQ(AlarmTable[1].NextAt, Minute(2026, 3, 30, 2, 30));
+
+    // Set back by half an hour: each minute is due again from the new time.
+    scanAt(2026, 3, 29, 3, 1);
+    windows.log.clear();
+    scanAt(2026, 3, 29, 1, 30);
+    setenv("TZ", saved.c_str(), 1);
+    tzset();
+    EXPECT_EQ(windows.log, (Log {"message NONE | Each minute"}));
+    EXPECT_EQ(AlarmTable[2].NextAt, Minute(2026, 3, 29, 1, 31));
 }
 
 TEST_F(AlarmScans, OnlyTheFirstConsoleProgramOfAMinuteWaits)

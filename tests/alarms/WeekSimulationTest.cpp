@@ -128,6 +128,9 @@ public:
     }
     void ShowMessageAlarm(const std::string&, const std::string& text) override { acts_.add(text, false); }
     void CloseClock() override { }
+    void ShowMissedAlarms(const std::string& list) override { missed.push_back(list); }
+
+    std::vector<std::string> missed;
 
 private:
     Acts& acts_;
@@ -329,6 +332,7 @@ protected:
 
 } // namespace
 
+// Without a late limit the alarms due in the suspend ring not, but are listed.
 TEST_F(WeekSimulation, EveryOccurrenceAndStopActsOnceAtItsMinuteAndASuspendFiresNothingLate)
 {
     const std::vector<TAlarmRecord> alarms = FiftyAlarms();
@@ -345,11 +349,14 @@ TEST_F(WeekSimulation, EveryOccurrenceAndStopActsOnceAtItsMinuteAndASuspendFires
     const auto ticked = [&](long m) { return m >= 0 && m <= end && (m <= suspend || m >= resume); };
 
     std::set<Act> expected;
+    std::set<std::size_t> missed;
     for (long m = 0; m <= end; ++m) {
         const TDateTime minute = MomentOf(m);
         for (std::size_t i = 0; i < alarms.size(); ++i) {
             if (!Due(alarms[i], minute))
                 continue;
+            if (m > suspend && m < resume)
+                missed.insert(i);
             const int number = static_cast<int>(i) + 1;
             // A recompute (the start, the resume) runs a few milliseconds
             // into its minute; nothing is chosen to be due just then.
@@ -383,6 +390,12 @@ TEST_F(WeekSimulation, EveryOccurrenceAndStopActsOnceAtItsMinuteAndASuspendFires
             extra.push_back(show(a));
     EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
     EXPECT_TRUE(extra.empty()) << ::testing::PrintToString(extra);
+    ASSERT_EQ(windows.missed.size(), 1u) << "one list at the resume";
+    EXPECT_TRUE(windows.missed[0].starts_with("Missed alarms\n")) << windows.missed[0];
+    EXPECT_EQ(
+        static_cast<std::size_t>(std::count(windows.missed[0].begin(), windows.missed[0].end(), '\n')), missed.size())
+        << windows.missed[0];
+    EXPECT_FALSE(missed.empty());
     // The week holds every kind of act.
     EXPECT_GT(expected.size(), 300u);
     EXPECT_TRUE(std::any_of(expected.begin(), expected.end(), [](const Act& a) { return a.stop; }));

@@ -93,6 +93,7 @@ constexpr const char* DefaultFile = "[Voice]\n"
                                     "Alarm Volume=100\n"
                                     "Alarm Fade=0\n"
                                     "Snooze Minutes=10\n"
+                                    "Late Limit=720\n"
                                     "\n"
                                     "[Font]\n"
                                     "Style=Regular\n"
@@ -126,6 +127,7 @@ TEST_F(SettingsFile, NoFileGivesEveryDefaultAndWritesEveryKeyInOrder)
     EXPECT_FALSE(s.ShowSec);
     EXPECT_FALSE(s.StayOnTop);
     EXPECT_TRUE(s.ShowHints);
+    EXPECT_EQ(s.LateLimit, 720);
     EXPECT_EQ(s.FontColor, 0);
     EXPECT_EQ(s.FontName, "Times New Roman");
     EXPECT_EQ(s.FontStyle, "Regular");

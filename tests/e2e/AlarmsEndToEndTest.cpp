@@ -446,4 +446,30 @@ TEST_F(AlarmsEndToEnd, AConsoleProgramCycleCarriesNoFileAndNoProcessOver)
     EXPECT_EQ(clock.terminate(), 0);
 }
 
+TEST_F(AlarmsEndToEnd, AfterAJumpOfTheClockAMissedAlarmRingsLateOrIsListed)
+{
+    const fs::path folder = fs::path(testing_support::TemporaryHome()) / "missed-files";
+    fs::create_directories(folder);
+    const auto marker = [&](const char* name) {
+        const fs::path script = folder / (std::string(name) + ".sh");
+        std::ofstream(script) << "#!/bin/sh\ntouch " << (folder / name).string() << "\n";
+        fs::permissions(script, fs::perms::owner_all);
+        return script.string();
+    };
+    AlarmClock clock("missed", {Daily(marker("late"), 9, 30, 23, 0), Daily(marker("too-late"), 8, 0, 23, 0)});
+    std::ofstream(fs::path(testing_support::TemporaryHome()) / "config" / "Horavox.ini")
+        << "[Voice]\nPlay Voice=False\n[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\nLate Limit=60\n";
+    clock.hold("1995-11-15 07:00:00");
+    clock.start();
+    ASSERT_FALSE(clock.window().empty());
+    std::this_thread::sleep_for(1500ms);
+    // A suspend, as the clock sees it: three hours gone at once, the same
+    // minute of the hour.
+    clock.hold("1995-11-15 10:00:10");
+    EXPECT_TRUE(WaitFor([&] { return fs::exists(folder / "late"); }, 8s)) << "30 minutes late did not ring";
+    EXPECT_TRUE(WaitFor([] { return !WindowsTitled("Missed alarms").empty(); }, 5s)) << "no list of missed alarms";
+    EXPECT_FALSE(fs::exists(folder / "too-late")) << "a program started later than the limit";
+    EXPECT_EQ(clock.terminate(), 0);
+}
+
 } // namespace

@@ -142,6 +142,12 @@ public:
         MsgAlrm->SetMessage(QString::fromStdString(text));
     }
 
+    void ShowMissedAlarms(const std::string& list) override
+    {
+        ShowMessageAlarm(NoSoundFile, list);
+        MsgAlrm->setWindowTitle(MissedAlarmsTitle);
+    }
+
     void CloseClock() override
     {
         // After the scans, so every alarm of the minute acts before the files are written.
