@@ -130,6 +130,13 @@ void LoadSettings(SettingsWindow& window)
     s.BorderWidth = read.integer("Display", "BorderWidth", 0);
     s.SpeedBar = read.text("Display", "SpeedBar", "True") != "False";
 
+    // A step not offered, an unknown mode or a negative minimum bills as
+    // counted rather than guess.
+    const std::int16_t step = read.integer("Billing", "Round Minutes", 0);
+    s.Billing.RoundMinutes = IsRoundStep(step) ? step : 0;
+    s.Billing.Mode = RoundModeFromName(read.text("Billing", "Round Mode", "Up")).value_or(RoundMode::Up);
+    s.Billing.MinimumMinutes = std::max<std::int16_t>(read.integer("Billing", "Minimum Minutes", 0), 0);
+
     ApplySoundVolumes();
     if (!s.SpeedBar)
         window.HideSpeedBar();
@@ -185,6 +192,10 @@ void SaveSettings(const SettingsWindow& window)
     write("Display", "BevelWidth", IntToStr(s.BevelWidth));
     write("Display", "BorderWidth", IntToStr(s.BorderWidth));
     write("Display", "SpeedBar", BoolText(s.SpeedBar));
+
+    write("Billing", "Round Minutes", IntToStr(s.Billing.RoundMinutes));
+    write("Billing", "Round Mode", RoundModeName(s.Billing.Mode));
+    write("Billing", "Minimum Minutes", IntToStr(s.Billing.MinimumMinutes));
 
     try {
         ini.Save();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ShortString.h"
+#include "timers/Billing.h"
 
 #include <cstdint>
 
@@ -44,6 +45,8 @@ struct TClockSettings {
     // Minutes an alarm missed (suspend, the clock not running) may still ring
     // late; 0: never late.
     std::int16_t LateLimit = 0;
+    // How a count-up's time is rounded for the bill.
+    BillingRules Billing;
 
     friend bool operator==(const TClockSettings&, const TClockSettings&) = default;
 };

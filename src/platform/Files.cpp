@@ -165,6 +165,47 @@ void RemoveStaleTemporaries(const std::string& path)
     }
 }
 
+void AppendFileDurably(const std::string& path, std::string_view lines, std::string_view header)
+{
+    // Non-blocking, so a FIFO in the file's place cannot hang the open.
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0)
+        throw EInOutError("Cannot create file " + path + ": " + SystemError(errno));
+    Descriptor file(fd);
+    struct stat info { };
+    if (::fstat(file.get(), &info) != 0)
+        throw EInOutError("Cannot write file " + path + ": " + SystemError(errno));
+    if (!S_ISREG(info.st_mode))
+        throw EInOutError("Cannot write file " + path + ": it is not a regular file");
+    std::string text;
+    if (info.st_size == 0) {
+        text = header;
+    } else {
+        char last = '\n';
+        if (::pread(file.get(), &last, 1, info.st_size - 1) == 1 && last != '\n')
+            text = lines.ends_with("\r\n") ? "\r\n" : "\n";
+    }
+    text += lines;
+    if (!WriteAll(file.get(), text) || ::fsync(file.get()) != 0) {
+        const int error = errno;
+        // Half a line would join the next one: back to the old end.
+        if (::ftruncate(file.get(), info.st_size) == 0)
+            ::fsync(file.get());
+        throw EInOutError("Cannot write file " + path + ": " + SystemError(error));
+    }
+    if (file.release() != 0)
+        throw EInOutError("Cannot write file " + path + ": " + SystemError(errno));
+    // A new file is only there for good once its folder says so.
+    if (info.st_size == 0) {
+        const std::string folder = std::filesystem::path(path).parent_path().string();
+        const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+}
+
 std::string ReadFileStart(const std::string& path, std::size_t limit, bool* missing)
 {
     if (missing)

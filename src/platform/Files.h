@@ -19,6 +19,14 @@ void WriteFileAtomically(const std::string& path, std::string_view contents);
 // gone, or is this one (called at start-up, before anything is written).
 void RemoveStaleTemporaries(const std::string& path);
 
+// Adds lines of text to the end of a file, created when missing, and flushes
+// them to disk before it returns. A new or empty file gets header first; a last
+// line left without its ending is ended first, with the ending lines end with.
+// A write that fails part way is taken back, so the file keeps what it had.
+// Anything but a regular file is refused without blocking. Throws EInOutError
+// with a message that names the file and the system's reason.
+void AppendFileDurably(const std::string& path, std::string_view lines, std::string_view header = {});
+
 // At most limit bytes from the start of a regular file. Anything else (a
 // folder, a FIFO, a device) is refused without blocking: EInOutError, as for
 // a file that exists but cannot be read. A missing file reads as empty and

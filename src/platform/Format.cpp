@@ -1,10 +1,12 @@
 #include "platform/Format.h"
 
+#include <QDateTime>
 #include <QLocale>
 
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 
@@ -169,6 +171,18 @@ std::string DateToStr(TDateTime value)
 std::string TimeToStr(TDateTime value)
 {
     return FormatDateTime(FormatConventions().LongTimeFormat, value);
+}
+
+std::string FormatIsoLocal(TDateTime value)
+{
+    const DateParts date = DecodeDate(value);
+    const TimeParts time = DecodeTime(value);
+    const QDateTime local(QDate(date.year, date.month, date.day), QTime(time.hour, time.minute, time.second));
+    const int offset = local.offsetFromUtc() / 60;
+    const int size = std::abs(offset);
+    return Digits(date.year, 4) + '-' + Digits(date.month, 2) + '-' + Digits(date.day, 2) + 'T' + Digits(time.hour, 2)
+        + ':' + Digits(time.minute, 2) + ':' + Digits(time.second, 2) + (offset < 0 ? '-' : '+') + Digits(size / 60, 2)
+        + ':' + Digits(size % 60, 2);
 }
 
 std::string FormatFloat(std::string_view pattern, double value)

@@ -31,6 +31,10 @@ void UseSystemDateSeparator();
 std::string FormatDateTime(std::string_view pattern, TDateTime value);
 std::string DateToStr(TDateTime value);
 std::string TimeToStr(TDateTime value);
+// A local moment as ISO 8601 to the whole second with the local offset from
+// UTC at that moment, such as "1995-11-15T10:30:20-05:00"; the same in every
+// locale.
+std::string FormatIsoLocal(TDateTime value);
 
 // Number patterns: 0 a digit always shown, # a digit shown when significant,
 // . the decimal separator, anything else literal, as in "$####0.#0".

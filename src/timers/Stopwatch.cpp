@@ -15,21 +15,48 @@ std::int64_t Milliseconds(platform::TDateTime moment)
     return std::llround(moment * platform::MSecsPerDay);
 }
 
+platform::TDateTime Moment(std::int64_t ms)
+{
+    return static_cast<double>(ms) / platform::MSecsPerDay;
+}
+
 } // namespace
 
 void Stopwatch::run(platform::TDateTime now)
 {
-    start_ = Milliseconds(now) - pause_ + start_;
+    if (running_)
+        return;
+    const std::int64_t ms = Milliseconds(now);
+    start_ = ms - pause_ + start_;
+    if (firstStart_ < 0)
+        firstStart_ = ms;
+    running_ = true;
 }
 
 void Stopwatch::pause(platform::TDateTime now)
 {
+    if (!running_)
+        return;
     pause_ = Milliseconds(now);
+    running_ = false;
+}
+
+platform::TDateTime Stopwatch::startedAt() const
+{
+    return Moment(firstStart_);
+}
+
+platform::TDateTime Stopwatch::stoppedAt(platform::TDateTime now) const
+{
+    return running_ ? now : Moment(pause_);
 }
 
 std::int64_t Stopwatch::elapsedMs(platform::TDateTime now) const
 {
-    return std::max<std::int64_t>(0, Milliseconds(now) - start_);
+    if (!started())
+        return 0;
+    const std::int64_t until = running_ ? Milliseconds(now) : pause_;
+    return std::max<std::int64_t>(0, until - start_);
 }
 
 int Stopwatch::msToNextSecond(platform::TDateTime now) const

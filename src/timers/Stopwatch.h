@@ -13,8 +13,16 @@ public:
     // Starts, or resumes after a pause: the start moves later by the pause.
     void run(platform::TDateTime now);
     void pause(platform::TDateTime now);
-    // Milliseconds counted up to now; never negative, even after the clock
-    // was set back before the start.
+    // Back to never started.
+    void reset() { *this = Stopwatch(); }
+    bool started() const { return firstStart_ >= 0; }
+    bool running() const { return running_; }
+    // The moment of the first start, and the moment counting last stopped:
+    // the last pause, or now while running. Only once started.
+    platform::TDateTime startedAt() const;
+    platform::TDateTime stoppedAt(platform::TDateTime now) const;
+    // Milliseconds counted up to now, or up to the pause while paused; never
+    // negative, even after the clock was set back before the start.
     std::int64_t elapsedMs(platform::TDateTime now) const;
     // How long to wait from now for the tick just after the next whole
     // elapsed second.
@@ -23,6 +31,8 @@ public:
 private:
     std::int64_t start_ = 0;
     std::int64_t pause_ = 0;
+    std::int64_t firstStart_ = -1;
+    bool running_ = false;
 };
 
 // "hh:nn:ss" of whole seconds; hours go on past 23.

@@ -106,7 +106,12 @@ constexpr const char* DefaultFile = "[Voice]\n"
                                     "BevelInner=0\n"
                                     "BevelWidth=2\n"
                                     "BorderWidth=0\n"
-                                    "SpeedBar=True\n";
+                                    "SpeedBar=True\n"
+                                    "\n"
+                                    "[Billing]\n"
+                                    "Round Minutes=0\n"
+                                    "Round Mode=Up\n"
+                                    "Minimum Minutes=0\n";
 
 } // namespace
 
@@ -145,6 +150,7 @@ TEST_F(SettingsFile, NoFileGivesEveryDefaultAndWritesEveryKeyInOrder)
     EXPECT_EQ(s.AlarmVolume, 100);
     EXPECT_EQ(s.AlarmFade, 0);
     EXPECT_EQ(s.SnoozeMinutes, 10);
+    EXPECT_EQ(s.Billing, BillingRules {});
     EXPECT_FALSE(window.speedBarHidden);
     EXPECT_EQ(window.calls, (std::vector<std::string> {"top", "left", "width", "height"}));
     EXPECT_EQ((std::vector<int> {window.top, window.left, window.width, window.height}),
@@ -174,6 +180,32 @@ TEST_F(SettingsFile, BooleanTextsAreCaseSensitive)
     EXPECT_EQ(written.GetPrivateProfileString("Options", "All Windows", "", 255), "False");
     EXPECT_EQ(written.GetPrivateProfileString("Voice", "Play Voice", "", 255), "False");
     EXPECT_EQ(written.GetPrivateProfileString("Display", "SpeedBar", "", 255), "True");
+}
+
+TEST_F(SettingsFile, BillingRulesReadBackAndOddValuesBillAsCounted)
+{
+    struct Case {
+        const char* section;
+        BillingRules rules;
+    } const cases[] = {
+        {"Round Minutes=15\nRound Mode=Nearest\nMinimum Minutes=30\n", {15, RoundMode::Nearest, 30}},
+        {"Round Minutes=6\nRound Mode=Down\n", {6, RoundMode::Down, 0}},
+        {"Round Minutes=60\nRound Mode=Up\nMinimum Minutes=1\n", {60, RoundMode::Up, 1}},
+        {"Round Minutes=7\nRound Mode=sideways\nMinimum Minutes=-5\n", {}}, // not offered
+        {"Round Minutes=ten\nRound Mode=up\n", {}},
+    };
+    for (const Case& c : cases) {
+        writeIni(std::string("[Billing]\n") + c.section);
+        Settings = {};
+        LoadSettings(window);
+        EXPECT_EQ(Settings.Billing, c.rules) << c.section;
+        SaveSettings(window);
+        Settings = {};
+        LoadSettings(window);
+        EXPECT_EQ(Settings.Billing, c.rules) << "written back: " << c.section;
+    }
+    const platform::PrivateProfile written(IniPath());
+    EXPECT_EQ(written.GetPrivateProfileString("Billing", "Round Mode", "", 255), "Up");
 }
 
 TEST_F(SettingsFile, SpeedBarFalseHidesTheSpeedBar)

@@ -1,5 +1,8 @@
 #include "support/Processes.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -41,6 +44,22 @@ std::vector<std::string> Lines(const std::string& text)
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
+}
+
+std::vector<std::vector<std::string>> ReadCsv(const std::filesystem::path& path)
+{
+    // strict: a quote out of place is an error, not a guess.
+    const std::string json = Shell("python3 -c 'import csv, json, sys\n"
+                                   "with open(sys.argv[1], newline=\"\", encoding=\"utf-8\") as f:\n"
+                                   "    print(json.dumps(list(csv.reader(f, strict=True))))' '"
+        + path.string() + "'");
+    std::vector<std::vector<std::string>> rows;
+    for (const QJsonValue& row : QJsonDocument::fromJson(QByteArray::fromStdString(json)).array()) {
+        std::vector<std::string>& fields = rows.emplace_back();
+        for (const QJsonValue& field : row.toArray())
+            fields.push_back(field.toString().toStdString());
+    }
+    return rows;
 }
 
 pid_t Spawn(

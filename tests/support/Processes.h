@@ -17,6 +17,10 @@ std::string Shell(const std::string& command);
 std::string ReadFile(const std::filesystem::path& path);
 std::vector<std::string> Lines(const std::string& text);
 
+// The rows of a CSV file as Python's csv module reads them (RFC 4180, UTF-8):
+// a reader that is not ours. Nothing when the file or the reader fails.
+std::vector<std::vector<std::string>> ReadCsv(const std::filesystem::path& path);
+
 // Asks done() every 50 ms until it holds or the time is up; its last answer.
 template <class Predicate>
 bool WaitFor(Predicate done, std::chrono::milliseconds limit = std::chrono::seconds(10))

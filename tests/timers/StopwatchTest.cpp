@@ -51,6 +51,32 @@ TEST_F(StopwatchTest, RunsAndPausesAcrossMidnightCountTheRealTime)
     EXPECT_EQ(twoDays.elapsedMs(At(17, 11, 0, 0)), 49LL * 3600 * 1000);
 }
 
+TEST_F(StopwatchTest, APauseHoldsTheCountAndTellsWhenCountingStopped)
+{
+    EXPECT_FALSE(watch.started());
+    EXPECT_EQ(watch.elapsedMs(At(15, 10, 0, 0)), 0);
+    watch.run(At(15, 10, 0, 0));
+    watch.run(At(15, 10, 0, 5)); // a second run changes nothing
+    EXPECT_TRUE(watch.running());
+    EXPECT_EQ(watch.stoppedAt(At(15, 10, 0, 9)), At(15, 10, 0, 9));
+    watch.pause(At(15, 10, 0, 10));
+    watch.pause(At(15, 10, 0, 20));
+    EXPECT_FALSE(watch.running());
+    EXPECT_EQ(watch.elapsedMs(At(15, 11, 0, 0)), 10000);
+    EXPECT_EQ(watch.stoppedAt(At(15, 11, 0, 0)), At(15, 10, 0, 10));
+    watch.run(At(15, 10, 1, 0));
+    EXPECT_EQ(watch.elapsedMs(At(15, 10, 1, 1)), 11000);
+    EXPECT_EQ(watch.startedAt(), At(15, 10, 0, 0));
+
+    watch.reset();
+    EXPECT_FALSE(watch.started());
+    EXPECT_FALSE(watch.running());
+    EXPECT_EQ(watch.elapsedMs(At(15, 12, 0, 0)), 0);
+    watch.run(At(15, 12, 0, 0));
+    EXPECT_EQ(watch.elapsedMs(At(15, 12, 0, 2)), 2000);
+    EXPECT_EQ(watch.startedAt(), At(15, 12, 0, 0));
+}
+
 TEST_F(StopwatchTest, AClockSetBackBeforeTheStartCountsNothing)
 {
     watch.run(At(15, 10, 30, 20));
