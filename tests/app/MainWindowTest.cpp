@@ -8,6 +8,7 @@
 #include "support/Fakes.h"
 #include "support/ProcessState.h"
 #include "support/TestEnvironment.h"
+#include "timers/ui/Timeup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -414,3 +416,21 @@ INSTANTIATE_TEST_SUITE_P(Preferences, TitleBarOptions,
     ::testing::Values(TitleBarChange {{"TitleClock", "TitleRes"}, "Editor"},
         TitleBarChange {{"TitleClock"}, "Editor - 10:30 AM (62%)"},
         TitleBarChange {{"TitleRes"}, "Editor - 10:30 AM (62%)"}));
+
+TEST_F(MainWindow, ClosingTheClockLogsTheCountUpsStillOpen)
+{
+    const auto main = started();
+    main->UpMenuItemClick();
+    TTimerUp* countUp = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        countUp = countUp ? countUp : qobject_cast<TTimerUp*>(window);
+    ASSERT_NE(countUp, nullptr);
+    const QPointer<TTimerUp> open = countUp;
+    countUp->findChild<QToolButton*>("RunPauseBtn")->click();
+    clock.advanceSeconds(42);
+    main->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(open.isNull());
+    const std::string log = platform::ReadWholeFile(ProgramFolder + "Timeup.csv");
+    EXPECT_NE(log.find(",1995-11-15T10:31:02+00:00,42,0.0117,42,"), std::string::npos) << log;
+}

@@ -10,13 +10,22 @@
 #include "support/Accessible.h"
 #include "support/Fakes.h"
 #include "support/ProcessState.h"
+#include "support/Processes.h"
 #include "support/TestEnvironment.h"
+#include "timers/CountUpLog.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QEventLoop>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <QAccessible>
 #include <QApplication>
@@ -69,8 +78,50 @@ protected:
         return items;
     }
 
+    std::string logFile() const { return ProgramFolder + "Timeup.csv"; }
+    std::vector<std::vector<std::string>> logged() const { return testing_support::ReadCsv(logFile()); }
+    void describe(const QString& text) { control<platform::EditBox>("Edit1").setText(text); }
+    // Gone once the deferred delete has run.
+    bool closed()
+    {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return window.isNull();
+    }
+    // Answers the next message box with button and keeps its text.
+    void answer(QMessageBox::StandardButton button)
+    {
+        auto* poll = new QTimer(window);
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, button] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                poll->stop();
+                poll->deleteLater();
+                asked << box->text();
+                box->button(button)->click();
+            }
+        });
+        poll->start(10);
+    }
+    // The window's menu as a right click or the Menu key opens it.
+    QMenu* menuFrom(QWidget& target, QContextMenuEvent::Reason reason)
+    {
+        QContextMenuEvent event(reason, QPoint(5, 5), target.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&target, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu;
+    }
+    static QStringList Items(const QMenu& menu)
+    {
+        QStringList items;
+        for (const QAction* action : menu.actions()) {
+            if (!action->isSeparator())
+                items << action->text();
+        }
+        return items;
+    }
+
     testing_support::FakeServices fakes;
     QPointer<TTimerUp> window;
+    QStringList asked;
 };
 
 } // namespace
@@ -372,3 +423,256 @@ TEST_F(CountUp, HelpOpensItsTopic)
     click("SpeedButton4");
     EXPECT_EQ(fakes.help.requests, std::vector<int> {42});
 }
+
+TEST_F(CountUp, FinishedLogsTheRealAndTheBilledTimeAndTheDisplayBillsTheRounded)
+{
+    Settings.Billing = {15, RoundMode::Up, 0};
+    open();
+    typeRate("20");
+    describe("Smith, \"big\" job");
+    click("MoneyBtn");
+    click("RunPauseBtn");
+    later(45 * 60 + 5);
+    click("RunPauseBtn");
+    fakes.clock.advanceSeconds(600); // a pause, left out
+    click("RunPauseBtn");
+    later(45 * 60);
+    // 1:30:05 counted, 1:45 billed.
+    EXPECT_EQ(shown(), "$35.00");
+    click("MoneyBtn");
+    EXPECT_EQ(shown(), "01:30:05");
+    click("SpeedButton3");
+    EXPECT_TRUE(closed());
+
+    const auto rows = logged();
+    ASSERT_EQ(rows.size(), 2u) << platform::ReadWholeFile(logFile());
+    EXPECT_EQ(rows[0][0], "start");
+    const std::vector<std::string> line = {"1995-11-15T10:30:20+00:00", "1995-11-15T12:10:25+00:00", "5405", "1.5014",
+        "6300", "20", "35.00", "Smith, \"big\" job"};
+    EXPECT_EQ(rows[1], line);
+    EXPECT_TRUE(fakes.errors.messages.empty());
+}
+
+TEST_F(CountUp, TheWindowsCloseLogsTooButNotARunUnderASecond)
+{
+    open();
+    click("RunPauseBtn");
+    later(0.9);
+    click("SpeedButton3");
+    EXPECT_TRUE(closed());
+    EXPECT_FALSE(platform::FileExists(logFile()));
+
+    open();
+    describe("second");
+    click("RunPauseBtn");
+    later(3.2);
+    window->close();
+    EXPECT_TRUE(closed());
+    const auto rows = logged();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1][2], "3");
+    EXPECT_EQ(rows[1][5], "0");
+    EXPECT_EQ(rows[1][6], "0.00");
+    EXPECT_EQ(rows[1][7], "second");
+}
+
+TEST_F(CountUp, ALogThatCannotBeWrittenKeepsTheWindowOpenWithOneBox)
+{
+    const std::string folder = testing_support::NewFolder("count-up-later");
+    ProgramFolder = folder + "missing/";
+    open();
+    click("RunPauseBtn");
+    later(5);
+    click("SpeedButton3");
+    EXPECT_FALSE(closed());
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(fakes.errors.messages.size(), 1u);
+    EXPECT_EQ(fakes.errors.messages[0],
+        "Count-up not logged, its window stays open: Cannot create file " + logFile() + ": No such file or directory");
+    window->close();
+    EXPECT_FALSE(closed());
+    EXPECT_EQ(fakes.errors.messages.size(), 2u);
+
+    // Once the folder is there the same window logs and goes.
+    ASSERT_TRUE(std::filesystem::create_directory(ProgramFolder));
+    later(1);
+    click("SpeedButton3");
+    EXPECT_TRUE(closed());
+    ASSERT_EQ(logged().size(), 2u);
+    EXPECT_EQ(logged()[1][2], "6");
+}
+
+TEST_F(CountUp, ARateThatIsNoNumberKeepsTheWindowOpenWithItsReason)
+{
+    open();
+    click("RunPauseBtn");
+    later(5);
+    typeRate("ten");
+    click("SpeedButton3");
+    EXPECT_FALSE(closed());
+    ASSERT_EQ(fakes.errors.messages.size(), 1u);
+    EXPECT_EQ(fakes.errors.messages[0],
+        "Count-up not logged, its window stays open: 'ten' is not a valid floating point value");
+    typeRate("10");
+    click("SpeedButton3");
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(logged().size(), 2u);
+}
+
+TEST_F(CountUp, TheClocksCloseLogsEveryOpenCountUpAndClosesThem)
+{
+    open();
+    describe("first");
+    click("RunPauseBtn");
+    later(2);
+    QPointer<TTimerUp> first = window;
+    open();
+    describe("second");
+    click("RunPauseBtn");
+    later(4);
+    click("RunPauseBtn");
+
+    TTimerUp::FinishAllAtClockClose();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(window.isNull());
+    const auto rows = logged();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1][7] + rows[2][7], rows[1][7] == "first" ? "firstsecond" : "secondfirst");
+}
+
+TEST_F(CountUp, AtTheClocksCloseAFailedLogIsReportedWithWhatWasCounted)
+{
+    ProgramFolder = testing_support::NewFolder("count-up-closing") + "missing/";
+    open();
+    describe("audit");
+    click("RunPauseBtn");
+    later(65);
+    TTimerUp::FinishAllAtClockClose();
+    EXPECT_TRUE(closed()) << "nothing may keep the clock from closing";
+    ASSERT_EQ(fakes.errors.messages.size(), 1u);
+    EXPECT_EQ(fakes.errors.messages[0],
+        "Count-up not logged: Cannot create file " + logFile()
+            + ": No such file or directory\nIt counted 00:01:05 for \"audit\".");
+}
+
+TEST_F(CountUp, CtrlCCopiesTimeAmountRateAndDescriptionUnlessTextIsSelected)
+{
+    Settings.Billing = {6, RoundMode::Nearest, 0};
+    open();
+    typeRate("60");
+    describe("Review");
+    click("RunPauseBtn");
+    later(7 * 60 + 1);
+    auto& edit = control<platform::EditBox>("Edit1");
+    edit.setFocus();
+    edit.deselect();
+    QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "00:07:01, $6.00 at $60.00/h, Review");
+
+    // A selection in the box is copied as any edit box copies it.
+    edit.setSelection(0, 3);
+    QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Rev");
+
+    // From the menu, with no description.
+    describe("");
+    QMenu* menu = menuFrom(control<platform::BevelPanel>("Elapsed"), QContextMenuEvent::Mouse);
+    ASSERT_NE(menu, nullptr);
+    menu->actions().at(0)->trigger();
+    menu->close();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "00:07:01, $6.00 at $60.00/h");
+}
+
+TEST_F(CountUp, RightClickAndTheMenuKeyOpenTheWindowsMenu)
+{
+    open();
+    QMenu* menu = menuFrom(control<platform::BevelPanel>("Elapsed"), QContextMenuEvent::Mouse);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu, &window->contextMenu());
+    EXPECT_EQ(Items(*menu), (QStringList {"&Copy", "&Open log", "&Reset..."}));
+    menu->close();
+
+    // The Menu key in a box is the window's menu, not the box's own.
+    for (QWidget* box : {static_cast<QWidget*>(&control<platform::EditBox>("Edit1")),
+             static_cast<QWidget*>(control<platform::ComboBox>("MoneyBox").lineEdit())}) {
+        menu = menuFrom(*box, QContextMenuEvent::Keyboard);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu, &window->contextMenu());
+        menu->close();
+    }
+}
+
+TEST_F(CountUp, ResetAsksFirstThenClearsTheCountAndLogsNothing)
+{
+    open();
+    click("RunPauseBtn");
+    later(75);
+    answer(QMessageBox::No);
+    window->ResetClick();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0], "Reset the count to 00:00:00? The 00:01:15 counted so far are not logged.");
+    EXPECT_TRUE(window->tickTimer().isActive());
+    later(1);
+    EXPECT_EQ(shown(), "00:01:16");
+
+    answer(QMessageBox::Yes);
+    window->ResetClick();
+    EXPECT_EQ(shown(), "00:00:00");
+    EXPECT_FALSE(window->tickTimer().isActive());
+    EXPECT_FALSE(button("RunPauseBtn").isChecked());
+    click("SpeedButton3");
+    EXPECT_TRUE(closed());
+    EXPECT_FALSE(platform::FileExists(logFile()));
+
+    // A reset count starts again from its next start.
+    open();
+    click("RunPauseBtn");
+    later(10);
+    answer(QMessageBox::Yes);
+    window->ResetClick();
+    fakes.clock.advanceSeconds(100);
+    click("RunPauseBtn");
+    later(2);
+    EXPECT_EQ(shown(), "00:00:02");
+    click("SpeedButton3");
+    ASSERT_EQ(logged().size(), 2u);
+    EXPECT_EQ(logged()[1][0], "1995-11-15T10:33:26+00:00");
+    EXPECT_EQ(logged()[1][2], "2");
+}
+
+// Takes the file URLs the desktop would open.
+class FileOpener : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+TEST_F(CountUp, OpenLogShowsTheFileOrSaysWhyNot)
+{
+    open();
+    window->contextMenu().actions().at(1)->trigger();
+    ASSERT_EQ(fakes.errors.messages.size(), 1u);
+    EXPECT_EQ(fakes.errors.messages[0],
+        "Nothing is logged yet: " + logFile() + " is made when the first count-up is finished.");
+
+    platform::WriteFileAtomically(logFile(), CountUpLogHeader);
+    // No desktop to open it with (the offscreen platform has none).
+    window->contextMenu().actions().at(1)->trigger();
+    ASSERT_EQ(fakes.errors.messages.size(), 2u);
+    EXPECT_EQ(fakes.errors.messages[1],
+        "Cannot open " + logFile() + ": no program to show it was found. Open it in a spreadsheet or a text editor.");
+
+    FileOpener opener;
+    QDesktopServices::setUrlHandler("file", &opener, "open");
+    window->contextMenu().actions().at(1)->trigger();
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(opener.opened, QList<QUrl> {QUrl::fromLocalFile(QString::fromStdString(logFile()))});
+    EXPECT_EQ(fakes.errors.messages.size(), 2u);
+}
+
+#include "TimeupTest.moc"

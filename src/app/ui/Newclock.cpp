@@ -232,6 +232,8 @@ void TMain::FormCloseQuery()
         return;
     closed_ = true;
     platform::MessageBeep(0);
+    // Their windows go with the clock: the runs reach the log first.
+    TTimerUp::FinishAllAtClockClose();
     SaveFiles();
     // No window keeps a stale time in its title after the clock has gone.
     RestoreTitleBar();

@@ -3,15 +3,28 @@
 #include "clock/ProcessState.h"
 #include "platform/Convert.h"
 #include "platform/Dispatch.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
 #include "platform/Services.h"
 #include "platform/forms/Accessibility.h"
+#include "platform/forms/MessageBox.h"
 #include "timers/Billing.h"
 #include "timers/RateList.h"
 #include "timers/ui/TimerWindows.h"
 
 #include "ui_Timeup.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QShowEvent>
+#include <QUrl>
 
 using platform::Handler;
 
@@ -31,6 +44,23 @@ TTimerUp::TTimerUp(QWidget* parent)
     connect(ui->SpeedButton4, &platform::SpeedButton::clicked, this, Handler(this, &TTimerUp::SpeedButton4Click));
     SetUpTick(Timer1);
     ConnectTick(Timer1, *this, [this] { Timer1Timer(); });
+
+    PopupMenu1 = new QMenu(this);
+    CopyItem = PopupMenu1->addAction("&Copy");
+    CopyItem->setShortcut(QKeySequence::Copy);
+    // Ctrl+C wherever the focus is, not only while the menu is open.
+    addAction(CopyItem);
+    OpenLogItem = PopupMenu1->addAction("&Open log");
+    PopupMenu1->addSeparator();
+    ResetItem = PopupMenu1->addAction("&Reset...");
+    connect(CopyItem, &QAction::triggered, this, Handler(this, &TTimerUp::CopyClick));
+    connect(OpenLogItem, &QAction::triggered, this, Handler(this, &TTimerUp::OpenLogClick));
+    connect(ResetItem, &QAction::triggered, this, Handler(this, &TTimerUp::ResetClick));
+    // The edit boxes keep their own Ctrl+C for a selection and their own menu
+    // for a right click; the Menu key and a Ctrl+C with nothing selected are
+    // the window's.
+    ui->Edit1->installEventFilter(this);
+    ui->MoneyBox->lineEdit()->installEventFilter(this);
 }
 
 TTimerUp::~TTimerUp() = default;
@@ -42,6 +72,44 @@ void TTimerUp::showEvent(QShowEvent* event)
         shown_ = true;
         platform::RunHandler([this] { FormShow(); });
     }
+}
+
+void TTimerUp::closeEvent(QCloseEvent* event)
+{
+    bool canClose = false;
+    platform::RunHandler([&] { FormCloseQuery(canClose); });
+    if (canClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TTimerUp::contextMenuEvent(QContextMenuEvent* event)
+{
+    ShowMenu(event->globalPos());
+}
+
+bool TTimerUp::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit)
+        return false;
+    if (event->type() == QEvent::ContextMenu
+        && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        ShowMenu(edit->mapToGlobal(QPoint(0, edit->height())));
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)
+        && !edit->hasSelectedText()) {
+        CopyItem->trigger();
+        return true;
+    }
+    return false;
+}
+
+void TTimerUp::ShowMenu(const QPoint& where)
+{
+    PopupMenu1->popup(where);
 }
 
 void TTimerUp::FormShow()
@@ -72,7 +140,7 @@ void TTimerUp::Timer1Timer()
     if (ui->MoneyBtn->isChecked()) {
         const double rate = platform::StrToFloat(ui->MoneyBox->currentText().toStdString());
         if (rate != 0) {
-            ShowElapsed(AmountText(BillAmount(rate, seconds)));
+            ShowElapsed(AmountText(BillAmount(rate, BilledSeconds(seconds, Settings.Billing))));
             return;
         }
     }
@@ -98,12 +166,89 @@ void TTimerUp::MoneyBtnClick()
         SetRates(rates);
         SaveRates(ProgramFolder + RateFileName, rates);
     }
-    ShowElapsed(AmountText(BillAmount(platform::StrToFloat(text), seconds)));
+    ShowElapsed(AmountText(BillAmount(platform::StrToFloat(text), BilledSeconds(seconds, Settings.Billing))));
 }
 
 void TTimerUp::SpeedButton3Click()
 {
     close();
+}
+
+void TTimerUp::FormCloseQuery(bool& canClose)
+{
+    canClose = LogRun(false);
+}
+
+CountUpRun TTimerUp::Run() const
+{
+    const double rate = platform::StrToFloat(RateText(ui->MoneyBox->currentText().toStdString()));
+    return CountedRun(watch_, platform::Now(), rate, Settings.Billing, ui->Edit1->text().toStdString());
+}
+
+bool TTimerUp::LogRun(bool clockClosing)
+{
+    if (finished_)
+        return true;
+    try {
+        const CountUpRun run = Run();
+        if (run.Seconds >= 1)
+            AppendCountUpLog(ProgramFolder + CountUpLogName, run);
+    } catch (const platform::Exception& e) {
+        if (!clockClosing) {
+            // Open, the window still holds the count.
+            platform::ReportError(std::string("Count-up not logged, its window stays open: ") + e.what());
+            return false;
+        }
+        const std::string counted = ElapsedText(watch_.elapsedMs(platform::Now()) / 1000);
+        const std::string description = ui->Edit1->text().toStdString();
+        platform::ReportError(std::string("Count-up not logged: ") + e.what() + "\nIt counted " + counted
+            + (description.empty() ? "" : " for \"" + description + "\"") + ".");
+    }
+    finished_ = true;
+    return true;
+}
+
+void TTimerUp::FinishAllAtClockClose()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* countUp = qobject_cast<TTimerUp*>(window)) {
+            countUp->LogRun(true);
+            countUp->close();
+        }
+    }
+}
+
+void TTimerUp::CopyClick()
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(CountUpSummary(Run())));
+}
+
+void TTimerUp::OpenLogClick()
+{
+    const std::string path = ProgramFolder + CountUpLogName;
+    if (!platform::FileExists(path)) {
+        platform::ShowError("Nothing is logged yet: " + path + " is made when the first count-up is finished.");
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path))))
+        platform::ShowError(
+            "Cannot open " + path + ": no program to show it was found. Open it in a spreadsheet or a text editor.");
+}
+
+void TTimerUp::ResetClick()
+{
+    const std::string counted = ElapsedText(watch_.elapsedMs(platform::Now()) / 1000);
+    const QString question
+        = QString::fromStdString("Reset the count to 00:00:00? The " + counted + " counted so far are not logged.");
+    if (platform::MessageBox(this, question, "Reset", platform::MB_YESNO | platform::MB_ICONQUESTION)
+        != platform::IDYES)
+        return;
+    Timer1.stop();
+    watch_.reset();
+    figuredMs_ = 0;
+    ui->RunPauseBtn->setChecked(false);
+    ui->RunPauseBtn->setToolTip("Start Timer");
+    ShowElapsed(ui->MoneyBtn->isChecked() ? AmountText(0) : ElapsedText(0));
 }
 
 void TTimerUp::SpeedButton4Click()

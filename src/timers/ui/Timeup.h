@@ -1,5 +1,6 @@
 #pragma once
 
+#include "timers/CountUpLog.h"
 #include "timers/Stopwatch.h"
 
 #include <QTimer>
@@ -10,12 +11,19 @@
 #include <string>
 #include <vector>
 
+class QAction;
+class QCloseEvent;
+class QContextMenuEvent;
+class QMenu;
+
 namespace Ui {
 class TimerUp;
 }
 
 // A count-up timer that can bill the time at an hourly rate. Modeless, any
-// number at a time; make it with new: it deletes itself when it closes.
+// number at a time; make it with new: it deletes itself when it closes. A run
+// of a second or more is logged to the program folder's Timeup.csv as the
+// window closes; a log that cannot be written keeps the window open.
 class TTimerUp : public QWidget {
     Q_OBJECT
 
@@ -30,21 +38,49 @@ public:
     void Timer1Timer();
     void SpeedButton3Click(); // Finished
     void SpeedButton4Click(); // Help
+    void FormCloseQuery(bool& canClose);
+    void CopyClick(); // Ctrl+C and the menu's Copy
+    void OpenLogClick();
+    void ResetClick();
 
     const QTimer& tickTimer() const { return Timer1; }
+    // The window's context menu: Copy, Open log, Reset.
+    QMenu& contextMenu() const { return *PopupMenu1; }
+
+    // The clock is closing: every open count-up is logged and closed. A log
+    // that cannot be written is reported with what it would have held, as
+    // nothing stays open to keep it.
+    static void FinishAllAtClockClose();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What has been counted up to now, at the rate in the rate box.
+    CountUpRun Run() const;
+    // Appends the run to the log unless it is under a second or logged
+    // already; true when nothing is left to log. A failure is reported; at
+    // the clock's close the report keeps what was counted and the window may
+    // go all the same.
+    bool LogRun(bool clockClosing);
+    void ShowMenu(const QPoint& where);
     void ShowElapsed(const std::string& text);
     std::vector<std::string> Rates() const;
     void SetRates(const std::vector<std::string>& rates);
 
     std::unique_ptr<Ui::TimerUp> ui;
     QTimer Timer1;
+    QMenu* PopupMenu1;
+    QAction* CopyItem;
+    QAction* OpenLogItem;
+    QAction* ResetItem;
     Stopwatch watch_;
     // The elapsed time of the last tick, which money mode bills.
     std::int64_t figuredMs_ = 0;
     bool shown_ = false;
+    // Logged, or given up at the clock's close: the window may go.
+    bool finished_ = false;
 };
