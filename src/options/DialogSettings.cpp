@@ -1,6 +1,7 @@
 #include "options/DialogSettings.h"
 #include "clock/ProcessState.h"
 #include "clock/QuietHours.h"
+#include "platform/Convert.h"
 
 #include <algorithm>
 #include <iterator>
@@ -64,5 +65,23 @@ OptionControls OptionControlsOf(const TClockSettings& s)
     c.AlarmVolume = std::clamp<int>(s.AlarmVolume, 0, MaxVolume);
     c.AlarmFade = std::to_string(s.AlarmFade);
     c.SnoozeMinutes = std::to_string(s.SnoozeMinutes);
+    for (int i = 0; i < static_cast<int>(std::size(RoundSteps)); ++i) {
+        if (s.Billing.RoundMinutes == RoundSteps[i])
+            c.RoundMinutes = i;
+    }
+    c.RoundMode = static_cast<int>(s.Billing.Mode);
+    c.MinimumMinutes = s.Billing.MinimumMinutes;
     return c;
+}
+
+std::string RoundStepText(int minutes)
+{
+    if (minutes == 0)
+        return "None";
+    return std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes");
+}
+
+std::int16_t MinimumMinutesFromText(std::string_view text)
+{
+    return static_cast<std::int16_t>(std::clamp<std::int32_t>(platform::StrToInt(text), 0, INT16_MAX));
 }

@@ -42,5 +42,15 @@ struct OptionControls {
     int VoiceVolume = 0, AlarmVolume = 0; // the sliders, in percent
     std::string AlarmFade;
     std::string SnoozeMinutes;
+    int RoundMinutes = -1; // an index of RoundSteps
+    int RoundMode = 0; // Up, Nearest, Down
+    std::int16_t MinimumMinutes = 0;
 };
 OptionControls OptionControlsOf(const TClockSettings& settings);
+// The billing step as the dialog lists it: "None" for 0, "1 minute",
+// "6 minutes" and so on.
+std::string RoundStepText(int minutes);
+// A minimum typed into its box: a number that does not fit the setting keeps
+// the nearer end of 0..32767. Throws EConvertError on a text that is no
+// whole number.
+std::int16_t MinimumMinutesFromText(std::string_view text);

@@ -135,6 +135,7 @@ const ContextCase ContextCases[] = {
     {243, {"Alarm volume", "count-down"}},
     {244, {"Fade in", "60", "message window"}},
     {245, {"Snooze minutes", "Snooze", "message window"}},
+    {60, {"Billing", "Round to", "Mode", "Minimum minutes"}},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "options/DialogSettings.h"
 #include "clock/ProcessState.h"
+#include "platform/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -140,4 +141,39 @@ TEST(DialogSettings, ABevelOrStyleNoControlOffersLeavesTheSampleAsItIs)
             EXPECT_EQ(std::pair(c->bold, c->italic), *style.shown) << style.text;
         }
     }
+}
+
+TEST(DialogSettings, BillingRulesBecomeTheirListEntriesAndBox)
+{
+    TClockSettings s;
+    s.Billing = {15, RoundMode::Down, 45};
+    const OptionControls c = OptionControlsOf(s);
+    EXPECT_EQ(RoundSteps[c.RoundMinutes], 15);
+    EXPECT_EQ(c.RoundMode, 2);
+    EXPECT_EQ(c.MinimumMinutes, 45);
+    // A step no entry offers picks none.
+    s.Billing.RoundMinutes = 7;
+    EXPECT_EQ(OptionControlsOf(s).RoundMinutes, -1);
+}
+
+TEST(DialogSettings, RoundStepsReadAsTheListShowsThem)
+{
+    std::vector<std::string> texts;
+    for (const int minutes : RoundSteps)
+        texts.push_back(RoundStepText(minutes));
+    EXPECT_EQ(texts,
+        (std::vector<std::string> {
+            "None", "1 minute", "6 minutes", "10 minutes", "15 minutes", "30 minutes", "60 minutes"}));
+}
+
+TEST(DialogSettings, AMinimumIsAWholeNumberWithinTheSetting)
+{
+    const struct {
+        const char* text;
+        std::int16_t minutes;
+    } cases[] = {{"0", 0}, {"15", 15}, {"-5", 0}, {"99999", 32767}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MinimumMinutesFromText(c.text), c.minutes) << c.text;
+    for (const char* bad : {"", "1.5", "-"})
+        EXPECT_THROW(MinimumMinutesFromText(bad), platform::EConvertError) << bad;
 }

@@ -499,6 +499,52 @@ TEST_F(OptionsDialog, ParentOnlyGivesAllWindowsTwo)
     EXPECT_EQ(Settings.AllWindows, 2);
 }
 
+TEST_F(OptionsDialog, TheBillingGroupShowsTheRulesAndOkStoresThePicks)
+{
+    Settings.Billing = {15, RoundMode::Nearest, 30};
+    open(ControlPage);
+    auto* step = control<QComboBox>("RoundMinutes");
+    auto* mode = control<QComboBox>("RoundMode");
+    EXPECT_EQ(control<QGroupBox>("BillingGroup")->title(), "Billing");
+    EXPECT_EQ(control<QGroupBox>("BillingGroup")->geometry(), QRect(15, 298, 374, 85));
+    EXPECT_FALSE(step->isEditable());
+    EXPECT_FALSE(mode->isEditable());
+    QStringList steps;
+    for (int i = 0; i < step->count(); ++i)
+        steps << step->itemText(i);
+    EXPECT_EQ(
+        steps, (QStringList {"None", "1 minute", "6 minutes", "10 minutes", "15 minutes", "30 minutes", "60 minutes"}));
+    EXPECT_EQ(step->currentText(), "15 minutes");
+    EXPECT_EQ(mode->currentText(), "Nearest");
+    EXPECT_EQ(control<QLineEdit>("MinimumMinutes")->text(), "30");
+    // Every control of the group is inside the dialog, below the rows above it.
+    for (QWidget* widget : control<QGroupBox>("BillingGroup")->findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        const QRect place(widget->mapTo(dialog, QPoint(0, 0)), widget->size());
+        EXPECT_TRUE(dialog->rect().contains(place)) << widget->objectName().toStdString();
+    }
+
+    // Picked as a person picks: the keyboard in the closed list.
+    step->setFocus();
+    QTest::keyClick(step, Qt::Key_Down);
+    mode->setFocus();
+    QTest::keyClick(mode, Qt::Key_Down);
+    type("MinimumMinutes", "6");
+    EXPECT_EQ(DialogSettings.Billing, (BillingRules {30, RoundMode::Down, 6}));
+    close("OKBtn");
+    EXPECT_EQ(Settings.Billing, (BillingRules {30, RoundMode::Down, 6}));
+
+    open(ControlPage);
+    type("MinimumMinutes", "1.5");
+    ASSERT_FALSE(fakes.errors.messages.empty());
+    EXPECT_EQ(fakes.errors.messages.back(), "'1.5' is not a valid integer value");
+    // "1" was a number on the way.
+    EXPECT_EQ(DialogSettings.Billing.MinimumMinutes, 1);
+    close("CancelBtn");
+    EXPECT_EQ(Settings.Billing, (BillingRules {30, RoundMode::Down, 6}));
+}
+
 TEST_F(OptionsDialog, OkCopiesTheWholeRecordOverChangesMadeMeanwhile)
 {
     open(ControlPage);

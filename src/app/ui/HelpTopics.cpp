@@ -2,7 +2,7 @@
 
 const platform::HelpBook& HoravoxHelp()
 {
-    // No control carries 36, 40 or 41.
+    // No control carries 36, 40, 41 or 47 to 59.
     static const platform::HelpBook book {
         "Horavox Help",
         "qrc:/help/",
@@ -12,6 +12,7 @@ const platform::HelpBook& HoravoxHelp()
             {26, 35, "alarmeditor.html"},
             {37, 39, "alarmeditor.html"},
             {42, 46, "timers.html"},
+            {60, 60, "options.html"},
             {241, 245, "options.html"},
         },
     };

@@ -137,9 +137,12 @@ TOption::TOption(QWidget* parent)
     onChange(ui->QuietDays, &TOption::QuietDaysChange);
     connect(ui->VoiceVolume, &QSlider::valueChanged, this, Handler(this, &TOption::VoiceVolumeChange));
     connect(ui->AlarmVolume, &QSlider::valueChanged, this, Handler(this, &TOption::AlarmVolumeChange));
+    onChange(ui->RoundMinutes, &TOption::RoundMinutesChange);
+    onChange(ui->RoundMode, &TOption::RoundModeChange);
     connect(ui->WaveFileName, &platform::EditBox::textChanged, this, Handler(this, &TOption::WaveFileNameChange));
     connect(ui->BevelWidth, &platform::EditBox::textChanged, this, Handler(this, &TOption::BevelWidthChange));
     connect(ui->BorderWidth, &platform::EditBox::textChanged, this, Handler(this, &TOption::BorderWidthChange));
+    connect(ui->MinimumMinutes, &platform::EditBox::textChanged, this, Handler(this, &TOption::MinimumMinutesChange));
     connect(ui->Button2, &QPushButton::clicked, this, Handler(this, &TOption::Button2Click));
     connect(ui->FontColorBtn, &QPushButton::clicked, this, Handler(this, &TOption::FontColorBtnClick));
     connect(ui->BackColorBtn, &QPushButton::clicked, this, Handler(this, &TOption::BackColorBtnClick));
@@ -252,6 +255,16 @@ void TOption::FormShow()
     }
     ui->BevelOutside->setEditText(BevelName(static_cast<int>(sample.bevelOuter())));
     ui->BevelInside->setEditText(BevelName(static_cast<int>(sample.bevelInner())));
+
+    ui->RoundMinutes->clear();
+    for (const std::int16_t minutes : RoundSteps)
+        ui->RoundMinutes->addItem(QString::fromStdString(RoundStepText(minutes)), minutes);
+    ui->RoundMinutes->setCurrentIndex(c.RoundMinutes);
+    ui->RoundMode->clear();
+    for (const RoundMode mode : {RoundMode::Up, RoundMode::Nearest, RoundMode::Down})
+        ui->RoundMode->addItem(RoundModeName(mode));
+    ui->RoundMode->setCurrentIndex(c.RoundMode);
+    ui->MinimumMinutes->setText(QString::number(c.MinimumMinutes));
 }
 
 // The sample's font fills what its bevels and border leave of its height.
@@ -496,6 +509,21 @@ void TOption::AlarmVolumeChange()
 {
     DialogSettings.AlarmVolume = static_cast<std::int16_t>(ui->AlarmVolume->value());
     ui->AlarmVolumeText->setText(PercentText(DialogSettings.AlarmVolume));
+}
+
+void TOption::RoundMinutesChange()
+{
+    DialogSettings.Billing.RoundMinutes = static_cast<std::int16_t>(ui->RoundMinutes->currentData().toInt());
+}
+
+void TOption::RoundModeChange()
+{
+    DialogSettings.Billing.Mode = static_cast<RoundMode>(ui->RoundMode->currentIndex());
+}
+
+void TOption::MinimumMinutesChange()
+{
+    DialogSettings.Billing.MinimumMinutes = MinimumMinutesFromText(Text(ui->MinimumMinutes->text()));
 }
 
 void TOption::FormClose()

@@ -62,6 +62,9 @@ public:
     void QuietDaysChange();
     void VoiceVolumeChange();
     void AlarmVolumeChange();
+    void RoundMinutesChange();
+    void RoundModeChange();
+    void MinimumMinutesChange();
 
 protected:
     void showEvent(QShowEvent* event) override;
