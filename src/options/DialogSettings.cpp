@@ -38,6 +38,8 @@ OptionControls OptionControlsOf(const TClockSettings& s)
     c.WaveFileName = s.WaveFile.str();
     c.BeforeBtn = s.BeforeAfter == 1;
     c.AfterBtn = s.BeforeAfter == 2;
+    c.RecordedVoice = !s.SystemVoice;
+    c.SystemVoice = s.SystemVoice;
     if (BevelName(s.BevelOuter))
         c.BevelOuter = s.BevelOuter;
     if (BevelName(s.BevelInner))

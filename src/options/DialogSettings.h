@@ -28,6 +28,7 @@ struct OptionControls {
     bool PlayWave = false;
     std::string WaveFileName;
     bool BeforeBtn = false, AfterBtn = false;
+    bool RecordedVoice = false, SystemVoice = false;
     std::optional<std::int16_t> BevelOuter, BevelInner;
     std::int16_t BevelWidth = 0, BorderWidth = 0;
     std::int32_t FontColor = 0, DisplayColor = 0;

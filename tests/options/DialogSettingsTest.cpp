@@ -75,6 +75,11 @@ TEST(DialogSettings, AValueNoControlOffersChecksNoneOfItsButtons)
         const OptionControls c = OptionControlsOf(s);
         EXPECT_EQ(std::pair(c.BeforeBtn, c.AfterBtn), std::pair(p.first, p.second)) << "BeforeAfter " << p.value;
     }
+    for (const bool system : {false, true}) {
+        s.SystemVoice = system;
+        const OptionControls c = OptionControlsOf(s);
+        EXPECT_EQ(std::pair(c.RecordedVoice, c.SystemVoice), std::pair(!system, system));
+    }
     // All windows for 1 only; any other value is the parent only.
     for (const Pair& p : {Pair {1, true, false}, {2, false, true}, {0, false, true}, {3, false, true}}) {
         s.AllWindows = static_cast<std::int16_t>(p.value);

@@ -217,6 +217,7 @@ TEST_F(OptionsDialog, EveryControlHasAnAccessibleName)
         {"FontName", "Font Name"},
         {"BevelWidth", "Clock face outside border width"},
         {"ParentWin", "Parent only"},
+        {"SystemVoice", "System voice"},
         {"HelpBtn", "Help"},
         {"Sample", "12:12 PM"},
     };
@@ -252,6 +253,7 @@ TEST_F(OptionsDialog, CancelAfterManyChangesLeavesTheSettings)
     press("PlayWave");
     type("WaveFileName", "/tmp/chime.wav");
     press("AfterBtn");
+    press("SystemVoice");
     show(DisplayPage);
     type("FontName", "DejaVu Sans");
     type("FontStyle", "Italic");
@@ -274,6 +276,7 @@ TEST_F(OptionsDialog, CancelAfterManyChangesLeavesTheSettings)
     expected.PlayWave = !before.PlayWave;
     expected.WaveFile = "/tmp/chime.wav";
     expected.BeforeAfter = 2;
+    expected.SystemVoice = true;
     expected.FontName = "DejaVu Sans";
     expected.FontStyle = "Italic";
     expected.BevelOuter = 0;
@@ -313,6 +316,7 @@ TEST_F(OptionsDialog, OkWithoutChangesKeepsEveryStoredSetting)
     odd.AllWindows = 2;
     odd.ShowHints = false;
     odd.SpeedBar = false;
+    odd.SystemVoice = true;
     TClockSettings italic = DefaultSettings();
     italic.FontName = "Arial";
     italic.FontStyle = "BoldItalic";
@@ -356,6 +360,8 @@ TEST_F(OptionsDialog, ControlsShowTheSettings)
     EXPECT_TRUE(Checked(control<QAbstractButton>("ThirtyMin")));
     EXPECT_TRUE(Checked(control<QAbstractButton>("AfterBtn")));
     EXPECT_FALSE(Checked(control<QAbstractButton>("BeforeBtn")));
+    EXPECT_TRUE(Checked(control<QAbstractButton>("RecordedVoice")));
+    EXPECT_FALSE(Checked(control<QAbstractButton>("SystemVoice")));
     EXPECT_TRUE(Checked(control<QAbstractButton>("AllWin")));
     EXPECT_EQ(control<QLineEdit>("WaveFileName")->text(), "/sounds/gong.wav");
     EXPECT_EQ(control<QLineEdit>("BevelWidth")->text(), "4");

@@ -125,6 +125,8 @@ TOption::TOption(QWidget* parent)
     onCheck(ui->SixtyMin, &TOption::SixtyMinClick);
     onCheck(ui->BeforeBtn, &TOption::BeforeBtnClick);
     onCheck(ui->AfterBtn, &TOption::AfterBtnClick);
+    onCheck(ui->RecordedVoice, &TOption::RecordedVoiceClick);
+    onCheck(ui->SystemVoice, &TOption::SystemVoiceClick);
     onCheck(ui->AllWin, &TOption::AllWinClick);
     onCheck(ui->ParentWin, &TOption::ParentWinClick);
     const auto onChange = [this](platform::ComboBox* box, void (TOption::*handler)()) {
@@ -204,6 +206,7 @@ void TOption::FormShow()
     ui->AlarmVolume->setValue(c.AlarmVolume);
     ui->AlarmFade->setText(QString::fromStdString(c.AlarmFade));
     ui->SnoozeMinutes->setText(QString::fromStdString(c.SnoozeMinutes));
+    (c.SystemVoice ? ui->SystemVoice : ui->RecordedVoice)->setChecked(true);
 
     if (c.BevelInner)
         sample.setBevelInner(static_cast<BevelPanel::Bevel>(*c.BevelInner));
@@ -379,6 +382,16 @@ void TOption::BeforeBtnClick()
 void TOption::AfterBtnClick()
 {
     DialogSettings.BeforeAfter = 2;
+}
+
+void TOption::RecordedVoiceClick()
+{
+    DialogSettings.SystemVoice = false;
+}
+
+void TOption::SystemVoiceClick()
+{
+    DialogSettings.SystemVoice = true;
 }
 
 void TOption::FontNameChange()

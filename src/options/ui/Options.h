@@ -42,6 +42,8 @@ public:
     void Button2Click(); // Browse for the wave file
     void BeforeBtnClick();
     void AfterBtnClick();
+    void RecordedVoiceClick();
+    void SystemVoiceClick();
     void FontNameChange();
     void FontStyleChange();
     void BevelOutsideChange();
