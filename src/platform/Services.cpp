@@ -29,7 +29,7 @@ public:
     void watchSpeech(std::function<void()>) override { }
     void stopWatching() override { }
     std::optional<std::chrono::milliseconds> speechSilentFor() override { return std::nullopt; }
-    bool say(const std::string&, std::function<void()>) override { return false; }
+    void say(const std::string&, std::function<void(bool)> done) override { done(false); }
 };
 
 class NoHelp : public HelpService {

@@ -88,10 +88,10 @@ public:
     // start of the watch at most; none when the sound server cannot tell.
     virtual std::optional<std::chrono::milliseconds> speechSilentFor() = 0;
     // Says text through the system voice in the screen reader's voice and
-    // rate, queued behind what it is saying; done runs on this thread once
-    // it has been said or dropped. False, and done never runs, when there is
-    // no system voice. May be called from any thread.
-    virtual bool say(const std::string& text, std::function<void()> done) = 0;
+    // rate, queued behind what it is saying, and returns at once; done runs on
+    // this thread with true once it has been said, with false when it cannot
+    // be (maybe before say returns). May be called from any thread.
+    virtual void say(const std::string& text, std::function<void(bool said)> done) = 0;
 };
 
 class HelpService {

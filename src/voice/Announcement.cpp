@@ -33,48 +33,42 @@ std::vector<platform::SoundPart> Joined(std::vector<platform::SoundPart> first, 
     return first;
 }
 
-// The words through the system voice, the sound after them played once they
-// have been said. False when there is no system voice.
-bool SayWords(const SpokenMinute& phrase)
+// The words through the system voice, then the sound after them; the
+// recorded words instead where the system voice cannot speak.
+void SayWords(const SpokenMinute& phrase)
 {
     platform::SoundPlayer* player = platform::services().sound;
-    return platform::services().screenReader->say(phrase.text, [player, after = phrase.after] {
-        if (!after.empty())
-            player->playSequence(after);
-    });
-}
-
-// The words through the system voice with the sound file kept in its place: a
-// sound before them is played first and they are said as the player gets past
-// it (the recorded words, should the system voice have gone). False when
-// there is no system voice.
-bool SayPhrase(SpokenMinute phrase)
-{
-    if (phrase.before.empty())
-        return SayWords(phrase);
-    platform::SoundPlayer* player = platform::services().sound;
-    platform::SoundPart gate;
-    gate.memory = true;
-    std::vector<platform::SoundPart> parts = std::move(phrase.before);
-    phrase.before.clear();
-    gate.reached = [player, phrase = std::move(phrase)] {
-        if (!SayWords(phrase))
-            player->playSequence(Joined(phrase.words, phrase.after));
-    };
-    parts.push_back(std::move(gate));
-    player->playSequence(std::move(parts));
-    return true;
+    platform::services().screenReader->say(
+        phrase.text, [player, words = phrase.words, after = phrase.after](bool said) {
+            std::vector<platform::SoundPart> rest = said ? after : Joined(words, after);
+            if (!rest.empty())
+                player->playSequence(std::move(rest));
+        });
 }
 
 // Everything goes to the player as one sequence, so the tick goes on at once
-// and the words still follow each other without a gap; or the words go to
-// the system voice, and the recorded words play where it cannot speak.
+// and the words still follow each other without a gap. Or the words go to the
+// system voice with the sound file kept in its place: a sound before them is
+// played first and they are said as the player gets past it.
 void StartPhrase(SpokenMinute phrase, bool systemVoice)
 {
-    if (systemVoice && !phrase.text.empty() && SayPhrase(phrase))
+    platform::SoundPlayer* player = platform::services().sound;
+    if (!systemVoice || phrase.text.empty()) {
+        player->playSequence(
+            Joined(Joined(std::move(phrase.before), std::move(phrase.words)), std::move(phrase.after)));
         return;
-    platform::services().sound->playSequence(
-        Joined(Joined(std::move(phrase.before), std::move(phrase.words)), std::move(phrase.after)));
+    }
+    if (phrase.before.empty()) {
+        SayWords(phrase);
+        return;
+    }
+    std::vector<platform::SoundPart> parts = std::move(phrase.before);
+    phrase.before.clear();
+    platform::SoundPart gate;
+    gate.memory = true;
+    gate.reached = [phrase = std::move(phrase)] { SayWords(phrase); };
+    parts.push_back(std::move(gate));
+    player->playSequence(std::move(parts));
 }
 
 } // namespace

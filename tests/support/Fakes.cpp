@@ -129,12 +129,13 @@ void FakeScreenReader::watchSpeech(std::function<void()> callback)
     ++watches;
 }
 
-bool FakeScreenReader::say(const std::string& text, std::function<void()> done)
+void FakeScreenReader::say(const std::string& text, std::function<void(bool)> done)
 {
-    if (!hasVoice)
-        return false;
+    if (!hasVoice) {
+        done(false);
+        return;
+    }
     said.push_back({text, std::move(done)});
-    return true;
 }
 
 FakeServices::FakeServices()

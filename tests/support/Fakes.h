@@ -51,13 +51,14 @@ class FakeScreenReader : public platform::ScreenReader {
 public:
     struct Utterance {
         std::string text;
-        std::function<void()> done;
+        std::function<void(bool)> done;
     };
     bool running() override { return on; }
     void watchSpeech(std::function<void()> check) override;
     void stopWatching() override { check = nullptr; }
     std::optional<std::chrono::milliseconds> speechSilentFor() override { return silentFor; }
-    bool say(const std::string& text, std::function<void()> done) override;
+    // Without a voice done(false) runs at once; else the test runs done.
+    void say(const std::string& text, std::function<void(bool)> done) override;
 
     bool on = false;
     bool hasVoice = true;

@@ -310,7 +310,7 @@ TEST_F(ScreenReaderTurns, TheSoundFileKeepsItsPlaceAroundTheSystemVoice)
     Settings.BeforeAfter = 2;
     tickAt(3, 40);
     EXPECT_EQ(heard(), (std::vector<std::string> {"say:Three forty"}));
-    fakes.screenReader.said.back().done();
+    fakes.screenReader.said.back().done(true);
     EXPECT_EQ(heard(), (std::vector<std::string> {File, "say:Three forty"}));
 
     fakes.sound.requests.clear();
@@ -318,8 +318,19 @@ TEST_F(ScreenReaderTurns, TheSoundFileKeepsItsPlaceAroundTheSystemVoice)
     Settings.BeforeAfter = 1;
     tickAt(3, 41);
     EXPECT_EQ(heard(), (std::vector<std::string> {File, "gate", "say:Three forty one"}));
-    fakes.screenReader.said.back().done();
+    fakes.screenReader.said.back().done(true);
     EXPECT_EQ(fakes.sound.requests.size(), 2u);
+}
+
+TEST_F(ScreenReaderTurns, WordsTheSystemVoiceCouldNotSayPlayRecordedWithTheSoundAfterThem)
+{
+    Settings.SystemVoice = true;
+    Settings.PlayWave = true;
+    Settings.BeforeAfter = 2;
+    tickAt(3, 40);
+    EXPECT_TRUE(fakes.sound.requests.empty());
+    fakes.screenReader.said.back().done(false);
+    EXPECT_EQ(heard(), (std::vector<std::string> {"WAVEFILE_3", "WAVEFILE_40", File, "say:Three forty"}));
 }
 
 TEST_F(ScreenReaderTurns, ASoundFileBeforeTheSystemVoiceWaitsForTheScreenReader)

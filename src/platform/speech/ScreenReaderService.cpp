@@ -24,7 +24,7 @@ public:
     void watchSpeech(std::function<void()> check) override;
     void stopWatching() override;
     std::optional<std::chrono::milliseconds> speechSilentFor() override;
-    bool say(const std::string& text, std::function<void()> done) override { return voice_.say(text, std::move(done)); }
+    void say(const std::string& text, std::function<void(bool)> done) override { voice_.say(text, std::move(done)); }
 
 private:
     speech::A11yStatus status_;

@@ -2,12 +2,11 @@
 
 #include <QObject>
 
-#include <libspeechd.h>
-
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,27 +28,25 @@ VoiceChoice ReadOrcaVoice(const std::string& settingsFile);
 // Text through speech-dispatcher at priority "message", the one the screen
 // reader uses: it queues behind the utterance being spoken and is cut neither
 // by the screen reader's next utterance nor by its cancel, which is per
-// client. Connected at the first utterance and again after a failure.
+// client. A thread of its own connects (starting the server when needed) and
+// speaks, so no caller ever waits for the server; an utterance the server has
+// not taken within a few seconds counts as not said.
 class SystemVoice {
 public:
     // Completions are delivered on context's thread.
-    explicit SystemVoice(QObject* context, std::string orcaSettingsFile);
+    SystemVoice(QObject* context, std::string orcaSettingsFile);
     ~SystemVoice();
     SystemVoice(const SystemVoice&) = delete;
     SystemVoice& operator=(const SystemVoice&) = delete;
 
-    bool say(const std::string& text, std::function<void()> done);
+    // Any thread. done(true) once it has been said, done(false) when it
+    // could not be; never before say returns.
+    void say(const std::string& text, std::function<void(bool said)> done);
+
+    struct Shared;
 
 private:
-    static void onFinished(std::size_t message, std::size_t client, int state);
-    void finished(std::size_t message);
-    bool connect();
-
-    QObject* const context_;
-    const std::string orcaSettingsFile_;
-    std::mutex mutex_;
-    SPDConnection* connection_ = nullptr;
-    std::map<std::size_t, std::function<void()>> pending_;
+    std::shared_ptr<Shared> shared_;
 };
 
 } // namespace platform::speech
