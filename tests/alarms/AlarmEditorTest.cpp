@@ -247,6 +247,20 @@ TEST_F(Editor, WithAlarmsItSelectsTheFirstLineAndShowsSlotOne)
     EXPECT_TRUE(QFontInfo(find<QListWidget>("AlarmListBox")->font()).fixedPitch());
 }
 
+TEST_F(Editor, SavingFromTheKeyboardLeavesNothingToSave)
+{
+    store({Daily(6, 0, "first")});
+    open();
+    type("AlarmText", "Call Anna");
+    type("STimeHour", "9");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !AlarmChanged; }, 2000));
+    EXPECT_EQ(AlarmTable[1].AlarmText.str(), "Call Anna");
+    QTest::qWait(300);
+    EXPECT_FALSE(AlarmChanged);
+    EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("AlarmText"));
+}
+
 TEST_F(Editor, SavingMovesTheAlarmToItsPlaceAndSelectsIt)
 {
     store({Daily(6, 0, "first"), Daily(7, 0, "second"), Daily(8, 0, "third")});

@@ -16,6 +16,7 @@
 #include "ui_Alarmst.h"
 
 #include <QFontMetrics>
+#include <QListWidget>
 
 using platform::Handler;
 
@@ -434,6 +435,9 @@ void TAlarmSet::SaveAlarmBtnClick()
     ShowNextAt(EditAlarm.NextAt);
     AlarmChanged = false;
     ui->AlarmText->setFocus();
+    // The focus stays on the text: a screen reader hears the stored line.
+    if (const QListWidgetItem* stored = ui->AlarmListBox->currentItem())
+        platform::AnnounceToScreenReader(*this, stored->text());
 }
 
 void TAlarmSet::Button5Click()

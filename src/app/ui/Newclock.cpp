@@ -363,19 +363,21 @@ void TMain::ShowTime(const std::string& text)
     }
 }
 
-void TMain::ShowContextMenu(const QPoint& place)
+void TMain::ShowContextMenu(const QPoint& place, bool byKeyboard)
 {
     // The Menu key comes both as a key and as a context-menu request.
-    if (!ContextMenu->isVisible())
-        ContextMenu->popup(place);
+    if (ContextMenu->isVisible())
+        return;
+    ContextMenu->popup(place);
+    // From the keyboard the first command is chosen, so a screen reader says it.
+    if (byKeyboard)
+        ContextMenu->setActiveAction(ContextMenu->actions().first());
 }
 
 void TMain::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (event->reason() == QContextMenuEvent::Mouse)
-        ShowContextMenu(event->globalPos());
-    else
-        ShowContextMenu(KeyboardMenuPlace());
+    const bool byKeyboard = event->reason() != QContextMenuEvent::Mouse;
+    ShowContextMenu(byKeyboard ? KeyboardMenuPlace() : event->globalPos(), byKeyboard);
     event->accept();
 }
 
@@ -384,7 +386,7 @@ void TMain::keyPressEvent(QKeyEvent* event)
     const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
     const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
     if (menuKey || shiftF10) {
-        ShowContextMenu(KeyboardMenuPlace());
+        ShowContextMenu(KeyboardMenuPlace(), true);
         return;
     }
     QWidget::keyPressEvent(event);

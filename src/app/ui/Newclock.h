@@ -96,7 +96,7 @@ private:
     void ApplyStayOnTop();
     void ScheduleTick();
     void SaveFiles();
-    void ShowContextMenu(const QPoint& place);
+    void ShowContextMenu(const QPoint& place, bool byKeyboard);
     QPoint KeyboardMenuPlace() const;
 
     // What the tick hands out.

@@ -4,10 +4,12 @@
 #include "platform/forms/SpeedButton.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,21 +89,238 @@ private:
     SpeedButton& button() const { return *static_cast<SpeedButton*>(widget()); }
 };
 
-// A panel reads as what it shows.
+// A panel that shows a caption reads as it; one that only holds controls
+// stays a plain container.
 class PanelAccessible : public QAccessibleWidget {
 public:
     explicit PanelAccessible(BevelPanel* panel)
-        : QAccessibleWidget(panel, QAccessible::StaticText)
+        : QAccessibleWidget(panel)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        return panel().spokenCaption().isEmpty() ? QAccessible::Client : QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if ((kind == QAccessible::Name || kind == QAccessible::Value) && !panel().spokenCaption().isEmpty())
+            return panel().spokenCaption();
+        return QAccessibleWidget::text(kind);
+    }
+
+private:
+    const BevelPanel& panel() const { return *static_cast<const BevelPanel*>(widget()); }
+};
+
+// A one-line edit box. Qt's own gives the text without its last character
+// as the line at the end of the text, which is what a screen reader reads
+// on entering a box whose text is selected ("0 selected" for "00").
+class LineEditAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
+public:
+    explicit LineEditAccessible(QLineEdit* edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface && !edit().isReadOnly())
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return shownText();
+        return QAccessibleWidget::text(kind);
+    }
+
+    void setText(QAccessible::Text kind, const QString& text) override
+    {
+        if (kind == QAccessible::Value && !edit().isReadOnly())
+            edit().setText(text);
+        else
+            QAccessibleWidget::setText(kind, text);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !edit().isReadOnly();
+        state.readOnly = edit().isReadOnly();
+        state.passwordEdit = edit().echoMode() != QLineEdit::Normal;
+        state.selectableText = true;
+        return state;
+    }
+
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = *end = 0;
+        if (index != 0 || !edit().hasSelectedText())
+            return;
+        *start = edit().selectionStart();
+        *end = edit().selectionEnd();
+    }
+    int selectionCount() const override { return edit().hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            edit().deselect();
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index == 0)
+            edit().setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return edit().cursorPosition(); }
+    void setCursorPosition(int position) override { edit().setCursorPosition(position); }
+    QString text(int start, int end) const override { return shownText().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(shownText().size()); }
+
+    // The box holds one line: the line is all of it, with none before or after.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        if (!wholeLine(boundary))
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
+        *start = 0;
+        *end = characterCount();
+        return shownText();
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        if (!wholeLine(boundary))
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, start, end);
+        *start = *end = -1;
+        return {};
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        if (!wholeLine(boundary))
+            return QAccessibleTextInterface::textAfterOffset(offset, boundary, start, end);
+        *start = *end = -1;
+        return {};
+    }
+
+    QRect characterRect(int offset) const override
+    {
+        const QFontMetrics metrics(edit().font());
+        const QString shown = shownText();
+        const QRect inner = edit().contentsRect();
+        const int left = inner.left() + edit().textMargins().left() + 2 + metrics.horizontalAdvance(shown.left(offset));
+        const int width = offset < shown.size() ? metrics.horizontalAdvance(shown.at(offset)) : 1;
+        const QRect local(left, inner.top() + (inner.height() - metrics.height()) / 2, width, metrics.height());
+        return QRect(edit().mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        for (int offset = 0; offset < characterCount(); ++offset) {
+            if (characterRect(offset).contains(point))
+                return offset;
+        }
+        return -1;
+    }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override
+    {
+        QString changed = edit().text();
+        changed.replace(start, end - start, text);
+        edit().setText(changed);
+    }
+
+private:
+    QLineEdit& edit() const { return *static_cast<QLineEdit*>(widget()); }
+    static bool wholeLine(QAccessible::TextBoundaryType boundary)
+    {
+        return boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary
+            || boundary == QAccessible::NoBoundary;
+    }
+    // A password box shows no characters of its text.
+    QString shownText() const
+    {
+        const QString text = edit().text();
+        return edit().echoMode() == QLineEdit::Normal ? text : QString(text.size(), u'*');
+    }
+};
+
+// A combo box named as every control is (Qt's own on Linux takes the
+// value for the name), its value the text it shows; its children the edit
+// (when editable) and the list.
+class ComboBoxAccessible : public QAccessibleWidget {
+public:
+    explicit ComboBoxAccessible(QComboBox* combo)
+        : QAccessibleWidget(combo, QAccessible::ComboBox)
     {
     }
 
     QString text(QAccessible::Text kind) const override
     {
-        const auto& panel = *static_cast<BevelPanel*>(widget());
-        if (kind == QAccessible::Name || kind == QAccessible::Value)
-            return panel.spokenCaption();
+        if (kind == QAccessible::Value)
+            return combo().isEditable() ? combo().lineEdit()->text() : combo().currentText();
         return QAccessibleWidget::text(kind);
     }
+
+    int childCount() const override { return combo().lineEdit() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (combo().lineEdit() && index == 0)
+            return QAccessible::queryAccessibleInterface(combo().lineEdit());
+        if (index == childCount() - 1)
+            return QAccessible::queryAccessibleInterface(combo().view());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int i = 0; i < childCount(); ++i) {
+            if (QAccessibleInterface* mine = this->child(i); mine && mine->object() == child->object())
+                return i;
+        }
+        return -1;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = combo().view()->isVisible();
+        state.editable = combo().isEditable();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList {showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction()) {
+            if (combo().view()->isVisible())
+                combo().hidePopup();
+            else
+                combo().showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QComboBox& combo() const { return *static_cast<QComboBox*>(widget()); }
 };
 
 QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
@@ -113,6 +332,10 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
         return new SpeedButtonAccessible(static_cast<SpeedButton*>(widget));
     if (className == QLatin1String(BevelPanel::staticMetaObject.className()))
         return new PanelAccessible(static_cast<BevelPanel*>(widget));
+    if (className == QLatin1String("QComboBox"))
+        return new ComboBoxAccessible(static_cast<QComboBox*>(widget));
+    if (className == QLatin1String("QLineEdit"))
+        return new LineEditAccessible(static_cast<QLineEdit*>(widget));
     if (widget->property(GivenRole).isValid())
         return new RoleAccessible(widget);
     // Qt's own reads a plain top-level window as a "filler".
@@ -152,6 +375,10 @@ void UpdateAccessibleName(QWidget& control)
     const QString name = AccessibleNameOf(control);
     control.setProperty(GivenName, name);
     control.setAccessibleName(name);
+    // Screen readers drop a new name of the focused control as Qt reports
+    // it ("Pause Timer" after Space on "Start timer"): say it.
+    if (control.hasFocus() && name != current && !name.isEmpty())
+        AnnounceToScreenReader(*control.window(), name);
     // The focus of an editable combo box is its edit, which has no hint.
     if (auto* combo = qobject_cast<QComboBox*>(&control); combo && combo->lineEdit())
         combo->lineEdit()->setAccessibleName(name);
@@ -176,6 +403,24 @@ void InstallAccessibleInterfaces()
     installedFor = QCoreApplication::instance();
     QAccessible::removeFactory(CreateInterface);
     QAccessible::installFactory(CreateInterface);
+}
+
+void AnnounceToScreenReader(QWidget& window, const QString& text)
+{
+    // An empty child shown for a moment: its showing is what a screen
+    // reader announces.
+    constexpr char Name[] = "platformAnnouncement";
+    auto* note = window.findChild<QWidget*>(Name, Qt::FindDirectChildrenOnly);
+    if (!note) {
+        note = new QWidget(&window);
+        note->setObjectName(Name);
+        note->setGeometry(0, 0, 0, 0);
+        note->setFocusPolicy(Qt::NoFocus);
+        SetAccessibleRole(*note, QAccessible::Notification);
+    }
+    note->hide();
+    note->setAccessibleName(text);
+    note->show();
 }
 
 void SetAccessibleRole(QWidget& widget, QAccessible::Role role)

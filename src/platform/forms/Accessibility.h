@@ -34,4 +34,8 @@ void InstallAccessibleInterfaces();
 // before the widget is shown.
 void SetAccessibleRole(QWidget& widget, QAccessible::Role role);
 
+// Has a screen reader say text now, wherever the focus is, as it says a
+// notification that shows in window; nothing is drawn.
+void AnnounceToScreenReader(QWidget& window, const QString& text);
+
 } // namespace platform

@@ -3,14 +3,25 @@
 #include "platform/forms/Accessibility.h"
 #include "platform/forms/Hints.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QShortcutEvent>
 #include <QWidget>
 
 namespace platform {
 
 namespace {
+
+// A button pressed by its Alt+letter takes the focus first, as a click
+// does: the box being edited exits before the button's handler runs, not
+// after it (where the exit would undo what the handler did).
+void TakeFocusForKey(QWidget& control, const QShortcutEvent& key)
+{
+    if (qobject_cast<QAbstractButton*>(&control) && !key.isAmbiguous() && (control.focusPolicy() & Qt::ClickFocus))
+        control.setFocus(Qt::ShortcutFocusReason);
+}
 
 class ControlRules : public QObject {
 public:
@@ -23,6 +34,8 @@ public:
         auto& control = *static_cast<QWidget*>(watched);
         if (event->type() == QEvent::ToolTipChange)
             UpdateAccessibleName(control);
+        if (event->type() == QEvent::Shortcut)
+            TakeFocusForKey(control, *static_cast<QShortcutEvent*>(event));
         return event->type() == QEvent::ToolTip && !ShowsHint(control);
     }
 };

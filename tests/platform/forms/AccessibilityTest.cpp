@@ -184,6 +184,58 @@ TEST_F(AccessibilityTest, AnEditableComboBoxIsNamedByItsHintWhereTheFocusGoes)
     EXPECT_EQ(testing_support::AccessibleText(*combo, QAccessible::Value), "60.00");
 }
 
+TEST_F(AccessibilityTest, AnEditBoxReadsItsWholeLineWhereverTheCaretIs)
+{
+    auto* box = new platform::EditBox(&window);
+    box->setText("Call Anna");
+    box->setToolTip("Alarm text");
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
+    ASSERT_NE(text, nullptr);
+    for (const int offset : {0, 4, 8, 9}) {
+        int start = -1, end = -1;
+        EXPECT_EQ(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), "Call Anna") << offset;
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, 9);
+    }
+    int start = -1, end = -1;
+    EXPECT_EQ(text->textAtOffset(6, QAccessible::WordBoundary, &start, &end), "Anna");
+    box->selectAll();
+    EXPECT_EQ(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 9));
+    EXPECT_EQ(testing_support::AccessibleText(*box, QAccessible::Value), "Call Anna");
+    QAccessible::queryAccessibleInterface(box)->editableTextInterface()->replaceText(5, 9, "Bob");
+    EXPECT_EQ(box->text(), "Call Bob");
+}
+
+TEST_F(AccessibilityTest, AComboBoxIsNamedByItsHintAndReadsItsValue)
+{
+    auto* list = new platform::ComboBox(&window);
+    list->addItems({"every", "1st"});
+    list->setCurrentIndex(1);
+    list->setToolTip("Which week");
+    platform::NameForAccessibility(window);
+    QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(list);
+    EXPECT_EQ(combo->role(), QAccessible::ComboBox);
+    EXPECT_EQ(combo->text(QAccessible::Name), "Which week");
+    EXPECT_EQ(combo->text(QAccessible::Value), "1st");
+    EXPECT_EQ(combo->childCount(), 1);
+    list->setEditable(true);
+    EXPECT_EQ(combo->childCount(), 2);
+    EXPECT_EQ(combo->child(0)->object(), list->lineEdit());
+}
+
+TEST_F(AccessibilityTest, AnAnnouncementIsANotificationNamedByItsText)
+{
+    platform::AnnounceToScreenReader(window, "09:00 PM once Call Anna");
+    platform::AnnounceToScreenReader(window, "Pause Timer");
+    const auto notes = window.findChildren<QWidget*>("platformAnnouncement");
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(testing_support::AccessibleRole(*notes[0]), QAccessible::Notification);
+    EXPECT_EQ(testing_support::AccessibleText(*notes[0]), "Pause Timer");
+    EXPECT_TRUE(notes[0]->size().isEmpty());
+}
+
 TEST_F(AccessibilityTest, ControlsTakeTheirPropertiesFromAUiFile)
 {
     QDialog dialog;
