@@ -86,6 +86,11 @@ void PressAccessible(pid_t pid, const std::string& name)
     Atspi("press " + std::to_string(pid) + " '" + name + "'");
 }
 
+void ActOnAccessible(pid_t pid, const std::string& name, const std::string& action)
+{
+    Atspi("act " + std::to_string(pid) + " '" + name + "' '" + action + "'");
+}
+
 Program::Program(const std::string& name)
     : folder_(testing_support::NewFolder(name))
 {

@@ -44,6 +44,8 @@ std::string ScreenReaderView(pid_t pid);
 // Presses the push button named name through its accessible action, without
 // waiting for the answer (a button that opens a modal dialog answers late).
 void PressAccessible(pid_t pid, const std::string& name);
+// The accessible action named action ("Toggle") of the push button named name.
+void ActOnAccessible(pid_t pid, const std::string& name, const std::string& action);
 
 constexpr const char* FakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
 

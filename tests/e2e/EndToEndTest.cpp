@@ -247,6 +247,39 @@ TEST_F(EndToEnd, StayOnTopChosenInTheOptionsDialogLastsUntilTheClose)
     EXPECT_NE(ReadFile(IniPath()).find("Stay On Top=True\n"), std::string::npos);
 }
 
+TEST_F(ScreenReader, ReadsRolesAndValuesAndTogglesATimerOn)
+{
+    WriteIni("[Voice]\nPlay Voice=False\n[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n");
+    Clock clock("screen-reader-timer");
+    Start(clock);
+    const std::string window = clock.window();
+    ASSERT_FALSE(window.empty());
+    // The count-up from the main window's context menu.
+    Shell("xdotool windowactivate --sync " + window + " key --delay 100 shift+F10 u");
+    std::string tree;
+    const auto shows = [&](const std::string& line) {
+        return WaitFor([&] {
+            tree = e2e::ScreenReaderView(clock.pid());
+            return tree.find(line) != std::string::npos;
+        });
+    };
+    ASSERT_TRUE(shows("frame|Up|")) << tree;
+    for (const char* line : {"frame|Horavox|", "tool bar|Speed bar|", "push button|Alarms|", "push button|Start timer|",
+             "combo box|Dollar Amount Per Hour|", "text|Dollar Amount Per Hour|00.00", "text|Description|",
+             "label|00:00:00|"})
+        EXPECT_NE(tree.find(line), std::string::npos) << line << "\n" << tree;
+    EXPECT_EQ(tree.find("filler|Horavox|"), std::string::npos) << tree;
+
+    // A screen reader's Toggle runs the timer as a click does.
+    e2e::ActOnAccessible(clock.pid(), "Start timer", "Toggle");
+    EXPECT_TRUE(shows("push button|Pause Timer|")) << tree;
+    EXPECT_TRUE(shows("label|00:00:02|")) << tree;
+    e2e::ActOnAccessible(clock.pid(), "Pause Timer", "Toggle");
+    EXPECT_TRUE(shows("push button|Start Timer|")) << tree;
+    e2e::PressAccessible(clock.pid(), "Exit");
+    EXPECT_EQ(clock.waitExit(), 0);
+}
+
 TEST_F(ScreenReader, ReadsTheOptionsDialog)
 {
     WriteIni("[Voice]\nPlay Voice=False\n[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n");

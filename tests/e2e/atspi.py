@@ -5,6 +5,8 @@
   atspi.py press PID NAME   the default action of the push button NAME, sent
                             without waiting for its answer (a button that opens
                             a modal dialog answers only when the dialog closes)
+  atspi.py act PID NAME ACTION   the action named ACTION ("Toggle") of the push
+                            button NAME, sent the same way
 """
 import subprocess
 import sys
@@ -44,10 +46,17 @@ def main():
     if command == "tree":
         for depth, accessible in walk(app):
             print("%s%s|%s|%s" % ("  " * depth, accessible.getRoleName(), accessible.name, text_of(accessible)))
-    elif command == "press":
+    elif command in ("press", "act"):
         name = sys.argv[3]
         for _, accessible in walk(app):
             if accessible.getRoleName() == "push button" and accessible.name == name:
+                index = 0
+                if command == "act":
+                    actions = accessible.queryAction()
+                    names = [actions.getName(i) for i in range(actions.nActions)]
+                    if sys.argv[4] not in names:
+                        sys.exit("%s has no action %s, only %s" % (name, sys.argv[4], names))
+                    index = names.index(sys.argv[4])
                 address = subprocess.run(
                     ["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
                      "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
@@ -56,7 +65,7 @@ def main():
                 # of its own waits for the answer while we go on.
                 subprocess.Popen(["dbus-send", "--print-reply", "--reply-timeout=60000",
                                   "--bus=" + address, "--dest=" + accessible.app.bus_name, accessible.path,
-                                  "org.a11y.atspi.Action.DoAction", "int32:0"],
+                                  "org.a11y.atspi.Action.DoAction", "int32:%d" % index],
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
                 return
         sys.exit("no push button named %s" % name)
