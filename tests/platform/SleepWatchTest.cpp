@@ -1,0 +1,93 @@
+// logind's wake-up signal, from a private bus standing in for the system bus.
+#include "platform/SleepWatch.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <sys/types.h>
+
+namespace {
+
+// A bus daemon of the test's own, named by DBUS_SYSTEM_BUS_ADDRESS while it lives.
+class PrivateSystemBus {
+public:
+    PrivateSystemBus()
+    {
+        FILE* out
+            = ::popen("dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 2>/dev/null", "r");
+        char line[512];
+        if (out && std::fgets(line, sizeof line, out))
+            address_ = std::string(line, std::char_traits<char>::length(line) - 1);
+        if (out && std::fgets(line, sizeof line, out))
+            pid_ = static_cast<pid_t>(std::atol(line));
+        if (out)
+            ::pclose(out);
+        ::setenv("DBUS_SYSTEM_BUS_ADDRESS", address_.c_str(), 1);
+    }
+    ~PrivateSystemBus()
+    {
+        if (pid_ > 0)
+            ::kill(pid_, SIGTERM);
+        ::unsetenv("DBUS_SYSTEM_BUS_ADDRESS");
+    }
+    const std::string& address() const { return address_; }
+
+private:
+    std::string address_;
+    pid_t pid_ = 0;
+};
+
+void Announce(const QDBusConnection& from, bool sleeping)
+{
+    QDBusMessage message
+        = QDBusMessage::createSignal("/org/freedesktop/login1", "org.freedesktop.login1.Manager", "PrepareForSleep");
+    message << sleeping;
+    from.send(message);
+}
+
+// Runs the event loop until done, at most limit milliseconds.
+template <class Done>
+bool RunUntil(Done done, int limit)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < limit)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+} // namespace
+
+TEST(SleepWatch, OnlyLogindsWakeUpIsReported)
+{
+    const PrivateSystemBus bus;
+    ASSERT_FALSE(bus.address().empty()) << "no dbus-daemon";
+    int argc = 1;
+    char name[] = "test_sleep_watch";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    const QString address = QString::fromStdString(bus.address());
+    QDBusConnection logind = QDBusConnection::connectToBus(address, "logind");
+    QDBusConnection other = QDBusConnection::connectToBus(address, "other");
+    ASSERT_TRUE(logind.registerService("org.freedesktop.login1"));
+
+    int wakeUps = 0;
+    const platform::SleepWatch watch([&] { ++wakeUps; });
+    // The watch learns who owns logind's name first.
+    RunUntil([] { return false; }, 300);
+    Announce(logind, true);
+    Announce(other, false);
+    Announce(logind, false);
+    EXPECT_TRUE(RunUntil([&] { return wakeUps > 0; }, 5000)) << "the wake-up was not seen";
+    RunUntil([] { return false; }, 300);
+    EXPECT_EQ(wakeUps, 1) << "going to sleep, or a sender that is not logind, counted too";
+}
