@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 
+#include <iostream>
 #include <stdexcept>
 
 namespace {
@@ -91,11 +92,12 @@ void LoadAlarms()
             + " alarms before it were loaded.");
 }
 
-bool SaveAlarms()
+bool SaveAlarms(SaveFailure report)
 {
     if (Process.KeepUnreadAlarmFile) {
-        platform::ReportError(
-            "Alarms not saved: " + AlarmFilePath() + " could not be read at start-up and is kept as it was.");
+        if (report == SaveFailure::ErrorBox)
+            platform::ReportError(
+                "Alarms not saved: " + AlarmFilePath() + " could not be read at start-up and is kept as it was.");
         return false;
     }
     std::string contents;
@@ -108,7 +110,11 @@ bool SaveAlarms()
         platform::WriteFileAtomically(AlarmFilePath(), contents);
         return true;
     } catch (const platform::EInOutError& e) {
-        platform::ReportError(std::string("Alarms not saved: ") + e.what());
+        const std::string message = std::string("Alarms not saved: ") + e.what();
+        if (report == SaveFailure::ErrorBox)
+            platform::ReportError(message);
+        else
+            std::cerr << "horavox: " << message << '\n';
         return false;
     }
 }

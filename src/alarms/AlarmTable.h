@@ -22,6 +22,8 @@ public:
     // Every slot empty and all zero.
     void Clear();
 
+    friend bool operator==(const TAlarmTable&, const TAlarmTable&) = default;
+
 private:
     static std::size_t Index(int slot);
 
@@ -48,9 +50,14 @@ std::string AlarmFilePath();
 // foreign file are dropped so that the occupied slots stay 1 to n.
 void LoadAlarms();
 
+// Where SaveAlarms reports a failure: the error box, or (for the writes of
+// the tick, where nobody asked for one) standard error.
+enum class SaveFailure { ErrorBox, StandardError };
+
 // Writes all 50 slots (13050 bytes) in one atomic replacement of the file. A
-// failure is reported in the error box and the old file stays whole; false then.
-bool SaveAlarms();
+// failure is reported and the old file stays whole; false then. A file that
+// could not be read at start-up is kept, said in the error box only.
+bool SaveAlarms(SaveFailure report = SaveFailure::ErrorBox);
 
 // Removes the alarm in slot CurrentAlarm and its line of the list; the slots
 // below move up and slot 50 is cleared. CurrentAlarm itself is left for the

@@ -1,6 +1,7 @@
 #include "clock/Tick.h"
 
 #include "alarms/AlarmScans.h"
+#include "alarms/AlarmTable.h"
 #include "alarms/NextOccurrence.h"
 #include "alarms/Snooze.h"
 #include "clock/ClockReading.h"
@@ -32,6 +33,9 @@ void ClockTick(TickWork& work)
     LastMinute = ClockMinute;
     work.RefitFace();
     AnnouncementStep(ClockHour, ClockMinute);
+    // What the scans changed (a firing, a missed alarm) is on disk at once, so
+    // a crash cannot make an occurrence ring again at the next start.
+    const TAlarmTable before = AlarmTable;
     if (RecomputeAlarms) {
         // What the file's alarms missed while the clock was not running, before
         // the recomputation moves them on.
@@ -40,4 +44,6 @@ void ClockTick(TickWork& work)
         RecomputeAlarms = false;
     }
     ScanAlarms(MinuteStamp);
+    if (!(AlarmTable == before))
+        SaveAlarms(SaveFailure::StandardError);
 }

@@ -19,5 +19,6 @@ public:
 // none came, reads the clock once, keeps the title bar current, refreshes the
 // face when its text can have changed, shows snoozed messages that are due
 // and, at a new minute only, refits,
-// speaks, recomputes the alarms once after start-up and scans them.
+// speaks, recomputes the alarms once after start-up and scans them, writing the
+// alarm file when that changed the table.
 void ClockTick(TickWork& work);

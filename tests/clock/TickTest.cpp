@@ -1,13 +1,18 @@
 #include "clock/Tick.h"
 #include "alarms/AlarmScans.h"
+#include "alarms/AlarmTable.h"
 #include "clock/ClockReading.h"
 #include "clock/ProcessState.h"
 #include "clock/Settings.h"
+#include "platform/Files.h"
 #include "support/Fakes.h"
 #include "support/ProcessState.h"
+#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -100,6 +105,7 @@ protected:
     void SetUp() override
     {
         testing_support::ResetProcessState();
+        ProgramFolder = testing_support::NewFolder("tick");
         platform::services().desktop = &desktop;
         platform::services().sound = &sound;
         InstallAlarmWindows(&windows);
@@ -226,6 +232,26 @@ TEST_F(Tick, WithoutAnActivationTheFirstTickCompletesItOnceAndDoesEverything)
     EXPECT_EQ(tick(), (Calls {"activate", "show 12:00 AM", "refit", "announce"}));
     fakes.clock.set(1995, 11, 15, 0, 1, 0);
     EXPECT_EQ(tick(), (Calls {"show 12:01 AM", "refit", "announce"}));
+}
+
+TEST_F(Tick, AFiringIsInTheAlarmFileAtOnceAndAQuietMinuteWritesNothing)
+{
+    StoreUncomputedAlarm();
+    const std::string file = ProgramFolder + AlarmFileName;
+    tick();
+    ASSERT_TRUE(platform::FileExists(file)) << "the recompute at start-up is written";
+    std::filesystem::remove(file);
+    fakes.clock.set(1995, 11, 15, 10, 30, 40);
+    tick();
+    EXPECT_FALSE(platform::FileExists(file)) << "nothing changed";
+    fakes.clock.set(1995, 11, 15, 10, 31, 0);
+    tick();
+    ASSERT_TRUE(platform::FileExists(file)) << "the firing was not written";
+    const std::string bytes = platform::ReadWholeFile(file);
+    ASSERT_EQ(bytes.size(), 50u * AlarmRecordSize);
+    EXPECT_EQ(DecodeAlarmRecord(std::span<const std::uint8_t, AlarmRecordSize>(
+                  reinterpret_cast<const std::uint8_t*>(bytes.data()), AlarmRecordSize)),
+        AlarmTable[1]);
 }
 
 TEST_F(Tick, ASkippedMinuteIsNotMadeUp)
