@@ -69,6 +69,7 @@ TEST_F(MessageWindow, LayoutAsStored)
     TMsgAlrm& box = *MsgAlrm;
     EXPECT_TRUE(box.isVisible());
     EXPECT_EQ(box.windowTitle(), "Message Alarm!");
+    EXPECT_EQ(box.property("helpContext").toInt(), 246) << "F1 opens the help on message windows";
     EXPECT_EQ(box.size(), QSize(330, 109));
     EXPECT_EQ(box.minimumSize(), box.maximumSize());
     const Qt::WindowFlags flags = box.windowFlags();

@@ -136,6 +136,7 @@ const ContextCase ContextCases[] = {
     {244, {"Fade in", "60", "message window"}},
     {245, {"Snooze minutes", "Snooze", "message window"}},
     {60, {"Billing", "Round to", "Mode", "Minimum minutes"}},
+    {246, {"Message Alarm!", "OK", "Escape", "Snooze", "only while Horavox runs"}},
 };
 
 } // namespace

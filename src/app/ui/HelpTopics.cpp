@@ -14,6 +14,7 @@ const platform::HelpBook& HoravoxHelp()
             {42, 46, "timers.html"},
             {60, 60, "options.html"},
             {241, 245, "options.html"},
+            {246, 246, "alarms.html"},
         },
     };
     return book;
