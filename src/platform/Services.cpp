@@ -21,6 +21,8 @@ public:
     void messageBeep() override { }
     void playSequence(std::vector<SoundPart>) override { }
     void setVolumes(const SoundVolumes&) override { }
+    void cutInSequence(std::vector<SoundPart>) override { }
+    bool busy() override { return false; }
 };
 
 class NoScreenReader : public ScreenReader {

@@ -70,6 +70,11 @@ public:
     // Each sound asked for from now on plays at these volumes; one already
     // asked for keeps its level.
     virtual void setVolumes(const SoundVolumes& volumes) = 0;
+    // As playSequence, but first stops whatever plays or waits, a sequence
+    // too: speech asked for now does not wait behind speech under way.
+    virtual void cutInSequence(std::vector<SoundPart> parts) = 0;
+    // True while a sound plays or waits to be played.
+    virtual bool busy() = 0;
 };
 
 // The desktop's screen reader: whether one runs, whether its speech is sounding,

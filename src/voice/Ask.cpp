@@ -27,5 +27,5 @@ void SayNow(SayWhat what)
 {
     std::vector<platform::SoundPart> sequence;
     PlayPhrase(AskedPhrase(what), sequence);
-    platform::services().sound->playSequence(std::move(sequence));
+    platform::services().sound->cutInSequence(std::move(sequence));
 }

@@ -31,6 +31,12 @@ void RecordingSoundPlayer::playSequence(std::vector<platform::SoundPart> parts)
     }
 }
 
+void RecordingSoundPlayer::cutInSequence(std::vector<platform::SoundPart> parts)
+{
+    ++cutIns;
+    playSequence(std::move(parts));
+}
+
 platform::WindowId FakeDesktop::add(const std::string& caption, platform::WindowId owner)
 {
     const platform::WindowId id = static_cast<platform::WindowId>(windows.size() + 1) * 0x100;

@@ -38,11 +38,16 @@ public:
     void messageBeep() override { ++beeps; }
     void playSequence(std::vector<platform::SoundPart> parts) override;
     void setVolumes(const platform::SoundVolumes& given) override { volumes = given; }
+    // Recorded as a sequence, and counted.
+    void cutInSequence(std::vector<platform::SoundPart> parts) override;
+    bool busy() override { return busyAnswer; }
 
     std::vector<Request> requests;
     int beeps = 0;
     int sequences = 0;
     platform::SoundVolumes volumes;
+    int cutIns = 0;
+    bool busyAnswer = false;
 };
 
 // A screen reader told what to answer; the speech watch's check is called by

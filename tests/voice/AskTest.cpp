@@ -70,6 +70,7 @@ TEST_F(Ask, SpeaksTheClipsInOneSequenceEvenWithPlayVoiceOff)
     Settings.BeforeAfter = 1;
     SayNow(SayWhat::Time);
     EXPECT_EQ(fakes.sound.sequences, 1);
+    EXPECT_EQ(fakes.sound.cutIns, 1);
     const std::vector<std::string> clips {"WAVEFILE_10", "WAVEFILE_0", "WAVEFILE_5"};
     ASSERT_EQ(fakes.sound.requests.size(), clips.size());
     for (std::size_t i = 0; i < clips.size(); ++i) {

@@ -74,12 +74,15 @@ public:
     void messageBeep() override;
     void playSequence(std::vector<SoundPart> parts) override;
     void setVolumes(const SoundVolumes& volumes) override;
+    void cutInSequence(std::vector<SoundPart> parts) override;
+    bool busy() override;
 
 private:
     struct Request {
         std::unique_ptr<SoundFile> sound; // null: only stop what is playing
         std::vector<SoundPart> sequence; // opened one by one as they play
         bool isSequence = false;
+        bool cutsIn = false; // stops a sequence under way too
         std::uint64_t id = 0;
         unsigned flags = 0; // of a single sound: its kind
         SoundVolumes volumes; // as they were when it was asked for
@@ -110,6 +113,7 @@ private:
     // request after each, as synchronous plays would have left them.
     std::deque<Request> queue_;
     bool playingSequence_ = false; // the request being played is a sequence
+    bool cut_ = false; // the sequence being played is to stop
     std::uint64_t submitted_ = 0;
     std::uint64_t finished_ = 0; // every request up to this one is over
     std::uint64_t lastSequence_ = 0;
@@ -166,6 +170,21 @@ void AlsaSoundPlayer::playSequence(std::vector<SoundPart> parts)
     request.sequence = std::move(parts);
     request.isSequence = true;
     submit(std::move(request), SND_ASYNC);
+}
+
+void AlsaSoundPlayer::cutInSequence(std::vector<SoundPart> parts)
+{
+    Request request;
+    request.sequence = std::move(parts);
+    request.isSequence = true;
+    request.cutsIn = true;
+    submit(std::move(request), SND_ASYNC);
+}
+
+bool AlsaSoundPlayer::busy()
+{
+    const std::lock_guard lock(mutex_);
+    return finished_ < submitted_;
 }
 
 void AlsaSoundPlayer::setVolumes(const SoundVolumes& volumes)
@@ -244,7 +263,10 @@ bool AlsaSoundPlayer::submit(Request request, unsigned flags)
     std::unique_lock lock(mutex_);
     if ((flags & SND_NOSTOP) && playing())
         return false;
-    if (sequenceAhead()) {
+    if (request.cutsIn) {
+        queue_.clear();
+        cut_ = playingSequence_;
+    } else if (sequenceAhead()) {
         if (!queue_.empty() && !queue_.back().isSequence)
             queue_.pop_back();
     } else {
@@ -286,6 +308,7 @@ void AlsaSoundPlayer::run()
         // Everything before this request has been played or was replaced.
         finished_ = request.id - 1;
         playingSequence_ = request.isSequence;
+        cut_ = false;
         requestOver_.notify_all();
         lock.unlock();
         if (request.sound) {
@@ -380,10 +403,11 @@ bool AlsaSoundPlayer::interrupted()
     return interruptedLocked();
 }
 
-// A sequence is only ever cut short by the end of the player.
+// A sequence is only ever cut short by one that cuts in, or by the end of the
+// player.
 bool AlsaSoundPlayer::interruptedLocked() const
 {
-    return (!playingSequence_ && !queue_.empty()) || (quitting_ && SteadyClock::now() >= quitBy_);
+    return (playingSequence_ ? cut_ : !queue_.empty()) || (quitting_ && SteadyClock::now() >= quitBy_);
 }
 
 void AlsaSoundPlayer::nap(std::chrono::microseconds length)

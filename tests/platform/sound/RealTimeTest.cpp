@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace {
@@ -236,3 +237,52 @@ INSTANTIATE_TEST_SUITE_P(Requests, BehindASequence,
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace
+
+// A tone of its own pitch; patterns of other seeds are shifted copies of
+// each other.
+std::vector<std::int16_t> Sine(double hertz, std::size_t samples)
+{
+    std::vector<std::int16_t> out(samples);
+    for (std::size_t i = 0; i < samples; ++i)
+        out[i]
+            = static_cast<std::int16_t>(9000 * std::sin(2 * 3.14159265358979 * hertz * static_cast<double>(i) / Rate));
+    return out;
+}
+
+// Speech asked for now stops the sequence under way at once, the rest of it
+// too, and is heard from its start; busy says when all is over.
+TEST_F(RealTime, ACutInSequenceStopsTheOneUnderWay)
+{
+    const auto first = Sine(300, Rate); // 1 s each
+    const auto second = Sine(1100, Rate);
+    const auto cutIn = sound_test::Pattern(Rate / 4, 7);
+    std::vector<platform::SoundPart> parts(2);
+    parts[0].memory = parts[1].memory = true;
+    parts[0].image = sound_test::WaveImage(Rate, 1, first);
+    parts[1].image = sound_test::WaveImage(Rate, 1, second);
+    std::this_thread::sleep_for(Idle);
+    EXPECT_FALSE(player->busy());
+
+    player->playSequence(std::move(parts));
+    EXPECT_TRUE(player->busy());
+    std::this_thread::sleep_for(300ms);
+    std::vector<platform::SoundPart> now(1);
+    now[0].memory = true;
+    now[0].image = sound_test::WaveImage(Rate, 1, cutIn);
+    const auto cutAt = SteadyClock::now();
+    player->cutInSequence(std::move(now));
+    EXPECT_LT(SteadyClock::now() - cutAt, 50ms);
+    const auto start = SteadyClock::now();
+    while (player->busy() && SteadyClock::now() - start < 2s)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_LT(SteadyClock::now() - start, 600ms) << "the rest of the sequence was played";
+    std::this_thread::sleep_for(300ms);
+    const auto recording = pulse.recording();
+
+    const std::vector<double> wanted = AsDoubles(cutIn);
+    const std::size_t at = sound_test::Find(recording.samples, recording.sampleAt(cutAt), Rate / 5, wanted);
+    EXPECT_GE(sound_test::Correlation(recording.samples, at, wanted, wanted.size()), 0.8);
+    const std::vector<double> rest = AsDoubles(second);
+    const std::size_t restAt = sound_test::Find(recording.samples, recording.sampleAt(cutAt), Rate * 2, rest);
+    EXPECT_LT(sound_test::Correlation(recording.samples, restAt, rest, Rate / 10), 0.5);
+}
