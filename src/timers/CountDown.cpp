@@ -52,3 +52,72 @@ bool SoundCycle::tick()
     --counter_;
     return due;
 }
+
+namespace {
+
+// The digits at the front of text, taken off it; none when there are none
+// or too many to mean a count-down.
+std::optional<std::int64_t> TakeNumber(std::string_view& text)
+{
+    std::size_t digits = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9')
+        ++digits;
+    if (digits == 0 || digits > 9)
+        return std::nullopt;
+    std::int64_t number = 0;
+    for (const char c : text.substr(0, digits))
+        number = number * 10 + (c - '0');
+    text.remove_prefix(digits);
+    return number;
+}
+
+std::optional<std::int64_t> ParseClockForm(std::string_view text)
+{
+    std::int64_t total = 0;
+    int fields = 0;
+    for (;;) {
+        const auto number = TakeNumber(text);
+        if (!number || (fields > 0 && *number >= 60))
+            return std::nullopt;
+        total = total * 60 + *number;
+        ++fields;
+        if (text.empty())
+            break;
+        if (text.front() != ':' || fields == 3)
+            return std::nullopt;
+        text.remove_prefix(1);
+    }
+    return fields >= 2 ? std::optional(total) : std::nullopt;
+}
+
+std::optional<std::int64_t> ParseUnitForm(std::string_view text)
+{
+    static constexpr std::string_view units = "hms";
+    static constexpr std::int64_t scale[] = {3600, 60, 1};
+    std::int64_t total = 0;
+    std::size_t next = 0; // the first unit still allowed
+    while (!text.empty()) {
+        const auto number = TakeNumber(text);
+        if (!number)
+            return std::nullopt;
+        if (text.empty()) // a bare number is seconds
+            return next == 0 ? std::optional(*number) : std::nullopt;
+        const std::size_t unit = units.find(text.front());
+        if (unit == std::string_view::npos || unit < next)
+            return std::nullopt;
+        text.remove_prefix(1);
+        total += *number * scale[unit];
+        next = unit + 1;
+    }
+    return total;
+}
+
+} // namespace
+
+std::optional<std::int64_t> ParseCountDown(std::string_view text)
+{
+    const auto seconds = text.find(':') != std::string_view::npos ? ParseClockForm(text) : ParseUnitForm(text);
+    if (!seconds || *seconds <= 0 || *seconds > LongestCountDown)
+        return std::nullopt;
+    return seconds;
+}

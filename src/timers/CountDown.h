@@ -3,7 +3,9 @@
 #include "platform/FieldBox.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // An entry field of the count-down (hours, minutes or seconds) as its rules
 // see it. In the window it is an edit box whose change event runs the field's
@@ -40,3 +42,12 @@ public:
 private:
     int counter_ = 0;
 };
+
+// The longest count-down the fields hold, 99:59:59, in seconds.
+constexpr std::int64_t LongestCountDown = 359999;
+
+// A count-down asked for from outside: whole seconds ("90"), numbers with
+// units h, m, s in that order ("5m", "1h30m", "2h5s") or h:mm:ss and m:ss
+// ("0:10:00", "5:00"). None for any other text, for 0 and for more than
+// LongestCountDown.
+std::optional<std::int64_t> ParseCountDown(std::string_view text);

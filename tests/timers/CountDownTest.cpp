@@ -176,3 +176,19 @@ TEST(CountDown, TheSoundCycleIsFiveTicksOnFiftyFiveOff)
     const std::string minute = "SSSSS" + std::string(55, '.');
     EXPECT_EQ(pattern, minute + minute + "SSSSS");
 }
+
+TEST(ParseCountDown, TakesSecondsUnitsAndClockForms)
+{
+    const struct {
+        const char* text;
+        std::optional<std::int64_t> seconds;
+    } cases[] = {{"90", 90}, {"1", 1}, {"5m", 300}, {"1h30m", 5400}, {"2h5s", 7205}, {"1h30m15s", 5415}, {"45s", 45},
+        {"90m", 5400}, {"0:10:00", 600}, {"5:00", 300}, {"99:59:59", LongestCountDown}, {"359999", LongestCountDown},
+        {"0", std::nullopt}, {"0:00", std::nullopt}, {"0m", std::nullopt}, {"360000", std::nullopt},
+        {"100:00:00", std::nullopt}, {"", std::nullopt}, {"m", std::nullopt}, {"5", 5}, {"-5", std::nullopt},
+        {"5 m", std::nullopt}, {"30m1h", std::nullopt}, {"1h1h", std::nullopt}, {"1h30", std::nullopt},
+        {"1:60", std::nullopt}, {"1:2:3:4", std::nullopt}, {"1::2", std::nullopt}, {"5x", std::nullopt},
+        {"1.5m", std::nullopt}, {"99999999999999", std::nullopt}, {"12:", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseCountDown(c.text), c.seconds) << '"' << c.text << '"';
+}
