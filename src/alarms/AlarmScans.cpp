@@ -103,6 +103,8 @@ void Fire(TAlarmRecord& r, const std::string& late = {})
     if (r.AlarmWav.empty())
         r.AlarmWav = NoSoundFile;
     const std::string& text = r.AlarmText;
+    if (Process.AlarmFired)
+        Process.AlarmFired(text);
     const std::optional<std::string> file = AlarmFileOf(text);
     switch (Classify(text, file)) {
     case AlarmClass::Sound:

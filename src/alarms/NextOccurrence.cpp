@@ -321,16 +321,16 @@ void CatchUpMissedAlarms(TDateTime minuteStamp)
     }
 }
 
-std::optional<TDateTime> NextAlarmAt(TDateTime now)
+std::optional<int> NextAlarmSlot(TDateTime now)
 {
     const TDateTime minute = platform::MinuteOf(now);
-    std::optional<TDateTime> first;
+    std::optional<int> first;
     for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
         const TAlarmRecord& r = AlarmTable[slot];
         if (r.Kind == KindEmpty || !r.Active || r.NextAt == NoNextAt || r.NextAt < minute)
             continue;
-        if (!first || r.NextAt < *first)
-            first = r.NextAt;
+        if (!first || r.NextAt < AlarmTable[*first].NextAt)
+            first = slot;
     }
     return first;
 }

@@ -39,6 +39,7 @@ void RecomputeAllAlarms(bool startInWindow);
 // past stays as it is.
 void CatchUpMissedAlarms(platform::TDateTime minuteStamp);
 
-// The minute the first alarm is due: the earliest NextAt of the active alarms
-// that lies in the minute of now or later; none when no alarm is due.
-std::optional<platform::TDateTime> NextAlarmAt(platform::TDateTime now);
+// The slot of the alarm due first: the earliest NextAt of the active alarms
+// that lies in the minute of now or later (the lowest slot of equals); none
+// when no alarm is due.
+std::optional<int> NextAlarmSlot(platform::TDateTime now);

@@ -2,12 +2,15 @@
 
 #include "Version.h"
 #include "platform/Files.h"
+#include "timers/CountDown.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -21,7 +24,20 @@ constexpr const char* Usage = "Usage: horavox [options]\n"
                               "Options:\n"
                               "  -h, --help          Show this help and exit.\n"
                               "  -v, --version       Show the version and exit.\n"
-                              "  --autostart=on|off  Start the clock at every login, or no longer, and exit.\n";
+                              "  --autostart=on|off  Start the clock at every login, or no longer, and exit.\n"
+                              "\n"
+                              "Requests to the running clock (one at a time; the clock starts for them\n"
+                              "when none runs):\n"
+                              "  --say=time|date|next    Speak the time, the date, or the next alarm and the\n"
+                              "                          running timers; with no clock running, speak and exit.\n"
+                              "  --count-down=DURATION   Open a count-down set to DURATION and start it:\n"
+                              "                          seconds (90), units (5m, 1h30m) or h:mm:ss (0:10:00).\n"
+                              "  --count-up[=RATE]       Open a count-up and start it, billing RATE an hour\n"
+                              "                          when given.\n"
+                              "  --show                  Bring up the clock.\n"
+                              "  --alarms                Open the alarm editor.\n"
+                              "  --options               Open the options.\n"
+                              "  --quit                  Close the running clock.\n";
 
 std::string Quoted(const std::string& program)
 {
@@ -123,17 +139,27 @@ std::optional<std::string> AutostartEntry(const std::string& program)
           "Terminal=false\n";
 }
 
-std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+    std::optional<ClockRequest>& request)
 {
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList {"h", "help"});
     const QCommandLineOption version(QStringList {"v", "version"});
     const QCommandLineOption autostart("autostart", QString(), "on|off");
-    parser.addOptions({help, version, autostart});
+    const QCommandLineOption say("say", QString(), "what");
+    const QCommandLineOption countDown("count-down", QString(), "duration");
+    const QCommandLineOption countUp("count-up", QString(), "rate");
+    const QCommandLineOption show("show");
+    const QCommandLineOption alarms("alarms");
+    const QCommandLineOption options("options");
+    const QCommandLineOption quit("quit");
+    parser.addOptions({help, version, autostart, say, countDown, countUp, show, alarms, options, quit});
 
     QStringList words;
-    for (const std::string& argument : arguments)
-        words << QString::fromLocal8Bit(argument);
+    for (const std::string& argument : arguments) {
+        // The rate is optional, which the parser does not know of.
+        words << (argument == "--count-up" ? QString("--count-up=0") : QString::fromLocal8Bit(argument));
+    }
     if (words.isEmpty())
         words << "horavox";
     const auto refuse = [&](const QString& why) {
@@ -158,6 +184,42 @@ std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, 
         if (value != "on" && value != "off")
             return refuse("--autostart takes on or off, not '" + value + "'.");
         return SetAutostart(value == "on", err);
+    }
+
+    using Kind = ClockRequest::Kind;
+    const QStringList requestNames {"say", "count-down", "count-up", "show", "alarms", "options", "quit"};
+    const QStringList given = parser.optionNames();
+    const auto requests
+        = std::count_if(given.begin(), given.end(), [&](const QString& name) { return requestNames.contains(name); });
+    if (requests > 1)
+        return refuse("One request at a time.");
+    if (parser.isSet(say)) {
+        const QString value = parser.value(say);
+        const std::optional<SayWhat> what = ParseSayWhat(value.toStdString());
+        if (!what)
+            return refuse("--say takes time, date or next, not '" + value + "'.");
+        request = ClockRequest {Kind::Say, *what};
+    } else if (parser.isSet(countDown)) {
+        const QString value = parser.value(countDown);
+        const std::optional<std::int64_t> seconds = ParseCountDown(value.toStdString());
+        if (!seconds)
+            return refuse("--count-down takes 1 second to 99:59:59 as 90, 5m, 1h30m or 0:10:00, not '" + value + "'.");
+        request = ClockRequest {Kind::CountDown, SayWhat::Time, *seconds};
+    } else if (parser.isSet(countUp)) {
+        const QString value = parser.value(countUp);
+        bool number = false;
+        const double rate = QLocale::c().toDouble(value, &number);
+        request = ClockRequest {Kind::CountUp, SayWhat::Time, 0, rate};
+        if (!number || RequestRefusal(*request))
+            return refuse("--count-up takes an hourly rate from 0 to 999999999.99, not '" + value + "'.");
+    } else if (parser.isSet(show)) {
+        request = ClockRequest {Kind::Show};
+    } else if (parser.isSet(alarms)) {
+        request = ClockRequest {Kind::ShowAlarms};
+    } else if (parser.isSet(options)) {
+        request = ClockRequest {Kind::ShowOptions};
+    } else if (parser.isSet(quit)) {
+        request = ClockRequest {Kind::Quit};
     }
     return std::nullopt;
 }

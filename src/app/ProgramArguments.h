@@ -1,5 +1,7 @@
 #pragma once
 
+#include "remote/ClockRequest.h"
+
 #include <optional>
 #include <ostream>
 #include <string>
@@ -8,9 +10,12 @@
 // What is settled before the application object exists, so none of it opens a
 // window or reaches a running clock.
 
-// Answers --help, --version, --autostart=on|off and bad arguments with the
-// exit code; nothing when the clock is to start.
-std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// Answers --help, --version, --autostart=on|off and bad arguments (exit code
+// 2) with the exit code; nothing when the clock is to start or be asked. Sets
+// request to what the command line asks of the running clock, if anything
+// (--say, --count-down, --count-up, --show, --alarms, --options, --quit).
+std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+    std::optional<ClockRequest>& request);
 
 // The XDG autostart entry that starts the clock at every login, and where it
 // lives; no entry for a program path that an entry cannot name.

@@ -1,12 +1,16 @@
 #include "app/ProgramArguments.h"
 
+#include "alarms/AlarmTable.h"
 #include "alarms/ConsoleProgram.h"
+#include "alarms/NextOccurrence.h"
 #include "app/ui/HelpTopics.h"
 #include "app/ui/Newclock.h"
 #include "app/ui/Shutdown.h"
+#include "clock/ProcessState.h"
 #include "clock/SingleInstance.h"
 #include "info/ui/Splash.h"
 #include "platform/Dispatch.h"
+#include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/Services.h"
 #include "platform/SleepWatch.h"
@@ -17,13 +21,19 @@
 #include "platform/sound/SoundPlayer.h"
 #include "platform/speech/ScreenReaderService.h"
 #include "platform/x11/X11Desktop.h"
+#include "remote/BusService.h"
+#include "voice/Ask.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <qguiapplication_platform.h>
 
+#include <cstdint>
 #include <iostream>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,12 +48,44 @@ public:
     }
 };
 
+// Asks the running clock; with none running, a Say is spoken here, without a
+// window, and a Quit has nothing to do. The exit code, or none when the clock
+// is to start and carry the request out itself.
+std::optional<int> AskRunningClock(const ClockRequest& request, char* program)
+{
+    int argc = 1;
+    char* argv[] = {program, nullptr};
+    const QCoreApplication core(argc, argv);
+    if (const auto answered = AskClockOnBus(request, std::cerr))
+        return answered;
+    if (request.kind == ClockRequest::Kind::Quit)
+        return 0;
+    if (request.kind != ClockRequest::Kind::Say)
+        return std::nullopt;
+    // The next alarm as the clock would see it once started.
+    ProgramFolder = platform::ProgramFileFolder();
+    LoadAlarms();
+    RecomputeAllAlarms(false);
+    const auto sound = platform::CreateSoundPlayer();
+    platform::services().sound = sound.get();
+    SayNow(request.what);
+    // Returns once the phrase before it has been heard.
+    platform::sndPlaySound(std::span<const std::uint8_t> {}, platform::SND_MEMORY | platform::SND_SYNC);
+    platform::ResetServices();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (const auto answered = AnswerCommandLine({argv, argv + argc}, std::cout, std::cerr))
+    std::optional<ClockRequest> request;
+    if (const auto answered = AnswerCommandLine({argv, argv + argc}, std::cout, std::cerr, request))
         return *answered;
+    if (request) {
+        if (const auto asked = AskRunningClock(*request, argv[0]))
+            return *asked;
+    }
     if (const auto failed = ChooseWindowSystem(std::cerr))
         return *failed;
     // A diagnostic line into a pipe whose reader has gone must not end the clock unsaved.
@@ -78,8 +120,15 @@ int main(int argc, char* argv[])
     services.errors = &errors;
     services.screenReader = screenReader.get();
 
-    if (!CheckSingleInstance(nullptr, "Horavox"))
+    if (!CheckSingleInstance(nullptr, "Horavox")) {
+        // Only the session bus carries a request; without it the running
+        // clock has just been brought up.
+        if (request && request->kind != ClockRequest::Kind::Show) {
+            std::cerr << "horavox: the running clock cannot be asked without a session bus\n";
+            return 1;
+        }
         return 0;
+    }
 
     auto* splash = new TSplashform;
     splash->show();
@@ -93,7 +142,11 @@ int main(int argc, char* argv[])
     const platform::SleepWatch wakeUps(
         [&main] { QTimer::singleShot(0, &main, [&main] { platform::RunHandler([&main] { main.Timer1Timer(); }); }); });
     main.show();
+    StartBusService(main);
+    if (request)
+        PerformRequest(*request, main);
     const int result = QApplication::exec();
+    StopBusService();
     platform::ResetServices();
     // Closed before a console program runs: a sound device's helper process
     // must not outlive the clock it played for.

@@ -99,6 +99,8 @@ struct ProcessState {
     // The timers that run, as their windows report them; none until the
     // timer windows install the report.
     std::function<std::vector<RunningTimer>()> RunningTimers;
+    // Told the text of every alarm as it fires; nothing until installed.
+    std::function<void(const std::string&)> AlarmFired;
     // Set by a "DOS" alarm; run once the clock has closed.
     std::optional<ConsoleProgram> PendingConsoleProgram;
     // Message windows put off by Snooze, in the order they were put off.

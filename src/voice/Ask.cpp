@@ -20,7 +20,9 @@ Phrase AskedPhrase(SayWhat what)
     case SayWhat::Date: return DatePhrase(platform::DateOf(now));
     case SayWhat::Next: break;
     }
-    return NextPhrase(NextAlarmAt(now), now, RunningTimers ? RunningTimers() : std::vector<RunningTimer> {});
+    const std::optional<int> slot = NextAlarmSlot(now);
+    const auto next = slot ? std::optional(AlarmTable[*slot].NextAt) : std::nullopt;
+    return NextPhrase(next, now, RunningTimers ? RunningTimers() : std::vector<RunningTimer> {});
 }
 
 void SayNow(SayWhat what)

@@ -27,9 +27,11 @@ protected:
         arguments.insert(arguments.begin(), "horavox");
         out.str({});
         err.str({});
-        return AnswerCommandLine(arguments, out, err);
+        request.reset();
+        return AnswerCommandLine(arguments, out, err, request);
     }
 
+    std::optional<ClockRequest> request;
     std::ostringstream out;
     std::ostringstream err;
 };
@@ -67,6 +69,69 @@ TEST_F(CommandLine, AnswersWithoutStartingOrStartsTheClock)
             EXPECT_EQ(err.str(), "") << shown;
         else
             EXPECT_NE(err.str().find(c.err), std::string::npos) << shown << ": " << err.str();
+    }
+}
+
+TEST_F(CommandLine, ReadsARequestForTheRunningClock)
+{
+    using Kind = ClockRequest::Kind;
+    const struct {
+        std::vector<std::string> arguments;
+        Kind kind;
+        SayWhat what = SayWhat::Time;
+        std::int64_t seconds = 0;
+        double rate = 0;
+    } cases[] = {
+        {{"--say=time"}, Kind::Say, SayWhat::Time},
+        {{"--say", "date"}, Kind::Say, SayWhat::Date},
+        {{"--say=next"}, Kind::Say, SayWhat::Next},
+        {{"--count-down=90"}, Kind::CountDown, SayWhat::Time, 90},
+        {{"--count-down=1h30m"}, Kind::CountDown, SayWhat::Time, 5400},
+        {{"--count-down", "0:10:00"}, Kind::CountDown, SayWhat::Time, 600},
+        {{"--count-up"}, Kind::CountUp},
+        {{"--count-up=12.50"}, Kind::CountUp, SayWhat::Time, 0, 12.5},
+        {{"--count-up=0"}, Kind::CountUp},
+        {{"--show"}, Kind::Show},
+        {{"--alarms"}, Kind::ShowAlarms},
+        {{"--options"}, Kind::ShowOptions},
+        {{"--quit"}, Kind::Quit},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(answer(c.arguments), std::nullopt) << c.arguments[0] << ": " << err.str();
+        ASSERT_TRUE(request) << c.arguments[0];
+        EXPECT_EQ(request->kind, c.kind) << c.arguments[0];
+        EXPECT_EQ(request->what, c.what) << c.arguments[0];
+        EXPECT_EQ(request->seconds, c.seconds) << c.arguments[0];
+        EXPECT_EQ(request->rate, c.rate) << c.arguments[0];
+    }
+    EXPECT_EQ(answer({}), std::nullopt);
+    EXPECT_FALSE(request);
+}
+
+TEST_F(CommandLine, RefusesBadRequestsWithExitCode2)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        const char* err;
+    } cases[] = {
+        {{"--say=now"}, "horavox: --say takes time, date or next, not 'now'.\n"},
+        {{"--say"}, "Missing value after '--say'."},
+        {{"--count-down=0"}, "--count-down takes 1 second to 99:59:59"},
+        {{"--count-down=100:00:00"}, "not '100:00:00'"},
+        {{"--count-down=5 minutes"}, "not '5 minutes'"},
+        {{"--count-up=-3"}, "--count-up takes an hourly rate from 0 to 999999999.99, not '-3'."},
+        {{"--count-up=ten"}, "not 'ten'"},
+        {{"--count-up=nan"}, "not 'nan'"},
+        {{"--count-up=inf"}, "not 'inf'"},
+        {{"--show", "--quit"}, "One request at a time."},
+        {{"--say=time", "--say=date"}, "One request at a time."},
+        {{"--show=yes"}, "Unexpected value after '--show'."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(answer(c.arguments), 2) << c.arguments[0];
+        EXPECT_NE(err.str().find(c.err), std::string::npos) << c.arguments[0] << ": " << err.str();
+        EXPECT_EQ(err.str().find('\n'), err.str().find("\nUsage")) << "one line, then the usage: " << err.str();
+        EXPECT_EQ(out.str(), "");
     }
 }
 

@@ -108,7 +108,8 @@ TEST_F(Package, DesktopEntryMetadataAndManualAreValid)
     const std::string manual = extracted("usr/share/man/man1/horavox.1.gz").string();
     EXPECT_EQ(Checked("MANWIDTH=80 man --warnings -l '" + manual + "' >/dev/null"), "rc=0");
     const std::string page = Shell("MANWIDTH=80 man -l '" + manual + "' | col -b");
-    for (const char* part : {"--autostart=on|off", "FILES", "SIGNALS", "ENVIRONMENT", "SIGTERM", "XDG_DATA_HOME"})
+    for (const char* part : {"--autostart=on|off", "FILES", "SIGNALS", "ENVIRONMENT", "SIGTERM", "XDG_DATA_HOME",
+             "--say=time|date|next", "--count-down=DURATION", "--quit", "org.horavox.Horavox1.Error.InvalidArgs"})
         EXPECT_NE(page.find(part), std::string::npos) << part;
 }
 

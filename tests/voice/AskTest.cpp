@@ -50,7 +50,8 @@ TEST_F(Ask, TheNextAlarmIsTheEarliestActiveOneStillToCome)
     addAlarm(3, true, today + EncodeTime(21, 0, 0, 0)); // a Once alarm that has passed
     addAlarm(4, true, NoNextAt);
     addAlarm(5, true, today + 2 + EncodeTime(6, 0, 0, 0));
-    EXPECT_EQ(NextAlarmAt(platform::Now()), today + 1 + EncodeTime(7, 30, 0, 0));
+    addAlarm(7, true, today + 1 + EncodeTime(7, 30, 0, 0)); // as early, a later slot
+    EXPECT_EQ(NextAlarmSlot(platform::Now()), 1);
     EXPECT_EQ(PhraseText(AskedPhrase(SayWhat::Next)), "Next alarm at seven thirty AM, Thursday");
     // Due in this very minute still counts.
     addAlarm(6, true, today + EncodeTime(22, 5, 0, 0));

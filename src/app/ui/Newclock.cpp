@@ -19,6 +19,7 @@
 #include "platform/forms/SpeedButton.h"
 #include "timers/RateList.h"
 #include "timers/ui/Timedown.h"
+#include "timers/ui/TimerWindows.h"
 #include "timers/ui/Timeup.h"
 #include "titlebar/TitleBar.h"
 
@@ -175,6 +176,45 @@ void TMain::FormCreate()
         platform::RemoveStaleTemporaries(file);
     LoadAlarms();
     InstallAlarmWindowsFor(*this);
+    InstallRunningTimersReport();
+}
+
+void TMain::ShowClock()
+{
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TMain::ShowAlarms()
+{
+    SpeedButton2Click();
+}
+
+void TMain::ShowOptions()
+{
+    SpeedButton1Click();
+}
+
+void TMain::OpenCountDown(std::int64_t seconds)
+{
+    auto* timer = new TTimerDown;
+    timer->show();
+    timer->StartCounting(seconds);
+}
+
+void TMain::OpenCountUp(double rate)
+{
+    auto* timer = new TTimerUp;
+    timer->show();
+    timer->StartCounting(rate);
+}
+
+void TMain::CloseClock()
+{
+    close();
 }
 
 void TMain::FormShow()

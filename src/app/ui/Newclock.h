@@ -4,6 +4,7 @@
 #include "clock/ProcessState.h"
 #include "clock/Settings.h"
 #include "clock/Tick.h"
+#include "remote/ClockRequest.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -23,7 +24,7 @@ class BevelPanel;
 }
 
 // The main window: the speedbar, the clock face and the once-a-second tick.
-class TMain : public QWidget, public SettingsWindow, private TickWork {
+class TMain : public QWidget, public SettingsWindow, public ClockControl, private TickWork {
     Q_OBJECT
 
 public:
@@ -40,6 +41,14 @@ public:
     void SetWidth(int value) override;
     void SetHeight(int value) override;
     void HideSpeedBar() override;
+
+    // Requests from outside (the session bus, the command line).
+    void ShowClock() override;
+    void ShowAlarms() override;
+    void ShowOptions() override;
+    void OpenCountDown(std::int64_t seconds) override;
+    void OpenCountUp(double rate) override;
+    void CloseClock() override;
 
     // Handlers.
     void FormCreate();

@@ -1,6 +1,7 @@
 #include "timers/ui/Timedown.h"
 
 #include "platform/Dispatch.h"
+#include "platform/Errors.h"
 #include "platform/Services.h"
 #include "platform/forms/Accessibility.h"
 #include "platform/forms/KeyPress.h"
@@ -89,6 +90,31 @@ void TTimerDown::StartPauseBtnClick()
         ui->StartPauseBtn->setToolTip("Start timer");
         Timer1.stop();
     }
+}
+
+void TTimerDown::StartCounting(std::int64_t seconds)
+{
+    const auto two = [](std::int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    hour_.setText(two(seconds / 3600));
+    min_.setText(two(seconds / 60 % 60));
+    sec_.setText(two(seconds % 60));
+    ui->StartPauseBtn->setChecked(true);
+    StartPauseBtnClick();
+}
+
+std::optional<RunningTimer> TTimerDown::Running() const
+{
+    if (!ui->StartPauseBtn->isChecked())
+        return std::nullopt;
+    try {
+        const std::int64_t set = CountDownSetSeconds(hour_.text(), min_.text(), sec_.text());
+        const std::int64_t left = CountDownLeft(set, watch_.elapsedMs(platform::Now()));
+        if (left > 0)
+            return RunningTimer {RunningTimer::Kind::CountDown, left, std::nullopt};
+    } catch (const platform::EConvertError&) {
+        // Fields being typed into: not a time yet.
+    }
+    return std::nullopt;
 }
 
 void TTimerDown::Timer1Timer()

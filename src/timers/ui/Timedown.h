@@ -3,11 +3,13 @@
 #include "platform/forms/EditField.h"
 #include "timers/CountDown.h"
 #include "timers/Stopwatch.h"
+#include "voice/Phrase.h"
 
 #include <QTimer>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Ui {
@@ -49,6 +51,11 @@ public:
     void EditSecKeyDown(int& key);
 
     const QTimer& tickTimer() const { return Timer1; }
+    // Sets the fields to seconds (1 to LongestCountDown) and starts as the
+    // Start button would.
+    void StartCounting(std::int64_t seconds);
+    // What is left while it counts down; none while paused or run out.
+    std::optional<RunningTimer> Running() const;
     // The chosen sound's full path; empty for the default sound.
     const std::string& soundPath() const { return soundPath_; }
 

@@ -1,10 +1,14 @@
 #include "timers/ui/TimerWindows.h"
 
+#include "clock/ProcessState.h"
 #include "info/ui/InfoWindows.h"
 #include "platform/Dispatch.h"
 #include "platform/forms/BevelPanel.h"
 #include "platform/forms/SpeedButton.h"
+#include "timers/ui/Timedown.h"
+#include "timers/ui/Timeup.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QTimer>
 #include <QWidget>
@@ -63,4 +67,21 @@ void ConnectTick(QTimer& timer, QWidget& window, std::function<void()> tick)
         platform::RunHandler(tick);
         busy = false;
     });
+}
+
+void InstallRunningTimersReport()
+{
+    RunningTimers = [] {
+        std::vector<RunningTimer> timers;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            std::optional<RunningTimer> running;
+            if (const auto* down = qobject_cast<TTimerDown*>(window))
+                running = down->Running();
+            else if (const auto* up = qobject_cast<TTimerUp*>(window))
+                running = up->Running();
+            if (running)
+                timers.push_back(*running);
+        }
+        return timers;
+    };
 }

@@ -35,3 +35,6 @@ void SetUpTick(QTimer& timer);
 // ticks wait for the box, so an error that repeats every second shows one box
 // at a time instead of piling them up.
 void ConnectTick(QTimer& timer, QWidget& window, std::function<void()> tick);
+
+// Has the "next" phrase report the timer windows that run.
+void InstallRunningTimersReport();

@@ -5,6 +5,7 @@
 #include "platform/Dispatch.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/Format.h"
 #include "platform/Services.h"
 #include "platform/forms/Accessibility.h"
 #include "platform/forms/MessageBox.h"
@@ -167,6 +168,34 @@ void TTimerUp::MoneyBtnClick()
         SaveRates(ProgramFolder + RateFileName, rates);
     }
     ShowElapsed(AmountText(BillAmount(platform::StrToFloat(text), BilledSeconds(seconds, Settings.Billing))));
+}
+
+void TTimerUp::StartCounting(double rate)
+{
+    if (rate > 0) {
+        ui->MoneyBox->setEditText(QString::fromStdString(platform::FormatFloat("0.00", rate)));
+        ui->MoneyBtn->setChecked(true);
+        MoneyBtnClick();
+    }
+    ui->RunPauseBtn->setChecked(true);
+    RunPauseBtnClick();
+}
+
+std::optional<RunningTimer> TTimerUp::Running() const
+{
+    if (!ui->RunPauseBtn->isChecked())
+        return std::nullopt;
+    const std::int64_t seconds = watch_.elapsedMs(platform::Now()) / 1000;
+    RunningTimer timer {RunningTimer::Kind::CountUp, seconds, std::nullopt};
+    if (ui->MoneyBtn->isChecked()) {
+        try {
+            if (const double rate = platform::StrToFloat(ui->MoneyBox->currentText().toStdString()); rate != 0)
+                timer.amount = BillAmount(rate, seconds);
+        } catch (const platform::EConvertError&) {
+            // The display shows the time then too.
+        }
+    }
+    return timer;
 }
 
 void TTimerUp::SpeedButton3Click()

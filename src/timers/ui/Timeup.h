@@ -2,12 +2,14 @@
 
 #include "timers/CountUpLog.h"
 #include "timers/Stopwatch.h"
+#include "voice/Phrase.h"
 
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,11 @@ public:
     // that cannot be written is reported with what it would have held, as
     // nothing stays open to keep it.
     static void FinishAllAtClockClose();
+    // Starts counting as the Run button would; with a rate above 0 in money
+    // mode at that rate first, as if typed and chosen.
+    void StartCounting(double rate);
+    // What it has counted while it runs; none while paused.
+    std::optional<RunningTimer> Running() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

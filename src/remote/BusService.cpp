@@ -1,0 +1,183 @@
+#include "remote/BusService.h"
+
+#include "alarms/NextOccurrence.h"
+#include "clock/ProcessState.h"
+#include "platform/DateTime.h"
+#include "platform/Services.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+
+#include <iostream>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<HoravoxBus> service;
+
+// The request as its method and arguments on the bus.
+QDBusMessage CallOf(const ClockRequest& request)
+{
+    using Kind = ClockRequest::Kind;
+    const auto call
+        = [](const char* method) { return QDBusMessage::createMethodCall(BusName, BusPath, BusInterface, method); };
+    QDBusMessage message;
+    switch (request.kind) {
+    case Kind::Say: {
+        static constexpr const char* words[] = {"time", "date", "next"};
+        message = call("Say");
+        message << QString(words[static_cast<int>(request.what)]);
+        break;
+    }
+    case Kind::CountDown:
+        message = call("CountDown");
+        message << static_cast<uint>(request.seconds);
+        break;
+    case Kind::CountUp:
+        message = call("CountUp");
+        message << request.rate;
+        break;
+    case Kind::Show: message = call("Show"); break;
+    case Kind::ShowAlarms: message = call("ShowAlarms"); break;
+    case Kind::ShowOptions: message = call("ShowOptions"); break;
+    case Kind::Quit: message = call("Quit"); break;
+    }
+    return message;
+}
+
+} // namespace
+
+HoravoxBus::HoravoxBus(ClockControl& control)
+    : control_(control)
+{
+}
+
+QString HoravoxBus::NextAlarm() const
+{
+    const std::optional<int> slot = NextAlarmSlot(platform::Now());
+    if (!slot)
+        return {};
+    const platform::TDateTime at = AlarmTable[*slot].NextAt;
+    const platform::DateParts date = platform::DecodeDate(at);
+    const platform::TimeParts time = platform::DecodeTime(at);
+    return QString::asprintf(
+        "%04d-%02d-%02dT%02d:%02d:%02d", date.year, date.month, date.day, time.hour, time.minute, time.second);
+}
+
+QString HoravoxBus::NextAlarmText() const
+{
+    const std::optional<int> slot = NextAlarmSlot(platform::Now());
+    return slot ? QString::fromStdString(AlarmTable[*slot].AlarmText.str()) : QString();
+}
+
+bool HoravoxBus::Speaking() const
+{
+    return platform::services().sound->busy();
+}
+
+void HoravoxBus::Say(const QString& what)
+{
+    const std::optional<SayWhat> asked = ParseSayWhat(what.toStdString());
+    if (!asked) {
+        sendErrorReply(InvalidArgsError, "Say takes time, date or next, not '" + what + "'");
+        return;
+    }
+    Perform({ClockRequest::Kind::Say, *asked});
+}
+
+void HoravoxBus::CountDown(uint seconds)
+{
+    Perform({ClockRequest::Kind::CountDown, SayWhat::Time, seconds});
+}
+
+void HoravoxBus::CountUp(double rate)
+{
+    Perform({ClockRequest::Kind::CountUp, SayWhat::Time, 0, rate});
+}
+
+void HoravoxBus::Show()
+{
+    Perform({ClockRequest::Kind::Show});
+}
+
+void HoravoxBus::ShowAlarms()
+{
+    Perform({ClockRequest::Kind::ShowAlarms});
+}
+
+void HoravoxBus::ShowOptions()
+{
+    Perform({ClockRequest::Kind::ShowOptions});
+}
+
+void HoravoxBus::Quit()
+{
+    Perform({ClockRequest::Kind::Quit});
+}
+
+void HoravoxBus::Perform(const ClockRequest& request)
+{
+    if (const auto refusal = RequestRefusal(request)) {
+        sendErrorReply(InvalidArgsError, QString::fromStdString(*refusal));
+        return;
+    }
+    PerformRequest(request, control_);
+}
+
+bool StartBusService(ClockControl& control)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        std::cerr << "horavox: no session bus; horavox --say and the other requests cannot reach this clock\n";
+        return false;
+    }
+    auto object = std::make_unique<HoravoxBus>(control);
+    if (!bus.registerObject(BusPath, object.get(),
+            QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties
+                | QDBusConnection::ExportAllSignals)) {
+        std::cerr << "horavox: cannot put the clock on the session bus at " << BusPath << '\n';
+        return false;
+    }
+    if (!bus.registerService(BusName)) {
+        bus.unregisterObject(BusPath);
+        std::cerr << "horavox: " << BusName
+                  << " is taken on the session bus: " << bus.lastError().message().toStdString() << '\n';
+        return false;
+    }
+    service = std::move(object);
+    Process.AlarmFired = [](const std::string& text) { emit service->AlarmFired(QString::fromStdString(text)); };
+    return true;
+}
+
+void StopBusService()
+{
+    if (!service)
+        return;
+    Process.AlarmFired = nullptr;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.unregisterService(BusName);
+    bus.unregisterObject(BusPath);
+    service.reset();
+}
+
+std::optional<int> AskClockOnBus(const ClockRequest& request, std::ostream& err)
+{
+    // A connection of its own, so nothing of it outlives the question.
+    static constexpr const char* name = "horavox-ask";
+    std::optional<int> result;
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+        if (bus.isConnected() && bus.interface()->isServiceRegistered(BusName)) {
+            const QDBusMessage reply = bus.call(CallOf(request), QDBus::Block, 10000);
+            if (reply.type() == QDBusMessage::ErrorMessage) {
+                err << "horavox: " << reply.errorMessage().toStdString() << '\n';
+                result = 1;
+            } else {
+                result = 0;
+            }
+        }
+    }
+    QDBusConnection::disconnectFromBus(name);
+    return result;
+}

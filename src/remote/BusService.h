@@ -1,0 +1,67 @@
+#pragma once
+
+#include "remote/ClockRequest.h"
+
+#include <QDBusContext>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+#include <ostream>
+
+inline constexpr const char* BusName = "org.horavox.Horavox";
+inline constexpr const char* BusPath = "/org/horavox/Horavox";
+inline constexpr const char* BusInterface = "org.horavox.Horavox1";
+inline constexpr const char* InvalidArgsError = "org.horavox.Horavox1.Error.InvalidArgs";
+
+// The clock on the session bus: the object at BusPath with the interface
+// BusInterface. Bad arguments are answered with InvalidArgsError and change
+// nothing.
+class HoravoxBus : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.horavox.Horavox1")
+    // The minute the next alarm is due, ISO 8601 local time; empty for none.
+    Q_PROPERTY(QString NextAlarm READ NextAlarm)
+    // That alarm's own text; empty for none.
+    Q_PROPERTY(QString NextAlarmText READ NextAlarmText)
+    // Whether the clock is speaking or playing a sound.
+    Q_PROPERTY(bool Speaking READ Speaking)
+
+public:
+    explicit HoravoxBus(ClockControl& control);
+
+    QString NextAlarm() const;
+    QString NextAlarmText() const;
+    bool Speaking() const;
+
+public slots:
+    // what: "time", "date" or "next".
+    void Say(const QString& what);
+    void CountDown(uint seconds);
+    // 0: time only.
+    void CountUp(double rate);
+    void Show();
+    void ShowAlarms();
+    void ShowOptions();
+    void Quit();
+
+signals:
+    void AlarmFired(const QString& text);
+
+private:
+    void Perform(const ClockRequest& request);
+
+    ClockControl& control_;
+};
+
+// Puts the clock on the session bus under BusName, and has it tell every
+// alarm that fires. False, after a line on standard error, when there is no
+// session bus or the name is taken; the clock runs on without.
+bool StartBusService(ClockControl& control);
+// Takes the clock off the bus again.
+void StopBusService();
+
+// Asks the clock that owns BusName on the session bus: the exit code, 0 when
+// it did it, 1 when it refused or failed (said on err). None when there is no
+// session bus or no clock on it.
+std::optional<int> AskClockOnBus(const ClockRequest& request, std::ostream& err);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "voice/Phrase.h"
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+// What the windows of a running clock do for a request from outside.
+class ClockControl {
+public:
+    virtual ~ClockControl() = default;
+    // Brings the main window up: restored, raised and active.
+    virtual void ShowClock() = 0;
+    virtual void ShowAlarms() = 0;
+    virtual void ShowOptions() = 0;
+    // A new count-down set to seconds, started.
+    virtual void OpenCountDown(std::int64_t seconds) = 0;
+    // A new count-up, started; in money mode at that hourly rate unless 0.
+    virtual void OpenCountUp(double rate) = 0;
+    // Closes the clock the normal way.
+    virtual void CloseClock() = 0;
+};
+
+// A request to the clock from the command line or the session bus.
+struct ClockRequest {
+    enum class Kind { Say, CountDown, CountUp, Show, ShowAlarms, ShowOptions, Quit };
+    Kind kind = Kind::Show;
+    SayWhat what = SayWhat::Time;
+    std::int64_t seconds = 0;
+    double rate = 0;
+};
+
+// Why a request cannot be carried out, as the caller is told; none when it can.
+std::optional<std::string> RequestRefusal(const ClockRequest& request);
+
+// Carries the request out in this clock. Say speaks at once; the windows'
+// requests run from the event loop, so a caller waiting for the answer is not
+// held up by a dialog.
+void PerformRequest(const ClockRequest& request, ClockControl& control);
