@@ -27,7 +27,15 @@ Phrase AskedPhrase(SayWhat what)
 
 void SayNow(SayWhat what)
 {
+    const Phrase phrase = AskedPhrase(what);
+    platform::Services& services = platform::services();
+    // In the voice chosen; the recorded words where the system voice cannot speak.
+    if (Settings.SystemVoice) {
+        services.sound->cutInSequence({});
+        if (services.screenReader->say(PhraseText(phrase), [] {}))
+            return;
+    }
     std::vector<platform::SoundPart> sequence;
-    PlayPhrase(AskedPhrase(what), sequence);
-    platform::services().sound->cutInSequence(std::move(sequence));
+    PlayPhrase(phrase, sequence);
+    services.sound->cutInSequence(std::move(sequence));
 }

@@ -6,8 +6,8 @@
 // the running timers.
 Phrase AskedPhrase(SayWhat what);
 
-// Speaks the phrase asked for in the voice clips at once, cutting short any
-// speech under way, whatever the
-// interval and Play Voice say: asking is how a user who cannot see the screen
-// reads the clock.
+// Speaks the phrase asked for at once in the voice chosen (the recorded words
+// or the system voice), cutting short the recorded speech under way, whatever
+// the interval and Play Voice say: asking is how a user who cannot see the
+// screen reads the clock.
 void SayNow(SayWhat what);

@@ -82,4 +82,18 @@ TEST_F(Ask, SpeaksTheClipsInOneSequenceEvenWithPlayVoiceOff)
     }
 }
 
+TEST_F(Ask, TheSystemVoiceSaysTheTextWhenChosenAndTheClipsStandIn)
+{
+    Settings.SystemVoice = true;
+    SayNow(SayWhat::Date);
+    ASSERT_EQ(fakes.screenReader.said.size(), 1u);
+    EXPECT_EQ(fakes.screenReader.said[0].text, "Wednesday, November fifteenth, nineteen ninety five");
+    EXPECT_EQ(fakes.sound.cutIns, 1) << "the recorded speech under way stops";
+    EXPECT_TRUE(fakes.sound.requests.empty());
+    fakes.screenReader.hasVoice = false;
+    SayNow(SayWhat::Time);
+    EXPECT_EQ(fakes.screenReader.said.size(), 1u);
+    EXPECT_EQ(fakes.sound.requests.size(), 3u); // ten oh five
+}
+
 } // namespace
