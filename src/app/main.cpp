@@ -20,6 +20,7 @@
 #include "platform/launch/Processes.h"
 #include "platform/sound/SoundPlayer.h"
 #include "platform/speech/ScreenReaderService.h"
+#include "platform/x11/GlobalKey.h"
 #include "platform/x11/X11Desktop.h"
 #include "remote/BusService.h"
 #include "voice/Ask.h"
@@ -73,6 +74,21 @@ std::optional<int> AskRunningClock(const ClockRequest& request, char* program)
     platform::sndPlaySound(std::span<const std::uint8_t> {}, platform::SND_MEMORY | platform::SND_SYNC);
     platform::ResetServices();
     return 0;
+}
+
+// Why the key cannot be had, as the options dialog says it.
+std::optional<std::string> GrabProblem(platform::GrabResult result, const std::string& key)
+{
+    switch (result) {
+    case platform::GrabResult::Grabbed: break;
+    case platform::GrabResult::Taken:
+        return "The key " + key + " is held by another program, so it cannot speak the time. Choose another key.";
+    case platform::GrabResult::Unknown: return "The key " + key + " is not on this keyboard.";
+    case platform::GrabResult::Unavailable:
+        return "This desktop does not let programs take a key for themselves. Bind horavox --say=time to a key in "
+               "the desktop's keyboard settings instead.";
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -135,6 +151,12 @@ int main(int argc, char* argv[])
     splash->repaint();
     QApplication::processEvents();
 
+    // The "Speak now" key, grabbed once the settings are read.
+    SpeakPresses presses;
+    platform::GlobalKey speakKey(
+        x11 ? x11->connection() : nullptr, [&presses](std::uint32_t time) { SayNow(presses.press(time)); });
+    Process.GrabSpeakKey = [&speakKey](const std::string& key) { return GrabProblem(speakKey.grab(key), key); };
+
     platform::InstallHelpKey(app);
     TMain main;
     CloseOnShutdown(main);
@@ -147,6 +169,7 @@ int main(int argc, char* argv[])
         PerformRequest(*request, main);
     const int result = QApplication::exec();
     StopBusService();
+    Process.GrabSpeakKey = nullptr;
     platform::ResetServices();
     // Closed before a console program runs: a sound device's helper process
     // must not outlive the clock it played for.

@@ -99,6 +99,10 @@ struct ProcessState {
     // The timers that run, as their windows report them; none until the
     // timer windows install the report.
     std::function<std::vector<RunningTimer>()> RunningTimers;
+    // Grabs the "Speak now" key (Qt's portable text, empty for none) for the
+    // whole desktop: why it cannot, in words, else none. Installed by the
+    // program where the desktop has keys to grab.
+    std::function<std::optional<std::string>(const std::string&)> GrabSpeakKey;
     // Told the text of every alarm as it fires; nothing until installed.
     std::function<void(const std::string&)> AlarmFired;
     // Set by a "DOS" alarm; run once the clock has closed.

@@ -118,6 +118,7 @@ void LoadSettings(SettingsWindow& window)
     s.AlarmFade = read.bounded("Options", "Alarm Fade", 0, 0, MaxAlarmFade);
     s.SnoozeMinutes = read.bounded("Options", "Snooze Minutes", 10, MinSnoozeMinutes, MaxSnoozeMinutes);
     s.LateLimit = std::max<std::int16_t>(0, read.integer("Options", "Late Limit", 720));
+    s.SpeakKey = read.text("Options", "Speak Key", "");
 
     s.FontColor = read.colour("Font", "Color", "0");
     s.FontName = read.text("Font", "Font Name", "Times New Roman");
@@ -181,6 +182,7 @@ void SaveSettings(const SettingsWindow& window)
     write("Options", "Alarm Fade", IntToStr(s.AlarmFade));
     write("Options", "Snooze Minutes", IntToStr(s.SnoozeMinutes));
     write("Options", "Late Limit", IntToStr(s.LateLimit));
+    write("Options", "Speak Key", s.SpeakKey);
 
     write("Font", "Style", s.FontStyle);
     write("Font", "Color", IntToStr(s.FontColor));

@@ -4,6 +4,7 @@
 #include "timers/Billing.h"
 
 #include <cstdint>
+#include <string>
 
 // Every user setting; a plain value copied by assignment.
 struct TClockSettings {
@@ -47,6 +48,8 @@ struct TClockSettings {
     std::int16_t LateLimit = 0;
     // How a count-up's time is rounded for the bill.
     BillingRules Billing;
+    // The "Speak now" key in Qt's portable key text ("Ctrl+Alt+T"); empty for none.
+    std::string SpeakKey;
 
     friend bool operator==(const TClockSettings&, const TClockSettings&) = default;
 };

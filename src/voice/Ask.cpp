@@ -39,3 +39,11 @@ void SayNow(SayWhat what)
     PlayPhrase(phrase, sequence);
     services.sound->cutInSequence(std::move(sequence));
 }
+
+SayWhat SpeakPresses::press(std::uint32_t ms)
+{
+    const bool soon = count_ > 0 && count_ < 3 && ms - last_ <= Window;
+    count_ = soon ? count_ + 1 : 1;
+    last_ = ms;
+    return count_ == 1 ? SayWhat::Time : (count_ == 2 ? SayWhat::Date : SayWhat::Next);
+}

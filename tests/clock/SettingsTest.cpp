@@ -94,6 +94,7 @@ constexpr const char* DefaultFile = "[Voice]\n"
                                     "Alarm Fade=0\n"
                                     "Snooze Minutes=10\n"
                                     "Late Limit=720\n"
+                                    "Speak Key=\n"
                                     "\n"
                                     "[Font]\n"
                                     "Style=Regular\n"
@@ -151,6 +152,7 @@ TEST_F(SettingsFile, NoFileGivesEveryDefaultAndWritesEveryKeyInOrder)
     EXPECT_EQ(s.AlarmFade, 0);
     EXPECT_EQ(s.SnoozeMinutes, 10);
     EXPECT_EQ(s.Billing, BillingRules {});
+    EXPECT_EQ(s.SpeakKey, "");
     EXPECT_FALSE(window.speedBarHidden);
     EXPECT_EQ(window.calls, (std::vector<std::string> {"top", "left", "width", "height"}));
     EXPECT_EQ((std::vector<int> {window.top, window.left, window.width, window.height}),
@@ -214,6 +216,17 @@ TEST_F(SettingsFile, SpeedBarFalseHidesTheSpeedBar)
     LoadSettings(window);
     EXPECT_FALSE(Settings.SpeedBar);
     EXPECT_TRUE(window.speedBarHidden);
+}
+
+TEST_F(SettingsFile, TheSpeakKeyIsKeptAsWritten)
+{
+    writeIni("[options]\nspeak key = Ctrl+Alt+T \n");
+    LoadSettings(window);
+    EXPECT_EQ(Settings.SpeakKey, "Ctrl+Alt+T");
+    Settings.SpeakKey = "Meta+F12";
+    SaveSettings(window);
+    const platform::PrivateProfile written(IniPath());
+    EXPECT_EQ(written.GetPrivateProfileString("Options", "Speak Key", "", 255), "Meta+F12");
 }
 
 TEST_F(SettingsFile, LongTextsAreCutAndWrittenBackCut)

@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QKeySequenceEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -801,3 +802,42 @@ TEST_F(OptionsDialog, SnoozeMinutesSitInTheirRowAndAreBroughtWithinOneToSixtyAtO
     close("OKBtn");
     EXPECT_EQ(Settings.SnoozeMinutes, 60);
 }
+namespace {
+
+// The key chooser takes one key, OK grabs a new one and tells once why it
+// cannot; the same key again is not grabbed again.
+TEST_F(OptionsDialog, TheSpeakNowKeyIsChosenAndGrabbedOnOk)
+{
+    std::vector<std::string> grabbed;
+    Process.GrabSpeakKey = [&grabbed](const std::string& key) -> std::optional<std::string> {
+        grabbed.push_back(key);
+        if (key == "Ctrl+Alt+T")
+            return "held elsewhere";
+        return std::nullopt;
+    };
+    const struct {
+        QKeySequence pressed;
+        std::string saved;
+        std::vector<std::string> grabbed;
+        std::vector<std::string> errors;
+    } cases[] = {{QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T), "Ctrl+Alt+T", {"Ctrl+Alt+T"}, {"held elsewhere"}},
+        {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T), "Ctrl+Alt+T", {}, {}},
+        {QKeySequence(QKeyCombination(Qt::META | Qt::Key_F12), QKeyCombination(Qt::Key_A)), "Meta+F12", {"Meta+F12"},
+            {}},
+        {QKeySequence(), "", {""}, {}}};
+    for (const auto& c : cases) {
+        grabbed.clear();
+        fakes.errors.messages.clear();
+        open(ControlPage);
+        EXPECT_EQ(
+            control<QKeySequenceEdit>("SpeakKey")->keySequence().toString(QKeySequence::PortableText).toStdString(),
+            Settings.SpeakKey);
+        control<QKeySequenceEdit>("SpeakKey")->setKeySequence(c.pressed);
+        close("OKBtn");
+        EXPECT_EQ(Settings.SpeakKey, c.saved);
+        EXPECT_EQ(grabbed, c.grabbed) << c.saved;
+        EXPECT_EQ(fakes.errors.messages, c.errors) << c.saved;
+    }
+}
+
+} // namespace

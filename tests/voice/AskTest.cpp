@@ -96,4 +96,27 @@ TEST_F(Ask, TheSystemVoiceSaysTheTextWhenChosenAndTheClipsStandIn)
     EXPECT_EQ(fakes.sound.requests.size(), 3u); // ten oh five
 }
 
+TEST(SpeakPresses, CountPressesWithin600Ms)
+{
+    using W = SayWhat;
+    const struct {
+        const char* label;
+        std::vector<std::uint32_t> presses;
+        std::vector<W> asked;
+    } cases[] = {{"once", {1000}, {W::Time}}, {"twice", {1000, 1400}, {W::Time, W::Date}},
+        {"three times", {1000, 1400, 1900}, {W::Time, W::Date, W::Next}},
+        {"four times", {1000, 1400, 1900, 2100}, {W::Time, W::Date, W::Next, W::Time}},
+        {"at 600 ms still counts", {1000, 1600, 2200}, {W::Time, W::Date, W::Next}},
+        {"at 601 ms starts again", {1000, 1601, 2000}, {W::Time, W::Time, W::Date}},
+        {"the window is from the press before", {1000, 1500, 2050, 5000}, {W::Time, W::Date, W::Next, W::Time}},
+        {"across the wrap of the server clock", {4294967000u, 200}, {W::Time, W::Date}}};
+    for (const auto& c : cases) {
+        SpeakPresses presses;
+        std::vector<W> asked;
+        for (const std::uint32_t ms : c.presses)
+            asked.push_back(presses.press(ms));
+        EXPECT_EQ(asked, c.asked) << c.label;
+    }
+}
+
 } // namespace

@@ -247,6 +247,9 @@ void TMain::FormActivate()
         LastMinute = 100;
         LoadSettings(*this);
         ApplyStayOnTop();
+        // A key held elsewhere is told in the options dialog, not at every start.
+        if (Process.GrabSpeakKey)
+            Process.GrabSpeakKey(Settings.SpeakKey);
     }
     ApplyFaceSettings();
     platform::SetShowHints(Settings.ShowHints);

@@ -17,7 +17,11 @@
 
 #include "ui_Options.h"
 
+#include <QAbstractButton>
 #include <QFontDatabase>
+#include <QKeySequence>
+#include <QKeySequenceEdit>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QShowEvent>
 #include <QTabBar>
@@ -75,6 +79,11 @@ TOption::TOption(QWidget* parent)
 {
     ui->setupUi(this);
     platform::NameForAccessibility(*this);
+    // The key chooser's own edit box and clear button, for a screen reader.
+    for (auto* edit : ui->SpeakKey->findChildren<QLineEdit*>())
+        edit->setAccessibleName(ui->SpeakKey->accessibleName());
+    for (auto* button : ui->SpeakKey->findChildren<QAbstractButton*>())
+        button->setAccessibleName("Clear the Speak now key");
     // A fixed border: a caption and a close box, nothing to resize.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint);
@@ -147,6 +156,7 @@ TOption::TOption(QWidget* parent)
     connect(ui->MinimumMinutes, &platform::EditBox::textChanged, this, Handler(this, &TOption::MinimumMinutesChange));
     connect(ui->Button2, &QPushButton::clicked, this, Handler(this, &TOption::Button2Click));
     connect(ui->FontColorBtn, &QPushButton::clicked, this, Handler(this, &TOption::FontColorBtnClick));
+    connect(ui->SpeakKey, &QKeySequenceEdit::keySequenceChanged, this, Handler(this, &TOption::SpeakKeyChange));
     connect(ui->BackColorBtn, &QPushButton::clicked, this, Handler(this, &TOption::BackColorBtnClick));
 }
 
@@ -232,6 +242,8 @@ void TOption::FormShow()
         ui->AllWin->setChecked(true);
     if (c.ParentWin)
         ui->ParentWin->setChecked(true);
+    ui->SpeakKey->setKeySequence(
+        QKeySequence::fromString(QString::fromStdString(DialogSettings.SpeakKey), QKeySequence::PortableText));
 
     RefitSample();
 
@@ -308,9 +320,25 @@ void TOption::OKBtnClick()
     DialogSettings.AlarmFade = BoundedFromText(ui->AlarmFade->text(), 0, MaxAlarmFade);
     DialogSettings.SnoozeMinutes = BoundedFromText(ui->SnoozeMinutes->text(), MinSnoozeMinutes, MaxSnoozeMinutes);
     okRefused_ = false;
+    const bool newKey = DialogSettings.SpeakKey != Settings.SpeakKey;
     Settings = DialogSettings;
     ApplySoundVolumes();
+    // Told once, here, over the dialog; the start after keeps quiet about it.
+    if (newKey && Process.GrabSpeakKey) {
+        if (const auto problem = Process.GrabSpeakKey(Settings.SpeakKey))
+            platform::ShowError(*problem);
+    }
     accept();
+}
+
+void TOption::SpeakKeyChange()
+{
+    // One key, not a sequence of them: the first one pressed.
+    const QKeySequence keys = ui->SpeakKey->keySequence();
+    const QKeySequence key = keys.isEmpty() ? QKeySequence() : QKeySequence(keys[0]);
+    if (keys.count() > 1)
+        ui->SpeakKey->setKeySequence(key);
+    DialogSettings.SpeakKey = key.toString(QKeySequence::PortableText).toStdString();
 }
 
 // The button's own action then opens the help at the context it carries.

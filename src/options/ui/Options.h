@@ -67,6 +67,7 @@ public:
     void RoundMinutesChange();
     void RoundModeChange();
     void MinimumMinutesChange();
+    void SpeakKeyChange();
 
 protected:
     void showEvent(QShowEvent* event) override;
