@@ -28,16 +28,19 @@ Phrase AskedPhrase(SayWhat what)
 void SayNow(SayWhat what)
 {
     const Phrase phrase = AskedPhrase(what);
-    platform::Services& services = platform::services();
-    // In the voice chosen; the recorded words where the system voice cannot speak.
-    if (Settings.SystemVoice) {
-        services.sound->cutInSequence({});
-        if (services.screenReader->say(PhraseText(phrase), [] {}))
-            return;
-    }
     std::vector<platform::SoundPart> sequence;
     PlayPhrase(phrase, sequence);
-    services.sound->cutInSequence(std::move(sequence));
+    platform::SoundPlayer* player = platform::services().sound;
+    // In the voice chosen; the recorded words where the system voice cannot speak.
+    if (Settings.SystemVoice) {
+        player->cutInSequence({});
+        platform::services().screenReader->say(PhraseText(phrase), [player, sequence](bool said) {
+            if (!said)
+                player->cutInSequence(sequence);
+        });
+        return;
+    }
+    player->cutInSequence(std::move(sequence));
 }
 
 SayWhat SpeakPresses::press(std::uint32_t ms)

@@ -825,6 +825,15 @@ TEST_F(OptionsDialog, TheSpeakNowKeyIsChosenAndGrabbedOnOk)
         {QKeySequence(QKeyCombination(Qt::META | Qt::Key_F12), QKeyCombination(Qt::Key_A)), "Meta+F12", {"Meta+F12"},
             {}},
         {QKeySequence(), "", {""}, {}}};
+    open(ControlPage);
+    for (const char* name : {"SpeakKeyLabel", "SpeakKey"}) {
+        const QRect place(control(name)->mapTo(control("ControlPage"), QPoint(0, 0)), control(name)->size());
+        EXPECT_GE(place.top(), 238) << name;
+        EXPECT_LE(place.bottom(), 262) << name;
+        EXPECT_TRUE(control(name)->isVisible()) << name;
+    }
+    EXPECT_EQ(control<QLabel>("SpeakKeyLabel")->buddy(), control("SpeakKey"));
+    close("CancelBtn");
     for (const auto& c : cases) {
         grabbed.clear();
         fakes.errors.messages.clear();

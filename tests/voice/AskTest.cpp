@@ -90,9 +90,13 @@ TEST_F(Ask, TheSystemVoiceSaysTheTextWhenChosenAndTheClipsStandIn)
     EXPECT_EQ(fakes.screenReader.said[0].text, "Wednesday, November fifteenth, nineteen ninety five");
     EXPECT_EQ(fakes.sound.cutIns, 1) << "the recorded speech under way stops";
     EXPECT_TRUE(fakes.sound.requests.empty());
+    fakes.screenReader.said[0].done(true);
+    EXPECT_TRUE(fakes.sound.requests.empty());
+    // Where the system voice cannot speak, the recorded words do.
     fakes.screenReader.hasVoice = false;
     SayNow(SayWhat::Time);
     EXPECT_EQ(fakes.screenReader.said.size(), 1u);
+    EXPECT_EQ(fakes.sound.cutIns, 3);
     EXPECT_EQ(fakes.sound.requests.size(), 3u); // ten oh five
 }
 
