@@ -95,7 +95,7 @@ TEST_F(Grab, AKeyAnotherProgramHoldsIsTakenAndAnUnknownOneSaidSo)
     xcb_connection_t* other = xcb_connect(nullptr, nullptr);
     ASSERT_FALSE(xcb_connection_has_error(other));
     {
-        GlobalKey elsewhere(other, [](std::uint32_t) { });
+        GlobalKey elsewhere(other, [](std::uint32_t) {});
         ASSERT_EQ(elsewhere.grab("Ctrl+Alt+K"), GrabResult::Grabbed);
         EXPECT_EQ(key.grab("Ctrl+Alt+K"), GrabResult::Taken);
     }
