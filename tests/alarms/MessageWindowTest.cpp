@@ -4,6 +4,7 @@
 #include "alarms/ui/Mymsgbox.h"
 #include "clock/ProcessState.h"
 #include "platform/forms/BitBtn.h"
+#include "support/Accessible.h"
 #include "support/Fakes.h"
 #include "support/ProcessState.h"
 
@@ -88,6 +89,9 @@ TEST_F(MessageWindow, LayoutAsStored)
     EXPECT_EQ(box.Memo1->toPlainText(), "Call Anna at ten");
     EXPECT_EQ(box.Memo1->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
     EXPECT_EQ(box.Memo1->accessibleName(), "Call Anna at ten");
+    // A screen reader reads an alert's description as it shows.
+    EXPECT_EQ(testing_support::AccessibleRole(box), QAccessible::AlertMessage);
+    EXPECT_EQ(testing_support::AccessibleText(box, QAccessible::Description), "Call Anna at ten");
     EXPECT_EQ(box.OKBtn->geometry(), QRect(92, 81, 69, 27));
     EXPECT_EQ(box.OKBtn->accessibleName(), "OK");
     EXPECT_FALSE(box.OKBtn->icon().isNull());

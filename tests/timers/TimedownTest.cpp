@@ -217,6 +217,8 @@ TEST_F(CountDownWindow, ZeroRunsOutAtTheFirstTick)
     later(1.003);
     EXPECT_FALSE(control<platform::BevelPanel>("EditPanel").isEnabled());
     EXPECT_EQ(sounds(), 1u);
+    // A screen reader says the display as the window takes the focus.
+    EXPECT_EQ(window->focusWidget(), &control<platform::BevelPanel>("TimeLeft"));
 }
 
 TEST_F(CountDownWindow, APauseIsLeftOutOfTheCount)
