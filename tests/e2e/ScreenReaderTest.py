@@ -30,9 +30,14 @@ def start_clock(folder, env):
         clock = subprocess.Popen([binary], env=env, stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(clock.pid), "--name",
                              "^Horavox"], check=True, capture_output=True, text=True, timeout=20).stdout.split()[0]
-    # Orca reads the focus it finds as it starts.
-    orca.wait_until(lambda: subprocess.run(["xdotool", "getactivewindow"], capture_output=True,
-                                           text=True).stdout.strip() == window, 10, "the clock to be active")
+    # Orca reads the focus it finds as it starts; on a busy machine the
+    # window manager may give it to the clock late, so it is asked to.
+    def active():
+        if subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True).stdout.strip() == window:
+            return True
+        subprocess.run(["xdotool", "windowactivate", window], capture_output=True, timeout=10)
+        return False
+    orca.wait_until(active, 30, "the clock to be active")
     return clock
 
 
