@@ -32,6 +32,9 @@ BevelPanel::BevelPanel(QWidget* parent)
     , color_(palette().color(QPalette::Button))
     , fontColor_(palette().color(QPalette::ButtonText))
 {
+    // Every pixel is painted, so a new caption repaints the panel alone, not
+    // the window behind it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void BevelPanel::setCaption(const QString& caption)
@@ -92,6 +95,7 @@ void BevelPanel::setBorderWidth(int width)
 void BevelPanel::setFontHeight(int height)
 {
     fontHeight_ = height;
+    drawnFont_.reset();
     update();
 }
 
@@ -135,7 +139,11 @@ void BevelPanel::paintEvent(QPaintEvent*)
     }
     if (caption_.isEmpty() || rect.isEmpty())
         return;
-    painter.setFont(fontForHeight(fontHeight_));
+    // Fitting the font measures it at several sizes: once per font, not at
+    // every caption.
+    if (!drawnFont_)
+        drawnFont_ = fontForHeight(fontHeight_);
+    painter.setFont(*drawnFont_);
     painter.setPen(fontColor_);
     painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, caption_);
 }
@@ -161,6 +169,8 @@ void BevelPanel::focusOutEvent(QFocusEvent* event)
 
 void BevelPanel::changeEvent(QEvent* event)
 {
+    if (event->type() == QEvent::FontChange)
+        drawnFont_.reset();
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
         update();
     QWidget::changeEvent(event);

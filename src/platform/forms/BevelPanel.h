@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include <optional>
+
 namespace platform {
 
 // A panel in the style of the form library's: an outer bevel, a border in the
@@ -67,6 +69,7 @@ private:
     int bevelWidth_ = 1;
     int borderWidth_ = 0;
     int fontHeight_ = 12;
+    std::optional<QFont> drawnFont_; // fontForHeight(fontHeight_)
 };
 
 } // namespace platform
