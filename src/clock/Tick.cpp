@@ -26,6 +26,7 @@ void ClockTick(TickWork& work)
             RefreshTitleCaption();
     }
     ShowDueSnoozes(LastReading);
+    ExpectNextAnnouncement(ClockMinute);
     // The same minute of the hour after a jump of whole hours is a new minute too.
     const bool jumped = Process.LastScanMinute != 0 && MinuteStamp != Process.LastScanMinute;
     if (ClockMinute == LastMinute && !jumped)

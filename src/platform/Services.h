@@ -75,6 +75,9 @@ public:
     virtual void cutInSequence(std::vector<SoundPart> parts) = 0;
     // True while a sound plays or waits to be played.
     virtual bool busy() = 0;
+    // A sound is likely to be asked for in this long (the next spoken
+    // minute): a player may get its device ready by then. Only a hint.
+    virtual void expectSound(std::chrono::milliseconds in) { (void)in; }
 };
 
 // The desktop's screen reader: whether one runs, whether its speech is sounding,

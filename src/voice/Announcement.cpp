@@ -7,6 +7,7 @@
 #include "voice/Phrase.h"
 #include "voice/VoiceClip.h"
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -81,19 +82,42 @@ MinuteSplit SplitMinute(int minute)
     return {tens, minute - tens};
 }
 
+namespace {
+
+bool Due(int howOften, int minute, int units)
+{
+    switch (howOften) {
+    case 1: return true;
+    case 5: return minute == 5 || minute == 10 || minute == 15 || minute == 20 || units == 5 || units == 0;
+    case 10: return units == 0 || minute == 10 || minute == 20;
+    case 15: return minute == 15 || minute == 30 || minute == 45 || minute == 0;
+    case 30: return minute == 30 || minute == 0;
+    case 60: return minute == 0;
+    default: return false;
+    }
+}
+
+} // namespace
+
+void ExpectNextAnnouncement(int clockMinute)
+{
+    if (!Settings.PlayVoice && !Settings.PlayWave)
+        return;
+    const platform::TimeParts now = platform::DecodeTime(LastReading);
+    const int toNextMinute = 60000 - (now.second * 1000 + now.msec);
+    for (int ahead = 1; ahead <= 60; ++ahead) {
+        const int minute = (clockMinute + ahead) % 60;
+        if (Due(Settings.HowOften, minute, SplitMinute(minute).units)
+            && !QuietNow(Settings, MinuteStamp + ahead / (24.0 * 60))) {
+            platform::services().sound->expectSound(std::chrono::milliseconds(toNextMinute + (ahead - 1) * 60000));
+            return;
+        }
+    }
+}
+
 void AnnouncementDue(int howOften, int minute, int units)
 {
-    bool due = false;
-    switch (howOften) {
-    case 1: due = true; break;
-    case 5: due = minute == 5 || minute == 10 || minute == 15 || minute == 20 || units == 5 || units == 0; break;
-    case 10: due = units == 0 || minute == 10 || minute == 20; break;
-    case 15: due = minute == 15 || minute == 30 || minute == 45 || minute == 0; break;
-    case 30: due = minute == 30 || minute == 0; break;
-    case 60: due = minute == 0; break;
-    default: break;
-    }
-    if (due)
+    if (Due(howOften, minute, units))
         SpeakNow = 1;
 }
 

@@ -54,3 +54,8 @@ void CheckHeldAnnouncement();
 // runs the interval rule and speaks when it says so, unless MinuteStamp lies
 // in the quiet hours.
 void AnnouncementStep(int clockHour, int clockMinute);
+
+// Tells the player when the next minute to be spoken comes, from the tick's
+// reading, so that its device is ready by then; every tick, so that a clock
+// set or a machine resumed moves the moment too.
+void ExpectNextAnnouncement(int clockMinute);

@@ -41,8 +41,10 @@ public:
     // Recorded as a sequence, and counted.
     void cutInSequence(std::vector<platform::SoundPart> parts) override;
     bool busy() override { return busyAnswer; }
+    void expectSound(std::chrono::milliseconds in) override { expected.push_back(in); }
 
     std::vector<Request> requests;
+    std::vector<std::chrono::milliseconds> expected;
     int beeps = 0;
     int sequences = 0;
     platform::SoundVolumes volumes;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 #include <string>
 #include <tuple>
@@ -92,6 +93,43 @@ INSTANTIATE_TEST_SUITE_P(HowOften, IntervalRule,
         Interval {30, [](int m) { return m == 0 || m == 30; }}, Interval {60, [](int m) { return m == 0; }},
         Interval {7, [](int) { return false; }}, Interval {0, [](int) { return false; }}),
     [](const auto& info) { return "Every" + std::to_string(info.param.howOften); });
+
+// From the tick's reading at 20.25 s into each minute.
+TEST_P(IntervalRule, TellsThePlayerWhenTheNextSpokenMinuteComes)
+{
+    const Interval& interval = GetParam();
+    Settings.HowOften = static_cast<std::int16_t>(interval.howOften);
+    for (int minute = 0; minute < 60; ++minute) {
+        SCOPED_TRACE("minute " + std::to_string(minute));
+        fakes.sound.expected.clear();
+        fakes.clock.set(1995, 11, 15, 10, minute, 20, 250);
+        CurrentTimeText();
+        ExpectNextAnnouncement(ClockMinute);
+        int ahead = 1;
+        while (ahead <= 60 && !interval.speaks((minute + ahead) % 60))
+            ++ahead;
+        if (ahead > 60)
+            EXPECT_TRUE(fakes.sound.expected.empty());
+        else
+            EXPECT_EQ(fakes.sound.expected, std::vector {std::chrono::milliseconds(39750 + (ahead - 1) * 60000)});
+    }
+}
+
+TEST_F(Announcement, OnlyASpokenTimeOrSoundFileIsExpected)
+{
+    const struct {
+        bool voice, wave, expected;
+    } cases[] = {{true, false, true}, {false, true, true}, {false, false, false}};
+    for (const auto& c : cases) {
+        Settings.PlayVoice = c.voice;
+        Settings.PlayWave = c.wave;
+        fakes.sound.expected.clear();
+        fakes.clock.set(1995, 11, 15, 10, 30, 0);
+        CurrentTimeText();
+        ExpectNextAnnouncement(ClockMinute);
+        EXPECT_EQ(fakes.sound.expected.size(), c.expected ? 1u : 0u) << c.voice << c.wave;
+    }
+}
 
 TEST_F(Announcement, RuleOnlyEverSetsTheFlag)
 {
