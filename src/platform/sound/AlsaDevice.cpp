@@ -12,8 +12,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr unsigned BufferMicroseconds = 40000;
-constexpr unsigned PeriodMicroseconds = 10000;
+// The player sleeps on the device between periods rather than feeding it
+// every few milliseconds. A larger buffer would wake it less, but a sound
+// server then mixes further ahead, and a sound that starts a freshly opened
+// device is heard later (250 ms: up to 13 ms after the minute against 10 here);
+// and ALSA's file plugin tells a failure only once more than a buffer has been
+// written, where a failing device is to be told at the first word.
+constexpr unsigned BufferMicroseconds = 100000;
+constexpr unsigned PeriodMicroseconds = 25000;
 
 // ALSA's own messages would repeat what we say once, at every attempt.
 void QuietAlsa(const char*, int, const char*, int, const char*, ...)
@@ -128,8 +134,8 @@ bool AlsaDevice::ready(int rate, int channels)
         fail(what, error);
         return false;
     }
-    rate_ = rate;
-    channels_ = channels;
+    rate_ = lastRate_ = rate;
+    channels_ = lastChannels_ = channels;
     return true;
 }
 

@@ -18,9 +18,9 @@ constexpr std::size_t LeadFrames(int rate)
 // A device that takes or plays nothing for this long is taken as gone.
 constexpr std::chrono::milliseconds StallTime {2000};
 
-// The ALSA playback device "default", opened on first use and kept open
-// between sounds, so that a sound written right after another follows it
-// without a gap. A failure is told once on standard error, and again only
+// The ALSA playback device "default", opened on first use (or ahead of a sound
+// that is due) and kept open between sounds, so that a sound written right
+// after another follows it without a gap. A failure is told once on standard error, and again only
 // after a sound has been played out in between (an open that succeeds is not
 // enough: a device may open and then fail at every sound); a failed device is
 // closed and opened anew for the next sound.
@@ -35,6 +35,10 @@ public:
     // silence when the device is to start afresh; false when there is no
     // usable device.
     bool prepare(int rate, int channels);
+    // Opens the device for the format of the last sound (the voice's before
+    // any), ahead of a sound that is due; false when there is no usable device.
+    bool openAhead() { return ready(lastRate_, lastChannels_); }
+    bool isOpen() const { return pcm_ != nullptr; }
     // How many frames to hand over at a time.
     std::size_t periodFrames() const { return period_; }
     // Frames taken (0 when the device is full), or -1 when the device failed.
@@ -67,6 +71,8 @@ private:
     snd_pcm_t* pcm_ = nullptr;
     int rate_ = 0; // as asked for
     int channels_ = 0;
+    int lastRate_ = 11025; // survive close()
+    int lastChannels_ = 1;
     unsigned deviceRate_ = 0; // as the device runs
     snd_pcm_uframes_t period_ = 0;
     bool warned_ = false;

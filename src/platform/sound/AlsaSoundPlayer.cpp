@@ -28,10 +28,18 @@ using SteadyClock = std::chrono::steady_clock;
 // A synchronous play returns when this much is left to be heard, so that the
 // next sound is written before the device runs dry: words follow without a gap.
 constexpr auto DoneAhead = 15ms;
-// The longest nap while waiting for the device to play out.
-constexpr auto Nap = 10ms;
-// A device left running this long without a sound is stopped.
+// A device left running this long without a sound is stopped: a sound that
+// starts a stopped device is heard whole, while one that stops it on the
+// spot may lose its first milliseconds at a sound server.
 constexpr auto IdleStop = 500ms;
+// A device left this long without a sound is closed: while open, the sound
+// server's client library keeps polling the server.
+constexpr auto IdleClose = 1s;
+// How long before a sound that is due the device is opened: opening takes
+// some milliseconds with a sound server, which would delay the sound.
+constexpr auto OpenAhead = 1s;
+// A sound expected this much earlier or later than told before is news.
+constexpr auto DueMoved = 100ms;
 // How long a sound still playing may go on once the player is being destroyed.
 constexpr auto ShutdownGrace = 1s;
 
@@ -56,6 +64,16 @@ std::unique_ptr<SoundFile> OpenImage(std::span<const std::uint8_t> image)
     return sound;
 }
 
+// Runs work with the lock released, so that callers are not held up by the
+// device.
+template <class Work>
+void Unlocked(std::unique_lock<std::mutex>& lock, Work work)
+{
+    lock.unlock();
+    work();
+    lock.lock();
+}
+
 bool IsRegularFile(const std::string& path)
 {
     std::error_code error;
@@ -76,6 +94,7 @@ public:
     void setVolumes(const SoundVolumes& volumes) override;
     void cutInSequence(std::vector<SoundPart> parts) override;
     bool busy() override;
+    void expectSound(std::chrono::milliseconds in) override;
 
 private:
     struct Request {
@@ -98,7 +117,11 @@ private:
     bool submit(Request request, unsigned flags);
 
     void run();
-    void play(SoundFile& sound, const sound::SoundLevel& level);
+    void waitIdle(std::unique_lock<std::mutex>& lock, SteadyClock::time_point idleSince);
+    // Written to the device; false when it was cut short or failed.
+    bool write(SoundFile& sound, const sound::SoundLevel& level);
+    // Played out to within DoneAhead.
+    void playOut();
     bool interrupted();
     bool interruptedLocked() const;
     void nap(std::chrono::microseconds length);
@@ -120,6 +143,8 @@ private:
     SoundVolumes volumes_;
     bool quitting_ = false;
     SteadyClock::time_point quitBy_ {};
+    std::optional<SteadyClock::time_point> due_; // of the next sound expected
+    std::uint64_t dueChanges_ = 0;
 
     std::thread thread_;
 };
@@ -191,6 +216,20 @@ void AlsaSoundPlayer::setVolumes(const SoundVolumes& volumes)
 {
     const std::lock_guard lock(mutex_);
     volumes_ = volumes;
+}
+
+// Told every second: only a moment that moved wakes the player thread.
+void AlsaSoundPlayer::expectSound(std::chrono::milliseconds in)
+{
+    const auto due = SteadyClock::now() + in;
+    {
+        const std::lock_guard lock(mutex_);
+        if (due_ && due - *due_ < DueMoved && *due_ - due < DueMoved)
+            return;
+        due_ = due;
+        ++dueChanges_;
+    }
+    wake_.notify_all();
 }
 
 std::optional<std::string> AlsaSoundPlayer::themeFile(std::string_view name) const
@@ -288,17 +327,11 @@ bool AlsaSoundPlayer::submit(Request request, unsigned flags)
 void AlsaSoundPlayer::run()
 {
     std::unique_lock lock(mutex_);
+    auto idleSince = SteadyClock::now();
     for (;;) {
-        const auto hasWork = [&] { return !queue_.empty() || quitting_; };
-        if (!hasWork()) {
-            if (device_.running()) {
-                if (!wake_.wait_for(lock, IdleStop, hasWork)) {
-                    device_.discard();
-                    continue;
-                }
-            } else {
-                wake_.wait(lock, hasWork);
-            }
+        if (queue_.empty() && !quitting_) {
+            waitIdle(lock, idleSince);
+            continue;
         }
         // A sound asked for just before the end still plays, within the grace.
         if (queue_.empty())
@@ -312,21 +345,32 @@ void AlsaSoundPlayer::run()
         requestOver_.notify_all();
         lock.unlock();
         if (request.sound) {
-            play(*request.sound, sound::LevelOf(request.flags, request.volumes));
+            if (write(*request.sound, sound::LevelOf(request.flags, request.volumes)))
+                playOut();
         } else if (request.isSequence) {
+            // Written one behind the other, then played out once.
+            bool written = false;
             for (const SoundPart& part : request.sequence) {
                 if (interrupted())
                     break;
-                if (part.reached)
+                // As behind synchronous plays: what comes before it is heard.
+                if (part.reached) {
+                    if (written)
+                        playOut();
+                    written = false;
                     part.reached();
+                }
                 if (const auto sound = open(part))
-                    play(*sound, sound::LevelOf(part.kind, request.volumes));
+                    written = write(*sound, sound::LevelOf(part.kind, request.volumes)) || written;
             }
+            if (written)
+                playOut();
         } else {
             device_.discard();
         }
         const std::uint64_t id = request.id;
         request = {};
+        idleSince = SteadyClock::now();
         lock.lock();
         playingSequence_ = false;
         finished_ = std::max(finished_, id);
@@ -342,10 +386,45 @@ void AlsaSoundPlayer::run()
     requestOver_.notify_all();
 }
 
-void AlsaSoundPlayer::play(SoundFile& sound, const sound::SoundLevel& level)
+// Waits for a request, the end or a sound expected. Meanwhile the device is
+// closed once idle, unless a sound is due soon, and opened ahead of one.
+void AlsaSoundPlayer::waitIdle(std::unique_lock<std::mutex>& lock, SteadyClock::time_point idleSince)
+{
+    const std::uint64_t changes = dueChanges_;
+    const auto woken = [&] { return !queue_.empty() || quitting_ || dueChanges_ != changes; };
+    const auto now = SteadyClock::now();
+    if (due_ && *due_ + IdleClose <= now)
+        due_.reset();
+    if (device_.running()) {
+        if (!wake_.wait_until(lock, idleSince + IdleStop, woken))
+            Unlocked(lock, [&] { device_.discard(); });
+        return;
+    }
+    if (device_.isOpen()) {
+        // Not closed only to be opened again for a sound due by then.
+        auto closeAt = idleSince + IdleClose;
+        if (due_ && *due_ - OpenAhead <= std::max(closeAt, now))
+            closeAt = std::max(closeAt, *due_ + IdleClose);
+        if (!wake_.wait_until(lock, closeAt, woken))
+            Unlocked(lock, [&] { device_.close(); });
+        return;
+    }
+    if (!due_) {
+        wake_.wait(lock, woken);
+        return;
+    }
+    if (wake_.wait_until(lock, *due_ - OpenAhead, woken))
+        return;
+    Unlocked(lock, [&] { device_.openAhead(); });
+    // Without a device, tried once for this sound.
+    if (!device_.isOpen())
+        due_.reset();
+}
+
+bool AlsaSoundPlayer::write(SoundFile& sound, const sound::SoundLevel& level)
 {
     if (!device_.prepare(sound.rate(), sound.channels()))
-        return;
+        return false;
     const auto channels = static_cast<std::size_t>(sound.channels());
     std::vector<std::int16_t> buffer(device_.periodFrames() * channels);
     sound::GainStage gain(level, sound.rate(), sound.channels());
@@ -357,14 +436,14 @@ void AlsaSoundPlayer::play(SoundFile& sound, const sound::SoundLevel& level)
         while (left > 0) {
             if (interrupted()) {
                 device_.discard();
-                return;
+                return false;
             }
             const long written = device_.write(next, left);
             if (written < 0)
-                return;
+                return false;
             if (written == 0) {
                 if (!device_.waitForRoom())
-                    return;
+                    return false;
                 continue;
             }
             next += static_cast<std::size_t>(written) * channels;
@@ -372,8 +451,12 @@ void AlsaSoundPlayer::play(SoundFile& sound, const sound::SoundLevel& level)
         }
     }
     device_.start();
-    // Played out to within DoneAhead; the rest plays on while the next sound
-    // is being written behind it.
+    return true;
+}
+
+// The rest plays on while the next sound is being written behind it.
+void AlsaSoundPlayer::playOut()
+{
     auto least = device_.queued();
     auto progressed = SteadyClock::now();
     for (;;) {
@@ -393,7 +476,7 @@ void AlsaSoundPlayer::play(SoundFile& sound, const sound::SoundLevel& level)
             device_.stalled();
             return;
         }
-        nap(std::min<std::chrono::microseconds>(left - DoneAhead, Nap));
+        nap(left - DoneAhead);
     }
 }
 

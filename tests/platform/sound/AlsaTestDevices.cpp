@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -171,6 +172,17 @@ void PulseServer::stop()
     End(server_);
     if (reader_.joinable())
         reader_.join();
+}
+
+int PulseServer::streams() const
+{
+    FILE* pipe = popen(("pactl -s unix:" + socket_ + " list short sink-inputs 2>/dev/null").c_str(), "r");
+    if (!pipe)
+        return -1;
+    int lines = 0;
+    for (int c; (c = std::fgetc(pipe)) != EOF;)
+        lines += c == '\n';
+    return pclose(pipe) == 0 ? lines : -1;
 }
 
 PulseServer::Recording PulseServer::recording() const

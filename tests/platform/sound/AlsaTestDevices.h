@@ -62,6 +62,8 @@ public:
     PulseServer& operator=(const PulseServer&) = delete;
 
     bool running() const { return ready_; }
+    // How many streams play into the server now, or -1 when it cannot be asked.
+    int streams() const;
     const std::string& log() const { return logPath_; }
     // The server's address as PULSE_SERVER takes it.
     std::string address() const { return "unix:" + socket_; }

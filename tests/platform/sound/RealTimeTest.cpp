@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -118,6 +119,34 @@ TEST_F(RealTime, ADeviceThatGoesAwayMakesSoundsSilentWithOneWarning)
     EXPECT_LT(elapsed, 5s);
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     EXPECT_NE(errors.find("sound device"), std::string::npos) << errors;
+}
+
+bool WaitFor(const std::function<bool()>& done, SteadyClock::duration limit)
+{
+    const auto until = SteadyClock::now() + limit;
+    while (!done()) {
+        if (SteadyClock::now() > until)
+            return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+// An open device keeps the sound server's client busy: it is closed once
+// idle, and opened again ahead of a sound that is expected.
+TEST_F(RealTime, TheDeviceIsClosedWhenIdleAndOpenedAheadOfAnExpectedSound)
+{
+    EXPECT_EQ(pulse.streams(), 1) << "closed as soon as the sound was played";
+    EXPECT_TRUE(WaitFor([&] { return pulse.streams() == 0; }, 3s)) << "left open";
+    const auto told = SteadyClock::now();
+    player->expectSound(2500ms);
+    ASSERT_TRUE(WaitFor([&] { return pulse.streams() == 1; }, 3s)) << "not opened for the sound";
+    const auto opened = SteadyClock::now() - told;
+    EXPECT_GE(opened, 1000ms) << "opened long before the sound";
+    EXPECT_LT(opened, 2500ms) << "not opened ahead of the sound";
+    // Open for the sound, then closed when none came.
+    EXPECT_TRUE(WaitFor([&] { return pulse.streams() == 0; }, 4s)) << "left open";
+    EXPECT_GE(SteadyClock::now() - told, 3000ms) << "closed before the sound was due";
 }
 
 std::vector<std::uint8_t> ClipSamples(const char* name)
