@@ -85,7 +85,7 @@ TEST_F(Package, DependsOnItsLibrariesTheSoundThemeAndTheFonts)
     for (const char* package : {"sound-theme-freedesktop", "fonts-liberation2", "libqt6widgets6", "libasound2",
              "libsndfile1", "libxcb-ewmh2", "libxcb-res0"})
         EXPECT_NE(depends.find(package), std::string::npos) << package << " not in " << depends;
-    EXPECT_EQ(field("Recommends"), "qt6-wayland");
+    EXPECT_EQ(field("Recommends"), "qt6-wayland, speech-dispatcher");
 }
 
 TEST_F(Package, DesktopEntryMetadataAndManualAreValid)

@@ -1,0 +1,218 @@
+#!/usr/bin/python3
+"""The clock and a real screen reader take turns. Orca and speech-dispatcher
+(espeak-ng) play into one PulseAudio null sink, the clock into another, both
+recorded as they play. Usage: ScreenReaderTurnsTest.py HORAVOX LIBFAKETIME,
+under scripts/with-x11, which gives it a display and a session bus."""
+
+import array
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+BINARY, FAKETIME = sys.argv[1], sys.argv[2]
+RATE = 16000
+WINDOW = RATE // 100  # 10 ms
+LOUD = 600  # the peak of a 10 ms window that counts as sound, about -35 dBFS
+LONG_TEXT = ("The screen reader reads out a long title that takes a few seconds to say, "
+             "so that it is still speaking when the minute comes")
+
+work = tempfile.mkdtemp(prefix="horavox-turns-")
+children = []
+failures = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what, flush=True)
+    if not ok:
+        failures.append(what)
+
+
+def spawn(args, env=None, log=None, stdout=None):
+    out = stdout or (open(os.path.join(work, log), "wb") if log else subprocess.DEVNULL)
+    child = subprocess.Popen(args, env={**os.environ, **(env or {})}, stdout=out, stderr=subprocess.STDOUT)
+    children.append(child)
+    return child
+
+
+def stop(child):
+    if child.poll() is None:
+        child.terminate()
+        try:
+            child.wait(5)
+        except subprocess.TimeoutExpired:
+            child.kill()
+            child.wait()
+
+
+def wait_for(done, limit):
+    end = time.monotonic() + limit
+    while time.monotonic() < end:
+        if done():
+            return True
+        time.sleep(0.05)
+    return done()
+
+
+class Recorder:
+    """What a sink plays, each piece with the time it came in: a sample was
+    played at the latest when a piece holding it arrived."""
+
+    def __init__(self, sink):
+        self.samples = array.array("h")
+        self.arrivals = []  # (monotonic time, samples in all)
+        self.lock = threading.Lock()
+        self.process = spawn(["parec", "--latency-msec=10", "-d", sink + ".monitor", "--raw", "--format=s16le",
+                              "--channels=1", "--rate=%d" % RATE], stdout=subprocess.PIPE)
+        threading.Thread(target=self.read, daemon=True).start()
+
+    def read(self):
+        while piece := self.process.stdout.read1(4096):
+            now = time.monotonic()
+            with self.lock:
+                self.samples.frombytes(piece[: len(piece) // 2 * 2])
+                self.arrivals.append((now, len(self.samples)))
+
+    def sounds(self, since, join=0.25):
+        """Stretches of sound played after a monotonic moment, (start, end),
+        with pauses shorter than join inside a stretch."""
+        with self.lock:
+            samples, arrivals = self.samples[:], self.arrivals[:]
+        stretches = []
+        first = 0
+        for at in range(0, len(samples) - WINDOW, WINDOW):
+            if max(map(abs, samples[at:at + WINDOW])) < LOUD:
+                continue
+            while arrivals[first][1] < at:
+                first += 1
+            start = min(t - (n - at) / RATE for t, n in arrivals[first:first + 20])
+            if start < since:
+                continue
+            if stretches and start - stretches[-1][1] < join:
+                stretches[-1][1] = start + WINDOW / RATE
+            else:
+                stretches.append([start, start + WINDOW / RATE])
+        return stretches
+
+
+def overlap(a, b):
+    return any(x[0] < y[1] and y[0] < x[1] for x in a for y in b)
+
+
+def start_clock(name, voice, minute_in):
+    """The clock with its minute minute_in seconds from now; that moment."""
+    folder = os.path.join(work, name)
+    os.makedirs(os.path.join(folder, "config"))
+    with open(os.path.join(folder, "config", "Horavox.ini"), "w") as ini:
+        ini.write("[Voice]\nPlay Voice=True\nHowOften=1\nVoice=%s\n" % voice)
+    shutil.copy(BINARY, folder)
+    target = int(time.time()) + minute_in
+    clock = spawn([os.path.join(folder, os.path.basename(BINARY))], log=name + ".log", env={
+        "XDG_CONFIG_HOME": os.path.join(folder, "config"), "PULSE_SINK": "clock", "ALSA_CONFIG_PATH": alsa_conf,
+        "LD_PRELOAD": FAKETIME, "FAKETIME": "+%d" % ((-target) % 60), "FAKETIME_DONT_FAKE_MONOTONIC": "1"})
+    return clock, time.monotonic() + (target - time.time())
+
+
+def say_long_text_at(moment):
+    """A window whose title Orca reads as it becomes active, shown at moment."""
+    time.sleep(max(0.0, moment - time.monotonic()))
+    return spawn(["/usr/bin/python3", "-c", "import gi; gi.require_version('Gtk', '3.0')\n"
+                  "from gi.repository import Gtk\n"
+                  "w = Gtk.Window(title=%r); w.show_all(); w.present(); Gtk.main()" % LONG_TEXT])
+
+
+def orca_quiet(speech, quiet=0.6):
+    """Speech-dispatcher's sink has been silent for quiet seconds."""
+    heard = speech.sounds(0)
+    return not heard or time.monotonic() - heard[-1][1] > quiet
+
+
+try:
+    home = os.path.join(work, "home")
+    runtime = os.path.join(home, "runtime")
+    os.makedirs(runtime, mode=0o700)
+    os.environ.update({"HOME": home, "XDG_RUNTIME_DIR": runtime, "XDG_DATA_HOME": os.path.join(home, "data"),
+                       "XDG_CONFIG_HOME": os.path.join(home, "config")})
+    socket = os.path.join(work, "pulse")
+    spawn(["pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes",
+           "--load=module-null-sink sink_name=clock", "--load=module-null-sink sink_name=speech",
+           "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket], log="pulseaudio.log")
+    os.environ["PULSE_SERVER"] = "unix:" + socket
+    check(wait_for(lambda: os.path.exists(socket), 10), "pulseaudio listens")
+    alsa_conf = os.path.join(work, "alsa.conf")
+    with open(alsa_conf, "w") as conf:
+        conf.write("pcm.!default { type pulse }\nctl.!default { type pulse }\n")
+    clock_sink, speech_sink = Recorder("clock"), Recorder("speech")
+
+    spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], log="at-spi.log")
+    orca_dir = os.path.join(os.environ["XDG_DATA_HOME"], "orca")
+    os.makedirs(orca_dir)
+    default = ["Default", "default"]
+    with open(os.path.join(orca_dir, "user-settings.conf"), "w") as prefs:
+        json.dump({"general": {"enableSpeech": True, "speechServerFactory": "orca.speechdispatcherfactory",
+                               "speechServerInfo": ["Default Synthesizer", "default"], "profile": default,
+                               "startingProfile": default, "activeProfile": default},
+                   "profiles": {"default": {"profile": default, "voices": {"default": {"rate": 60}}}},
+                   "pronunciations": {}, "keybindings": {}}, prefs)
+    orca_log = os.path.join(work, "orca-debug.log")
+    orca = spawn(["orca", "-u", orca_dir, "--debug-file", orca_log], log="orca.log",
+                 env={"PULSE_SINK": "speech", "PYTHONUNBUFFERED": "1"})
+    said = lambda text: os.path.exists(orca_log) and text in open(orca_log, errors="replace").read()
+    check(wait_for(lambda: said("SPEECH OUTPUT: 'Screen reader on.'"), 30), "Orca speaks")
+    check(wait_for(lambda: speech_sink.sounds(0) and orca_quiet(speech_sink), 15), "Orca's greeting heard and over")
+
+    # Recorded words wait for the screen reader's long text, then follow it.
+    clock, minute = start_clock("recorded", "Recorded", 5)
+    window = say_long_text_at(minute - 1.0)
+    wait_for(lambda: clock_sink.sounds(minute - 0.5) and time.monotonic() - clock_sink.sounds(minute)[-1][1] > 0.5,
+             15)
+    orca_heard = speech_sink.sounds(minute - 1.0)
+    clock_heard = clock_sink.sounds(minute - 0.5)
+    print("Orca:", [(round(a - minute, 3), round(b - minute, 3)) for a, b in orca_heard])
+    print("clock:", [(round(a - minute, 3), round(b - minute, 3)) for a, b in clock_heard])
+    check(said(LONG_TEXT[:40]), "Orca read the long title")
+    check(bool(orca_heard) and orca_heard[0][0] < minute < orca_heard[0][1], "Orca speaks across the minute")
+    check(bool(clock_heard), "the clock spoke")
+    check(not overlap(orca_heard, clock_heard), "the two never sound at once")
+    if orca_heard and clock_heard:
+        before = [end for start, end in orca_heard if end <= clock_heard[0][0]]
+        check(bool(before) and clock_heard[0][0] - before[-1] < 1.0, "the clock within a second of Orca's end")
+    stop(clock)
+    stop(window)
+    wait_for(lambda: orca_quiet(speech_sink), 10)
+
+    # The system voice: the phrase on speech-dispatcher's sink instead.
+    # Orca reads the new window's title first: the minute comes well after.
+    clock, minute = start_clock("system", "System", 7)
+    wait_for(lambda: speech_sink.sounds(minute) and orca_quiet(speech_sink), 12)
+    heard = speech_sink.sounds(minute - 0.2)
+    print("speech-dispatcher:", [(round(a - minute, 3), round(b - minute, 3)) for a, b in heard])
+    check(not clock_sink.sounds(minute - 0.5), "nothing on the clock's sink")
+    check(bool(heard) and 0 <= heard[0][0] - minute < 1.5, "the phrase on speech-dispatcher's sink")
+    stop(clock)
+
+    # Without a screen reader the minute is spoken at once.
+    stop(orca)
+    subprocess.run(["dbus-send", "--session", "--type=method_call", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                    "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
+                    "variant:boolean:false"], check=True)
+    clock, minute = start_clock("alone", "Recorded", 4)
+    wait_for(lambda: clock_sink.sounds(minute - 0.5) and time.monotonic() - clock_sink.sounds(minute)[-1][1] > 0.3,
+             10)
+    clock_heard = clock_sink.sounds(minute - 0.5)
+    print("clock alone:", [(round(a - minute, 3), round(b - minute, 3)) for a, b in clock_heard])
+    # Within 10 ms as ever; the recording places a sound to within about 15 ms.
+    check(bool(clock_heard) and abs(clock_heard[0][0] - minute) < 0.025, "the minute spoken at once")
+    stop(clock)
+finally:
+    for child in reversed(children):
+        stop(child)
+    if failures and os.environ.get("KEEP_WORK"):
+        print("kept", work)
+    else:
+        shutil.rmtree(work, ignore_errors=True)
+sys.exit(1 if failures else 0)
