@@ -211,6 +211,12 @@ try:
 finally:
     for child in reversed(children):
         stop(child)
+    # Speech-dispatcher was started by its first client, not by us.
+    try:
+        with open(os.path.join(work, "home", "runtime", "speech-dispatcher", "pid", "speech-dispatcher.pid")) as pid:
+            os.kill(int(pid.read().split()[0]), 15)
+    except (OSError, ValueError, IndexError):
+        pass
     if failures and os.environ.get("KEEP_WORK"):
         print("kept", work)
     else:
