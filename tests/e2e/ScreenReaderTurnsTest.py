@@ -2,7 +2,11 @@
 """The clock and a real screen reader take turns. Orca and speech-dispatcher
 (espeak-ng) play into one PulseAudio null sink, the clock into another, both
 recorded as they play. Usage: ScreenReaderTurnsTest.py HORAVOX LIBFAKETIME,
-under scripts/with-x11, which gives it a display and a session bus."""
+under scripts/with-x11, which gives it a display and a session bus.
+
+Not on orca.py: that gives one sink, and Orca at its default rate pauses
+about 370 ms inside a long title, longer than the pause the clock waits for;
+here Orca speaks a little faster, as one steady utterance."""
 
 import array
 import json
