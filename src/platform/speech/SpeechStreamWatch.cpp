@@ -119,7 +119,13 @@ void SpeechStreamWatch::stop()
 
 std::optional<std::chrono::milliseconds> SpeechStreamWatch::silentFor() const
 {
-    if (!loop_ || !context_ || !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)))
+    if (!loop_ || !context_)
+        return std::nullopt;
+    // The context's state belongs to the loop's thread.
+    pa_threaded_mainloop_lock(loop_);
+    const bool good = PA_CONTEXT_IS_GOOD(pa_context_get_state(context_));
+    pa_threaded_mainloop_unlock(loop_);
+    if (!good)
         return std::nullopt;
     const auto heard = std::max(started_, Clock::time_point(Clock::duration(lastHeard_.load())));
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - heard);
