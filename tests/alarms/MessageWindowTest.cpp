@@ -258,6 +258,16 @@ TEST_F(MessageWindow, SnoozeShowsTheSameMessageAgainAfterTheSnoozeMinutes)
     EXPECT_EQ(EncodeAlarmRecord(AlarmTable[1]), EncodeAlarmRecord(fired)) << "the record changed";
 }
 
+TEST_F(MessageWindow, TheMissedAlarmsListCannotBeSnoozed)
+{
+    Process.InstalledAlarmWindows->ShowMissedAlarms("Tea at 9:00 AM");
+    const std::vector<TMsgAlrm*> open = OpenWindows();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0]->windowTitle(), MissedAlarmsTitle);
+    EXPECT_TRUE(open[0]->SnoozeBtn->isHidden());
+    EXPECT_TRUE(open[0]->OKBtn->isVisible());
+}
+
 TEST_F(MessageWindow, ASnoozeOutsideItsRangeTakesTheNearerLimitAndAClockSetBackShowsItAtOnce)
 {
     for (const auto& [minutes, taken] : {std::pair {0, 1}, {61, 60}, {10, 10}}) {

@@ -146,6 +146,9 @@ public:
     {
         ShowMessageAlarm(NoSoundFile, list);
         MsgAlrm->setWindowTitle(MissedAlarmsTitle);
+        // A report of what did not ring: snoozed, it would come back as a
+        // message alarm of its own.
+        MsgAlrm->SnoozeBtn->hide();
     }
 
     void CloseClock() override
