@@ -88,9 +88,11 @@ protected:
         ASSERT_TRUE(WaitFor(
             [&] { return pulse.recording().samples.size() > pulse.recording().sampleAt(from) + 2 * Rate; }, 5s));
         const auto recording = pulse.recording();
-        const std::size_t at = sound_test::Find(recording.samples, recording.sampleAt(from), Rate, wanted);
-        EXPECT_GE(
-            sound_test::Correlation(recording.samples, at, wanted, std::min<std::size_t>(wanted.size(), Rate / 2)), 0.9)
+        // Matched over as much as it is checked: the hour's word may come
+        // again at the end ("five fifty five").
+        const std::size_t length = std::min<std::size_t>(wanted.size(), Rate / 2);
+        const std::size_t at = sound_test::Find(recording.samples, recording.sampleAt(from), Rate, wanted, length);
+        EXPECT_GE(sound_test::Correlation(recording.samples, at, wanted, length), 0.9)
             << what << ": \"" << PhraseText(phrase) << "\" not heard";
         const auto after = std::chrono::duration_cast<std::chrono::milliseconds>(recording.playedAt(at) - from);
         EXPECT_LT(after, Soon) << what;

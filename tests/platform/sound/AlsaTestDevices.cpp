@@ -264,10 +264,9 @@ double Correlation(
     return xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 0;
 }
 
-std::size_t Find(
-    const std::vector<std::int16_t>& recorded, std::size_t from, std::size_t span, const std::vector<double>& wanted)
+std::size_t Find(const std::vector<std::int16_t>& recorded, std::size_t from, std::size_t span,
+    const std::vector<double>& wanted, std::size_t length)
 {
-    const std::size_t length = PulseServer::RecordRate / 10;
     std::size_t best = from;
     double bestValue = -2;
     for (std::size_t at = from; at < from + span && at + length < recorded.size(); ++at) {

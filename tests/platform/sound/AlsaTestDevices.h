@@ -97,8 +97,10 @@ std::vector<double> AtRecordRate(const std::vector<std::uint8_t>& clip);
 double Correlation(
     const std::vector<std::int16_t>& recorded, std::size_t at, const std::vector<double>& wanted, std::size_t length);
 // Where `wanted` starts in the recording, searched for `span` samples from
-// `from` and matched over its first 100 ms.
-std::size_t Find(
-    const std::vector<std::int16_t>& recorded, std::size_t from, std::size_t span, const std::vector<double>& wanted);
+// `from` and matched over its first `length` samples (100 ms by default). A
+// phrase whose first word comes again within the span ("five fifty five")
+// needs a match longer than that word.
+std::size_t Find(const std::vector<std::int16_t>& recorded, std::size_t from, std::size_t span,
+    const std::vector<double>& wanted, std::size_t length = PulseServer::RecordRate / 10);
 
 } // namespace sound_test
