@@ -108,16 +108,19 @@ def overlap(a, b):
 
 
 def start_clock(name, voice, minute_in):
-    """The clock with its minute minute_in seconds from now; that moment."""
+    """The clock with its minute minute_in seconds from now, always 10:30 AM:
+    the phrase starts as loud as "ten" does, not as quietly as "six"; that
+    moment."""
     folder = os.path.join(work, name)
     os.makedirs(os.path.join(folder, "config"))
     with open(os.path.join(folder, "config", "Horavox.ini"), "w") as ini:
         ini.write("[Voice]\nPlay Voice=True\nHowOften=1\nVoice=%s\n" % voice)
     shutil.copy(BINARY, folder)
     target = int(time.time()) + minute_in
+    fixed = target - target % 86400 + (10 * 60 + 30) * 60  # the test runs in UTC
     clock = spawn([os.path.join(folder, os.path.basename(BINARY))], log=name + ".log", env={
         "XDG_CONFIG_HOME": os.path.join(folder, "config"), "PULSE_SINK": "clock", "ALSA_CONFIG_PATH": alsa_conf,
-        "LD_PRELOAD": FAKETIME, "FAKETIME": "+%d" % ((-target) % 60), "FAKETIME_DONT_FAKE_MONOTONIC": "1"})
+        "LD_PRELOAD": FAKETIME, "FAKETIME": "%+d" % (fixed - target), "FAKETIME_DONT_FAKE_MONOTONIC": "1"})
     return clock, time.monotonic() + (target - time.time())
 
 
