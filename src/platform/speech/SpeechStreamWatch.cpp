@@ -147,8 +147,8 @@ void SpeechStreamWatch::onSinkInput(pa_context*, const pa_sink_input_info* info,
 // monitor source limited to that input, one float per peak.
 void SpeechStreamWatch::monitor(std::uint32_t sinkInput)
 {
-    const pa_sample_spec spec {PA_SAMPLE_FLOAT32NE, PeakRate, 1};
-    pa_stream* stream = pa_stream_new(context_, "speech level", &spec, nullptr);
+    const pa_sample_spec format {PA_SAMPLE_FLOAT32NE, PeakRate, 1};
+    pa_stream* stream = pa_stream_new(context_, "speech level", &format, nullptr);
     if (!stream)
         return;
     pa_stream_set_monitor_stream(stream, sinkInput);
