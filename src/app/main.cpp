@@ -23,6 +23,7 @@
 #include "platform/x11/GlobalKey.h"
 #include "platform/x11/X11Desktop.h"
 #include "remote/BusService.h"
+#include "remote/InstanceChannel.h"
 #include "voice/Ask.h"
 
 #include <QApplication>
@@ -49,7 +50,8 @@ public:
     }
 };
 
-// Asks the running clock; with none running, a Say is spoken here, without a
+// Asks the running clock, by the session bus or else the single-instance
+// channel; with none running, a Say is spoken here, without a
 // window, and a Quit has nothing to do. The exit code, or none when the clock
 // is to start and carry the request out itself.
 std::optional<int> AskRunningClock(const ClockRequest& request, char* program)
@@ -58,6 +60,8 @@ std::optional<int> AskRunningClock(const ClockRequest& request, char* program)
     char* argv[] = {program, nullptr};
     const QCoreApplication core(argc, argv);
     if (const auto answered = AskClockOnBus(request, std::cerr))
+        return answered;
+    if (const auto answered = AskClockOnChannel(request, std::cerr))
         return answered;
     if (request.kind == ClockRequest::Kind::Quit)
         return 0;
@@ -137,10 +141,10 @@ int main(int argc, char* argv[])
     services.screenReader = screenReader.get();
 
     if (!CheckSingleInstance(nullptr, "Horavox")) {
-        // Only the session bus carries a request; without it the running
-        // clock has just been brought up.
+        // Neither the session bus nor the channel reached the running clock;
+        // it has just been brought up.
         if (request && request->kind != ClockRequest::Kind::Show) {
-            std::cerr << "horavox: the running clock cannot be asked without a session bus\n";
+            std::cerr << "horavox: the running clock does not answer requests\n";
             return 1;
         }
         return 0;
@@ -165,9 +169,11 @@ int main(int argc, char* argv[])
         [&main] { QTimer::singleShot(0, &main, [&main] { platform::RunHandler([&main] { main.Timer1Timer(); }); }); });
     main.show();
     StartBusService(main);
+    StartInstanceChannel(main);
     if (request)
         PerformRequest(*request, main);
     const int result = QApplication::exec();
+    StopInstanceChannel();
     StopBusService();
     Process.GrabSpeakKey = nullptr;
     platform::ResetServices();

@@ -12,21 +12,37 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-std::vector<std::string> InstanceLockPaths()
+namespace {
+
+int lockFile = -1;
+std::string heldChannel;
+
+std::vector<std::string> InstancePaths(const char* name)
 {
     std::vector<std::string> paths;
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime && *runtime == '/')
-        paths.push_back(std::string(runtime) + "/horavox.lock");
-    paths.push_back(platform::WindowsDirectory() + "horavox.lock");
+        paths.push_back(std::string(runtime) + '/' + name);
+    paths.push_back(platform::WindowsDirectory() + name);
     return paths;
 }
 
-namespace {
-
-int lockFile = -1;
-
 } // namespace
+
+std::vector<std::string> InstanceLockPaths()
+{
+    return InstancePaths("horavox.lock");
+}
+
+std::vector<std::string> InstanceChannelPaths()
+{
+    return InstancePaths("horavox.socket");
+}
+
+std::string HeldChannelPath()
+{
+    return heldChannel;
+}
 
 bool CheckSingleInstance(const char*, const char* title)
 {
@@ -36,10 +52,13 @@ bool CheckSingleInstance(const char*, const char* title)
     // us on to the next place; non-blocking, so a FIFO there cannot hang us.
     bool otherRuns = false;
     std::string reasons;
-    for (const std::string& path : InstanceLockPaths()) {
+    const std::vector<std::string> paths = InstanceLockPaths();
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const std::string& path = paths[i];
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
         if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             lockFile = fd; // held until the process ends or gives it up
+            heldChannel = InstanceChannelPaths()[i];
             return true;
         }
         const int error = errno;
@@ -73,4 +92,5 @@ void ReleaseSingleInstance()
     if (lockFile >= 0)
         ::close(lockFile);
     lockFile = -1;
+    heldChannel.clear();
 }

@@ -15,5 +15,11 @@ bool CheckSingleInstance(const char* className, const char* title);
 // folder.
 std::vector<std::string> InstanceLockPaths();
 
+// Where a running clock listens for requests that do not come by the session
+// bus: beside each lock path, in the same order.
+std::vector<std::string> InstanceChannelPaths();
+// The one beside the lock this instance holds; empty when it holds none.
+std::string HeldChannelPath();
+
 // Gives the lock up before the process ends, so a new start can take it.
 void ReleaseSingleInstance();

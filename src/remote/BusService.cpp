@@ -20,28 +20,12 @@ std::unique_ptr<HoravoxBus> service;
 QDBusMessage CallOf(const ClockRequest& request)
 {
     using Kind = ClockRequest::Kind;
-    const auto call
-        = [](const char* method) { return QDBusMessage::createMethodCall(BusName, BusPath, BusInterface, method); };
-    QDBusMessage message;
+    QDBusMessage message = QDBusMessage::createMethodCall(BusName, BusPath, BusInterface, RequestMethod(request.kind));
     switch (request.kind) {
-    case Kind::Say: {
-        static constexpr const char* words[] = {"time", "date", "next"};
-        message = call("Say");
-        message << QString(words[static_cast<int>(request.what)]);
-        break;
-    }
-    case Kind::CountDown:
-        message = call("CountDown");
-        message << static_cast<uint>(request.seconds);
-        break;
-    case Kind::CountUp:
-        message = call("CountUp");
-        message << request.rate;
-        break;
-    case Kind::Show: message = call("Show"); break;
-    case Kind::ShowAlarms: message = call("ShowAlarms"); break;
-    case Kind::ShowOptions: message = call("ShowOptions"); break;
-    case Kind::Quit: message = call("Quit"); break;
+    case Kind::Say: message << QString::fromUtf8(SayWhatName(request.what)); break;
+    case Kind::CountDown: message << static_cast<uint>(request.seconds); break;
+    case Kind::CountUp: message << request.rate; break;
+    default: break;
     }
     return message;
 }

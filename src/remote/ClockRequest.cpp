@@ -6,7 +6,89 @@
 
 #include <QTimer>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
+
+namespace {
+
+using Kind = ClockRequest::Kind;
+
+constexpr const char* Methods[] = {"Say", "CountDown", "CountUp", "Show", "ShowAlarms", "ShowOptions", "Quit"};
+
+template <class Number>
+std::optional<Number> NumberOf(std::string_view text)
+{
+    Number number {};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
+} // namespace
+
+const char* RequestMethod(ClockRequest::Kind kind)
+{
+    return Methods[static_cast<std::size_t>(kind)];
+}
+
+std::string RequestLine(const ClockRequest& request)
+{
+    std::string line = RequestMethod(request.kind);
+    switch (request.kind) {
+    case Kind::Say: line += ' ' + std::string(SayWhatName(request.what)); break;
+    case Kind::CountDown: line += ' ' + std::to_string(request.seconds); break;
+    case Kind::CountUp: {
+        // Shortest text that reads back as the same rate.
+        char rate[32];
+        const auto end = std::to_chars(rate, rate + sizeof rate, request.rate).ptr;
+        line += ' ' + std::string(rate, end);
+        break;
+    }
+    default: break;
+    }
+    return line;
+}
+
+std::optional<ClockRequest> RequestOfLine(std::string_view line)
+{
+    const auto space = line.find(' ');
+    const std::string_view method = line.substr(0, space);
+    const std::string_view argument = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+    const auto found = std::find(std::begin(Methods), std::end(Methods), method);
+    if (found == std::end(Methods))
+        return std::nullopt;
+    ClockRequest request {static_cast<Kind>(found - std::begin(Methods))};
+    switch (request.kind) {
+    case Kind::Say: {
+        const auto what = ParseSayWhat(argument);
+        if (!what)
+            return std::nullopt;
+        request.what = *what;
+        break;
+    }
+    case Kind::CountDown: {
+        const auto seconds = NumberOf<std::int64_t>(argument);
+        if (!seconds)
+            return std::nullopt;
+        request.seconds = *seconds;
+        break;
+    }
+    case Kind::CountUp: {
+        const auto rate = NumberOf<double>(argument);
+        if (!rate)
+            return std::nullopt;
+        request.rate = *rate;
+        break;
+    }
+    default:
+        if (space != std::string_view::npos)
+            return std::nullopt;
+    }
+    return request;
+}
 
 std::optional<std::string> RequestRefusal(const ClockRequest& request)
 {
@@ -26,7 +108,6 @@ std::optional<std::string> RequestRefusal(const ClockRequest& request)
 
 void PerformRequest(const ClockRequest& request, ClockControl& control)
 {
-    using Kind = ClockRequest::Kind;
     if (request.kind == Kind::Say) {
         SayNow(request.what);
         return;

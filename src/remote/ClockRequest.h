@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 // What the windows of a running clock do for a request from outside.
 class ClockControl {
@@ -31,6 +32,15 @@ struct ClockRequest {
     std::int64_t seconds = 0;
     double rate = 0;
 };
+
+// The name of the session bus method that asks for kind.
+const char* RequestMethod(ClockRequest::Kind kind);
+
+// The request as one line for the single-instance channel: its method name,
+// then its argument ("Say date", "CountDown 90").
+std::string RequestLine(const ClockRequest& request);
+// The request a line names; none for a line that names none.
+std::optional<ClockRequest> RequestOfLine(std::string_view line);
 
 // Why a request cannot be carried out, as the caller is told; none when it can.
 std::optional<std::string> RequestRefusal(const ClockRequest& request);

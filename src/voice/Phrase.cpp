@@ -281,13 +281,21 @@ Phrase NextPhrase(
     return phrase;
 }
 
+namespace {
+
+constexpr std::string_view SayWhatNames[] = {"time", "date", "next"};
+
+} // namespace
+
 std::optional<SayWhat> ParseSayWhat(std::string_view text)
 {
-    if (text == "time")
-        return SayWhat::Time;
-    if (text == "date")
-        return SayWhat::Date;
-    if (text == "next")
-        return SayWhat::Next;
+    for (std::size_t i = 0; i < std::size(SayWhatNames); ++i)
+        if (text == SayWhatNames[i])
+            return static_cast<SayWhat>(i);
     return std::nullopt;
+}
+
+std::string_view SayWhatName(SayWhat what)
+{
+    return SayWhatNames[static_cast<std::size_t>(what)];
 }

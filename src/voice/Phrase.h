@@ -53,3 +53,4 @@ Phrase NextPhrase(
 // What can be asked for: "time", "date" or "next".
 enum class SayWhat { Time, Date, Next };
 std::optional<SayWhat> ParseSayWhat(std::string_view text);
+std::string_view SayWhatName(SayWhat what);

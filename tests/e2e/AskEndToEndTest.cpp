@@ -75,9 +75,9 @@ protected:
         ASSERT_TRUE(WaitFor([] { return Shell(Introspect + " >/dev/null 2>&1; echo $?") == "0"; }));
     }
     // Runs this copy of the program with options, to its end: its exit status.
-    int ask(const std::vector<std::string>& options)
+    int ask(const std::vector<std::string>& options, const std::vector<std::string>& environment = {})
     {
-        pid_t pid = clock.start({}, options);
+        pid_t pid = clock.start(environment, options);
         return e2e::WaitExit(pid);
     }
     // Where the phrase starts in what the sink played after from, searched
@@ -174,6 +174,24 @@ TEST_F(Asking, WithNoClockRunningSayTimeSpeaksAloneAndEnds)
     EXPECT_LT(SteadyClock::now() - from, 5s);
     expectHeard(phrase, from, "--say=time with no clock");
     EXPECT_TRUE(Shell("xdotool search --name Horavox").empty()) << "a window opened";
+}
+
+TEST_F(Asking, WithoutASessionBusTheRequestsComeByTheChannel)
+{
+    const std::vector<std::string> noBus {"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"};
+    clock.start(noBus);
+    ASSERT_FALSE(clock.window().empty());
+    const fs::path channel = fs::path(std::getenv("XDG_RUNTIME_DIR")) / "horavox.socket";
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(channel); }));
+    const Phrase phrase = TimeNow();
+    const auto from = SteadyClock::now();
+    EXPECT_EQ(ask({"--say=time"}, noBus), 0);
+    expectHeard(phrase, from, "--say=time without a session bus");
+    EXPECT_EQ(ask({"--count-down=5m"}, noBus), 0);
+    EXPECT_FALSE(e2e::WindowOf(clock.pid(), "Down", 5s).empty());
+    EXPECT_EQ(ask({"--quit"}, noBus), 0);
+    EXPECT_EQ(clock.waitExit(), 0);
+    EXPECT_FALSE(fs::exists(channel)) << "the channel outlived the clock";
 }
 
 TEST_F(Asking, QuitClosesTheClockTheNormalWay)

@@ -1,8 +1,12 @@
 #include "remote/BusService.h"
 #include "alarms/NextOccurrence.h"
 #include "clock/ProcessState.h"
+#include "clock/SingleInstance.h"
+#include "platform/LineChannel.h"
+#include "remote/InstanceChannel.h"
 #include "support/Fakes.h"
 #include "support/ProcessState.h"
+#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +14,15 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <filesystem>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,7 +43,18 @@ struct Answer {
     std::string out;
 };
 
-class Bus : public ::testing::Test {
+// A clock's event loop, services and windows, as a request finds them.
+class AskedClock : public ::testing::Test {
+protected:
+    int argc = 1;
+    char name[8] = "horavox";
+    char* argv[2] = {name, nullptr};
+    QCoreApplication app {argc, argv};
+    testing_support::FakeServices fakes;
+    RecordingControl control;
+};
+
+class Bus : public AskedClock {
 protected:
     void SetUp() override
     {
@@ -58,13 +80,6 @@ protected:
     {
         return gdbus(QStringList {"-m", QString(BusInterface) + "." + name} + arguments);
     }
-
-    int argc = 1;
-    char name[8] = "horavox";
-    char* argv[2] = {name, nullptr};
-    QCoreApplication app {argc, argv};
-    testing_support::FakeServices fakes;
-    RecordingControl control;
 };
 
 TEST_F(Bus, MethodsReachTheClock)
@@ -148,6 +163,148 @@ TEST_F(Bus, AFiringAlarmIsSignalled)
     monitor.kill();
     monitor.waitForFinished();
     EXPECT_NE(seen.find("org.horavox.Horavox1.AlarmFired ('Call Bob',)"), std::string::npos) << seen;
+}
+
+TEST(RequestLines, ReadBackAsTheSameRequest)
+{
+    using Kind = ClockRequest::Kind;
+    const ClockRequest requests[] = {{Kind::Say, SayWhat::Date}, {Kind::Say, SayWhat::Next},
+        {Kind::CountDown, SayWhat::Time, 359999}, {Kind::CountUp, SayWhat::Time, 0, 12.345678901234}, {Kind::CountUp},
+        {Kind::Show}, {Kind::ShowAlarms}, {Kind::ShowOptions}, {Kind::Quit}};
+    for (const ClockRequest& request : requests) {
+        const std::string line = RequestLine(request);
+        const auto read = RequestOfLine(line);
+        ASSERT_TRUE(read) << line;
+        EXPECT_EQ(read->kind, request.kind) << line;
+        EXPECT_EQ(read->what, request.what) << line;
+        EXPECT_EQ(read->seconds, request.seconds) << line;
+        EXPECT_EQ(read->rate, request.rate) << line;
+    }
+    EXPECT_EQ(RequestLine({Kind::CountDown, SayWhat::Time, 90}), "CountDown 90");
+    for (const char* line : {"", "say time", "Say", "Say now", "Say time ", "CountDown", "CountDown 9x",
+             "CountDown 99999999999999999999", "CountUp ", "CountUp 1e", "Show now", "Quit ", "Show\r"})
+        EXPECT_FALSE(RequestOfLine(line)) << line;
+}
+
+sockaddr_un AddressOf(const std::string& path)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    return address;
+}
+
+// The channel of a clock that holds the lock in a runtime folder of its own,
+// asked from another thread while this one runs the event loop.
+class Channel : public AskedClock {
+protected:
+    void SetUp() override
+    {
+        setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+        ASSERT_TRUE(CheckSingleInstance(nullptr, "Horavox"));
+        ASSERT_TRUE(StartInstanceChannel(control));
+    }
+    void TearDown() override
+    {
+        StopInstanceChannel();
+        ReleaseSingleInstance();
+    }
+
+    template <class Result, class Call>
+    Result whileServing(Call call)
+    {
+        Result result {};
+        bool done = false;
+        std::thread caller([&] {
+            result = call();
+            done = true;
+        });
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        caller.join();
+        // The windows' requests run from the event loop.
+        QCoreApplication::processEvents();
+        return result;
+    }
+    struct Asked {
+        std::optional<int> status;
+        std::string err;
+    };
+    Asked ask(const ClockRequest& request)
+    {
+        return whileServing<Asked>([&] {
+            std::ostringstream err;
+            const auto status = AskClockOnChannel(request, err);
+            return Asked {status, err.str()};
+        });
+    }
+    std::optional<std::string> send(const std::string& line)
+    {
+        return whileServing<std::optional<std::string>>(
+            [&] { return platform::AskLineServer(HeldChannelPath(), line, std::chrono::seconds(5)); });
+    }
+
+    std::string folder = testing_support::NewFolder(
+        std::string("run-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+};
+
+TEST_F(Channel, RequestsWithoutABusReachTheClock)
+{
+    using Kind = ClockRequest::Kind;
+    EXPECT_EQ(ask({Kind::CountDown, SayWhat::Time, 90}).status, 0);
+    EXPECT_EQ(ask({Kind::CountUp, SayWhat::Time, 0, 12.5}).status, 0);
+    EXPECT_EQ(ask({Kind::Quit}).status, 0);
+    EXPECT_EQ(control.calls, (std::vector<std::string> {"down 90", "up 12.500000", "close"}));
+    EXPECT_EQ(ask({Kind::Say, SayWhat::Time}).status, 0);
+    EXPECT_EQ(fakes.sound.cutIns, 1);
+    EXPECT_EQ(fakes.sound.requests.size(), 2u); // ten thirty
+}
+
+TEST_F(Channel, BadRequestsAreRefusedAndChangeNothing)
+{
+    const Asked zero = ask({ClockRequest::Kind::CountDown, SayWhat::Time, 0});
+    EXPECT_EQ(zero.status, 1);
+    EXPECT_EQ(zero.err, "horavox: a count-down takes 1 second to 99:59:59, not 0 seconds\n");
+    EXPECT_EQ(send("Say now"), "error not a request: Say now");
+    // Longer than any request: hung up on without an answer.
+    EXPECT_EQ(send(std::string(300, 'x')), "");
+    EXPECT_TRUE(control.calls.empty());
+    EXPECT_EQ(fakes.sound.sequences, 0);
+}
+
+TEST_F(Channel, ACallerThatSaysNothingIsHungUpOn)
+{
+    const sockaddr_un address = AddressOf(HeldChannelPath());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const auto hungUp = whileServing<bool>([fd] {
+        char byte;
+        return ::recv(fd, &byte, 1, 0) == 0;
+    });
+    EXPECT_TRUE(hungUp);
+    ::close(fd);
+    // And the clock still answers.
+    EXPECT_EQ(ask({ClockRequest::Kind::Show}).status, 0);
+}
+
+TEST_F(Channel, AClockThatEndedLeavesNothingToAsk)
+{
+    const std::string path = HeldChannelPath();
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    StopInstanceChannel();
+    EXPECT_FALSE(std::filesystem::exists(path));
+    std::ostringstream err;
+    EXPECT_FALSE(AskClockOnChannel({ClockRequest::Kind::Show}, err));
+    // A socket left by a clock that crashed is taken over by the next.
+    const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const sockaddr_un address = AddressOf(path);
+    ASSERT_EQ(::bind(stale, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(stale);
+    EXPECT_FALSE(AskClockOnChannel({ClockRequest::Kind::Show}, err)) << "nobody listens on a stale socket";
+    ASSERT_TRUE(StartInstanceChannel(control));
+    EXPECT_EQ(ask({ClockRequest::Kind::Show}).status, 0);
+    EXPECT_EQ(err.str(), "");
 }
 
 } // namespace

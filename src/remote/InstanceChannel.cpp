@@ -1,0 +1,64 @@
+#include "remote/InstanceChannel.h"
+
+#include "clock/SingleInstance.h"
+#include "platform/LineChannel.h"
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::unique_ptr<platform::LineServer> server;
+
+constexpr std::string_view Done = "ok";
+constexpr std::string_view Refused = "error ";
+
+} // namespace
+
+bool StartInstanceChannel(ClockControl& control)
+{
+    const std::string path = HeldChannelPath();
+    if (path.empty())
+        return false;
+    auto listening = std::make_unique<platform::LineServer>(path, [&control](const std::string& line) {
+        const auto request = RequestOfLine(line);
+        if (!request)
+            return std::string(Refused) + "not a request: " + line;
+        if (const auto refusal = RequestRefusal(*request))
+            return std::string(Refused) + *refusal;
+        PerformRequest(*request, control);
+        return std::string(Done);
+    });
+    if (!listening->problem().empty()) {
+        std::cerr << "horavox: requests without a session bus cannot reach this clock: " << listening->problem()
+                  << '\n';
+        return false;
+    }
+    server = std::move(listening);
+    return true;
+}
+
+void StopInstanceChannel()
+{
+    server.reset();
+}
+
+std::optional<int> AskClockOnChannel(const ClockRequest& request, std::ostream& err)
+{
+    using namespace std::chrono_literals;
+    for (const std::string& path : InstanceChannelPaths()) {
+        const auto answer = platform::AskLineServer(path, RequestLine(request), 10s);
+        if (!answer)
+            continue;
+        if (*answer == Done)
+            return 0;
+        if (answer->starts_with(Refused))
+            err << "horavox: " << answer->substr(Refused.size()) << '\n';
+        else
+            err << "horavox: the running clock did not answer\n";
+        return 1;
+    }
+    return std::nullopt;
+}
