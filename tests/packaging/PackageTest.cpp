@@ -83,7 +83,7 @@ TEST_F(Package, DependsOnItsLibrariesTheSoundThemeAndTheFonts)
 {
     const std::string depends = field("Depends");
     for (const char* package : {"sound-theme-freedesktop", "fonts-liberation2", "libqt6widgets6", "libasound2",
-             "libsndfile1", "libxcb-ewmh2", "libxcb-res0"})
+             "libsndfile1", "libpulse0", "libxcb-ewmh2", "libxcb-res0"})
         EXPECT_NE(depends.find(package), std::string::npos) << package << " not in " << depends;
     EXPECT_EQ(field("Recommends"), "qt6-wayland, speech-dispatcher");
 }

@@ -1,5 +1,7 @@
 #include "platform/sound/SoundFile.h"
 
+#include "platform/SharedLibrary.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -7,6 +9,22 @@
 namespace platform::sound {
 
 namespace {
+
+// libsndfile and the codecs it brings (some 800 kB resident) are loaded at the
+// first sound rather than at start: a clock that does not speak may never
+// need them.
+#define SNDFILE_FUNCTIONS(X) X(sf_open) X(sf_open_virtual) X(sf_strerror) X(sf_close) X(sf_readf_short)
+
+HORAVOX_LIBRARY_TABLE(Sndfile, "libsndfile.so.1", SNDFILE_FUNCTIONS)
+
+// False, with error saying why, when libsndfile cannot be had.
+bool Loaded(std::string& error)
+{
+    if (Sndfile::get().problem.empty())
+        return true;
+    error = Sndfile::get().problem;
+    return false;
+}
 
 std::uint32_t LittleEndian32(const std::uint8_t* bytes)
 {
@@ -27,8 +45,10 @@ std::span<const std::uint8_t> RiffExtent(std::span<const std::uint8_t> image)
 
 std::unique_ptr<SoundFile> SoundFile::open(const std::string& path, std::string& error)
 {
+    if (!Loaded(error))
+        return nullptr;
     std::unique_ptr<SoundFile> sound(new SoundFile);
-    sound->file_ = sf_open(path.c_str(), SFM_READ, &sound->info_);
+    sound->file_ = Sndfile::get().sf_open(path.c_str(), SFM_READ, &sound->info_);
     if (!sound->check(error))
         return nullptr;
     return sound;
@@ -36,12 +56,14 @@ std::unique_ptr<SoundFile> SoundFile::open(const std::string& path, std::string&
 
 std::unique_ptr<SoundFile> SoundFile::fromImage(std::span<const std::uint8_t> image, std::string& error)
 {
+    if (!Loaded(error))
+        return nullptr;
     std::unique_ptr<SoundFile> sound(new SoundFile);
     const auto extent = RiffExtent(image);
     sound->image_.assign(extent.begin(), extent.end());
     SF_VIRTUAL_IO io {
         &SoundFile::imageLength, &SoundFile::imageSeek, &SoundFile::imageRead, nullptr, &SoundFile::imageTell};
-    sound->file_ = sf_open_virtual(&io, SFM_READ, &sound->info_, sound.get());
+    sound->file_ = Sndfile::get().sf_open_virtual(&io, SFM_READ, &sound->info_, sound.get());
     if (!sound->check(error))
         return nullptr;
     return sound;
@@ -50,7 +72,7 @@ std::unique_ptr<SoundFile> SoundFile::fromImage(std::span<const std::uint8_t> im
 bool SoundFile::check(std::string& error)
 {
     if (!file_) {
-        error = sf_strerror(nullptr);
+        error = Sndfile::get().sf_strerror(nullptr);
         return false;
     }
     if (info_.channels < 1 || info_.samplerate < 1) {
@@ -63,13 +85,13 @@ bool SoundFile::check(std::string& error)
 SoundFile::~SoundFile()
 {
     if (file_)
-        sf_close(file_);
+        Sndfile::get().sf_close(file_);
 }
 
 std::size_t SoundFile::read(std::span<std::int16_t> buffer)
 {
     const auto frames = static_cast<sf_count_t>(buffer.size() / static_cast<std::size_t>(info_.channels));
-    const sf_count_t got = sf_readf_short(file_, buffer.data(), frames);
+    const sf_count_t got = Sndfile::get().sf_readf_short(file_, buffer.data(), frames);
     return got > 0 ? static_cast<std::size_t>(got) : 0;
 }
 

@@ -1,9 +1,12 @@
 #include "platform/speech/SpeechStreamWatch.h"
 
+#include "platform/SharedLibrary.h"
+
 #include <pulse/pulseaudio.h>
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -13,6 +16,24 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// libpulse, and libsndfile and the codecs it brings, are loaded when a screen
+// reader's speech is first watched rather than at start: most runs never do.
+#define PULSE_FUNCTIONS(X)                                                                                             \
+    X(pa_context_connect)                                                                                              \
+    X(pa_context_disconnect)                                                                                           \
+    X(pa_context_get_sink_input_info) X(pa_context_get_sink_input_info_list) X(pa_context_get_state) X(pa_context_new) \
+        X(pa_context_set_state_callback) X(pa_context_set_subscribe_callback) X(pa_context_subscribe)                  \
+            X(pa_context_unref) X(pa_operation_get_state) X(pa_operation_unref) X(pa_proplist_gets)                    \
+                X(pa_stream_connect_record) X(pa_stream_disconnect) X(pa_stream_drop) X(pa_stream_new)                 \
+                    X(pa_stream_peek) X(pa_stream_readable_size) X(pa_stream_set_monitor_stream)                       \
+                        X(pa_stream_set_read_callback) X(pa_stream_unref) X(pa_threaded_mainloop_free)                 \
+                            X(pa_threaded_mainloop_get_api) X(pa_threaded_mainloop_lock) X(pa_threaded_mainloop_new)   \
+                                X(pa_threaded_mainloop_signal) X(pa_threaded_mainloop_start)                           \
+                                    X(pa_threaded_mainloop_stop) X(pa_threaded_mainloop_unlock)                        \
+                                        X(pa_threaded_mainloop_wait)
+
+HORAVOX_LIBRARY_TABLE(PulseFunctions, "libpulse.so.0", PULSE_FUNCTIONS)
+
 // Peaks per second from each monitor.
 constexpr std::uint32_t PeakRate = 50;
 // Below this a stream counts as silent (about -48 dBFS).
@@ -21,13 +42,13 @@ constexpr auto ConnectTimeout = 1s;
 
 bool IsSpeechDispatcher(const pa_sink_input_info& info)
 {
-    const char* name = pa_proplist_gets(info.proplist, PA_PROP_APPLICATION_NAME);
+    const char* name = PulseFunctions::get().pa_proplist_gets(info.proplist, PA_PROP_APPLICATION_NAME);
     return name && std::string_view(name).starts_with("speech-dispatcher");
 }
 
 void Signal(pa_context*, void* loop)
 {
-    pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+    PulseFunctions::get().pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
 }
 
 } // namespace
@@ -40,52 +61,58 @@ SpeechStreamWatch::~SpeechStreamWatch()
 bool SpeechStreamWatch::start()
 {
     stop();
+    if (!PulseFunctions::get().problem.empty())
+        return false;
     started_ = Clock::now();
     lastHeard_ = 0;
-    loop_ = pa_threaded_mainloop_new();
+    loop_ = PulseFunctions::get().pa_threaded_mainloop_new();
     if (!loop_)
         return false;
-    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "horavox");
-    if (!context_ || pa_threaded_mainloop_start(loop_) < 0) {
+    context_
+        = PulseFunctions::get().pa_context_new(PulseFunctions::get().pa_threaded_mainloop_get_api(loop_), "horavox");
+    if (!context_ || PulseFunctions::get().pa_threaded_mainloop_start(loop_) < 0) {
         stop();
         return false;
     }
-    pa_threaded_mainloop_lock(loop_);
-    pa_context_set_state_callback(context_, &Signal, loop_);
-    bool ready = pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0;
+    PulseFunctions::get().pa_threaded_mainloop_lock(loop_);
+    PulseFunctions::get().pa_context_set_state_callback(context_, &Signal, loop_);
+    bool ready = PulseFunctions::get().pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0;
     const auto giveUp = Clock::now() + ConnectTimeout;
-    while (ready && pa_context_get_state(context_) != PA_CONTEXT_READY) {
-        if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)) || Clock::now() > giveUp) {
+    while (ready && PulseFunctions::get().pa_context_get_state(context_) != PA_CONTEXT_READY) {
+        if (!PA_CONTEXT_IS_GOOD(PulseFunctions::get().pa_context_get_state(context_)) || Clock::now() > giveUp) {
             ready = false;
             break;
         }
         // The state callback wakes us; the unlocked nap bounds the wait.
-        pa_threaded_mainloop_unlock(loop_);
+        PulseFunctions::get().pa_threaded_mainloop_unlock(loop_);
         std::this_thread::sleep_for(2ms);
-        pa_threaded_mainloop_lock(loop_);
+        PulseFunctions::get().pa_threaded_mainloop_lock(loop_);
     }
     if (ready) {
-        pa_context_set_subscribe_callback(
+        PulseFunctions::get().pa_context_set_subscribe_callback(
             context_,
             [](pa_context* context, pa_subscription_event_type_t type, std::uint32_t index, void* self) {
                 const auto facility = type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
                 const auto kind = type & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
                 if (facility == PA_SUBSCRIPTION_EVENT_SINK_INPUT && kind == PA_SUBSCRIPTION_EVENT_NEW) {
-                    if (pa_operation* op = pa_context_get_sink_input_info(context, index, &onSinkInput, self))
-                        pa_operation_unref(op);
+                    if (pa_operation* op
+                        = PulseFunctions::get().pa_context_get_sink_input_info(context, index, &onSinkInput, self))
+                        PulseFunctions::get().pa_operation_unref(op);
                 }
             },
             this);
-        if (pa_operation* op = pa_context_subscribe(context_, PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr, nullptr))
-            pa_operation_unref(op);
-        pa_operation* list = pa_context_get_sink_input_info_list(context_, &onSinkInput, this);
-        while (list && pa_operation_get_state(list) == PA_OPERATION_RUNNING && Clock::now() < giveUp)
-            pa_threaded_mainloop_wait(loop_);
+        if (pa_operation* op
+            = PulseFunctions::get().pa_context_subscribe(context_, PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr, nullptr))
+            PulseFunctions::get().pa_operation_unref(op);
+        pa_operation* list = PulseFunctions::get().pa_context_get_sink_input_info_list(context_, &onSinkInput, this);
+        while (
+            list && PulseFunctions::get().pa_operation_get_state(list) == PA_OPERATION_RUNNING && Clock::now() < giveUp)
+            PulseFunctions::get().pa_threaded_mainloop_wait(loop_);
         if (list)
-            pa_operation_unref(list);
+            PulseFunctions::get().pa_operation_unref(list);
         ready = listed_;
     }
-    pa_threaded_mainloop_unlock(loop_);
+    PulseFunctions::get().pa_threaded_mainloop_unlock(loop_);
     if (!ready)
         stop();
     return ready;
@@ -95,23 +122,23 @@ void SpeechStreamWatch::stop()
 {
     if (!loop_)
         return;
-    pa_threaded_mainloop_lock(loop_);
+    PulseFunctions::get().pa_threaded_mainloop_lock(loop_);
     for (pa_stream* stream : monitors_) {
-        pa_stream_set_read_callback(stream, nullptr, nullptr);
-        pa_stream_disconnect(stream);
-        pa_stream_unref(stream);
+        PulseFunctions::get().pa_stream_set_read_callback(stream, nullptr, nullptr);
+        PulseFunctions::get().pa_stream_disconnect(stream);
+        PulseFunctions::get().pa_stream_unref(stream);
     }
     monitors_.clear();
     if (context_) {
-        pa_context_set_state_callback(context_, nullptr, nullptr);
-        pa_context_set_subscribe_callback(context_, nullptr, nullptr);
-        pa_context_disconnect(context_);
+        PulseFunctions::get().pa_context_set_state_callback(context_, nullptr, nullptr);
+        PulseFunctions::get().pa_context_set_subscribe_callback(context_, nullptr, nullptr);
+        PulseFunctions::get().pa_context_disconnect(context_);
     }
-    pa_threaded_mainloop_unlock(loop_);
-    pa_threaded_mainloop_stop(loop_);
+    PulseFunctions::get().pa_threaded_mainloop_unlock(loop_);
+    PulseFunctions::get().pa_threaded_mainloop_stop(loop_);
     if (context_)
-        pa_context_unref(context_);
-    pa_threaded_mainloop_free(loop_);
+        PulseFunctions::get().pa_context_unref(context_);
+    PulseFunctions::get().pa_threaded_mainloop_free(loop_);
     context_ = nullptr;
     loop_ = nullptr;
     listed_ = false;
@@ -122,9 +149,9 @@ std::optional<std::chrono::milliseconds> SpeechStreamWatch::silentFor() const
     if (!loop_ || !context_)
         return std::nullopt;
     // The context's state belongs to the loop's thread.
-    pa_threaded_mainloop_lock(loop_);
-    const bool good = PA_CONTEXT_IS_GOOD(pa_context_get_state(context_));
-    pa_threaded_mainloop_unlock(loop_);
+    PulseFunctions::get().pa_threaded_mainloop_lock(loop_);
+    const bool good = PA_CONTEXT_IS_GOOD(PulseFunctions::get().pa_context_get_state(context_));
+    PulseFunctions::get().pa_threaded_mainloop_unlock(loop_);
     if (!good)
         return std::nullopt;
     const auto heard = std::max(started_, Clock::time_point(Clock::duration(lastHeard_.load())));
@@ -136,7 +163,7 @@ void SpeechStreamWatch::onSinkInput(pa_context*, const pa_sink_input_info* info,
     auto& watch = *static_cast<SpeechStreamWatch*>(self);
     if (eol) {
         watch.listed_ = eol > 0;
-        pa_threaded_mainloop_signal(watch.loop_, 0);
+        PulseFunctions::get().pa_threaded_mainloop_signal(watch.loop_, 0);
         return;
     }
     if (info && IsSpeechDispatcher(*info))
@@ -148,18 +175,18 @@ void SpeechStreamWatch::onSinkInput(pa_context*, const pa_sink_input_info* info,
 void SpeechStreamWatch::monitor(std::uint32_t sinkInput)
 {
     const pa_sample_spec format {PA_SAMPLE_FLOAT32NE, PeakRate, 1};
-    pa_stream* stream = pa_stream_new(context_, "speech level", &format, nullptr);
+    pa_stream* stream = PulseFunctions::get().pa_stream_new(context_, "speech level", &format, nullptr);
     if (!stream)
         return;
-    pa_stream_set_monitor_stream(stream, sinkInput);
-    pa_stream_set_read_callback(stream, &onPeaks, this);
+    PulseFunctions::get().pa_stream_set_monitor_stream(stream, sinkInput);
+    PulseFunctions::get().pa_stream_set_read_callback(stream, &onPeaks, this);
     pa_buffer_attr attr {};
     attr.maxlength = static_cast<std::uint32_t>(-1);
     attr.fragsize = sizeof(float);
     const auto flags
         = static_cast<pa_stream_flags_t>(PA_STREAM_DONT_MOVE | PA_STREAM_PEAK_DETECT | PA_STREAM_ADJUST_LATENCY);
-    if (pa_stream_connect_record(stream, nullptr, &attr, flags) < 0) {
-        pa_stream_unref(stream);
+    if (PulseFunctions::get().pa_stream_connect_record(stream, nullptr, &attr, flags) < 0) {
+        PulseFunctions::get().pa_stream_unref(stream);
         return;
     }
     monitors_.push_back(stream);
@@ -170,7 +197,8 @@ void SpeechStreamWatch::onPeaks(pa_stream* stream, std::size_t, void* self)
     auto& watch = *static_cast<SpeechStreamWatch*>(self);
     const void* data = nullptr;
     std::size_t bytes = 0;
-    while (pa_stream_readable_size(stream) > 0 && pa_stream_peek(stream, &data, &bytes) == 0 && bytes > 0) {
+    while (PulseFunctions::get().pa_stream_readable_size(stream) > 0
+        && PulseFunctions::get().pa_stream_peek(stream, &data, &bytes) == 0 && bytes > 0) {
         bool loud = false;
         if (data) {
             for (std::size_t at = 0; at + sizeof(float) <= bytes; at += sizeof(float)) {
@@ -179,7 +207,7 @@ void SpeechStreamWatch::onPeaks(pa_stream* stream, std::size_t, void* self)
                 loud = loud || std::fabs(peak) >= SilenceLevel;
             }
         }
-        pa_stream_drop(stream);
+        PulseFunctions::get().pa_stream_drop(stream);
         if (loud)
             watch.lastHeard_ = Clock::now().time_since_epoch().count();
     }
