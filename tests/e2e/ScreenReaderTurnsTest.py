@@ -18,6 +18,8 @@ import tempfile
 import threading
 import time
 
+from orca import hold_orca_turn
+
 BINARY, FAKETIME = sys.argv[1], sys.argv[2]
 RATE = 16000
 WINDOW = RATE // 100  # 10 ms
@@ -166,6 +168,7 @@ try:
                    "profiles": {"default": {"profile": default, "voices": {"default": {"rate": 60}}}},
                    "pronunciations": {}, "keybindings": {}}, prefs)
     orca_log = os.path.join(work, "orca-debug.log")
+    turn = hold_orca_turn()  # held until the test ends
     orca = spawn(["orca", "-u", orca_dir, "--debug-file", orca_log], log="orca.log",
                  env={"PULSE_SINK": "speech", "PYTHONUNBUFFERED": "1"})
     said = lambda text: os.path.exists(orca_log) and text in open(orca_log, errors="replace").read()

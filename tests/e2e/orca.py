@@ -12,12 +12,14 @@ take the ctest RESOURCE_LOCK "orca".
         orca.keys("Tab")
         reader.wait_said("Alarms push button")
 """
+import fcntl
 import json
 import os
 import re
 import signal
 import socket
 import subprocess
+import tempfile
 import threading
 import time
 import tty
@@ -84,6 +86,15 @@ def wait_focus(pid, name, limit=10):
     wait_until(lambda: focused_name(pid) == name, limit, "the focus on %r" % name)
 
 
+def hold_orca_turn():
+    """Orca runs once per machine: a suite run beside this one (another build,
+    another worktree) waits for its turn rather than failing. Returns the lock,
+    held until it is closed or the process ends."""
+    lock = open(os.path.join(tempfile.gettempdir(), "horavox-orca.lock"), "w")
+    fcntl.flock(lock, fcntl.LOCK_EX)
+    return lock
+
+
 class ScreenReader:
     """The accessibility bus, a PulseAudio null sink and Orca in folder;
     env (from private_environment) is also what the program under test must
@@ -100,6 +111,7 @@ class ScreenReader:
         self._mark = 0
         self._pty = None
         self._copier = None
+        self._machine_lock = None
 
     def __enter__(self):
         self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "at-spi.log")
@@ -122,6 +134,7 @@ class ScreenReader:
     def start(self):
         """Starts Orca (speech on, through speech-dispatcher) and waits until
         it speaks."""
+        self._machine_lock = hold_orca_turn()
         os.makedirs(self.prefs, exist_ok=True)
         general = {"enableSpeech": True, "speechServerFactory": "speechdispatcherfactory",
                    "enableTutorialMessages": False, "activeProfile": ["Default", "default"],
@@ -157,6 +170,9 @@ class ScreenReader:
                 os.close(fd)
             self._copier.join(5)
             self._pty = None
+        if self._machine_lock:
+            self._machine_lock.close()
+            self._machine_lock = None
 
     def said(self):
         """Everything Orca said since the last mark()."""
