@@ -1,5 +1,7 @@
 #include "platform/sound/AlsaDevice.h"
 
+#include "platform/SharedLibrary.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +13,52 @@ namespace platform::sound {
 namespace {
 
 using namespace std::chrono_literals;
+
+// libasound is loaded at the first sound rather than at start: a clock that
+// does not speak may never need it.
+// clang-format off
+#define ALSA_FUNCTIONS(X) \
+    X(snd_lib_error_set_handler) \
+    X(snd_pcm_close) \
+    X(snd_pcm_delay) \
+    X(snd_pcm_drop) \
+    X(snd_pcm_hw_params) \
+    X(snd_pcm_hw_params_any) \
+    X(snd_pcm_hw_params_get_buffer_size) \
+    X(snd_pcm_hw_params_get_period_size) \
+    X(snd_pcm_hw_params_set_access) \
+    X(snd_pcm_hw_params_set_buffer_time_near) \
+    X(snd_pcm_hw_params_set_channels) \
+    X(snd_pcm_hw_params_set_format) \
+    X(snd_pcm_hw_params_set_period_time_near) \
+    X(snd_pcm_hw_params_set_rate_near) \
+    X(snd_pcm_hw_params_set_rate_resample) \
+    X(snd_pcm_hw_params_sizeof) \
+    X(snd_pcm_open) \
+    X(snd_pcm_prepare) \
+    X(snd_pcm_recover) \
+    X(snd_pcm_start) \
+    X(snd_pcm_state) \
+    X(snd_pcm_sw_params) \
+    X(snd_pcm_sw_params_current) \
+    X(snd_pcm_sw_params_get_boundary) \
+    X(snd_pcm_sw_params_set_avail_min) \
+    X(snd_pcm_sw_params_set_silence_size) \
+    X(snd_pcm_sw_params_set_silence_threshold) \
+    X(snd_pcm_sw_params_set_start_threshold) \
+    X(snd_pcm_sw_params_set_stop_threshold) \
+    X(snd_pcm_sw_params_sizeof) \
+    X(snd_pcm_wait) \
+    X(snd_pcm_writei) \
+    X(snd_strerror)
+// clang-format on
+
+HORAVOX_LIBRARY_TABLE(AlsaFunctions, "libasound.so.2", ALSA_FUNCTIONS)
+
+const AlsaFunctions& Alsa()
+{
+    return AlsaFunctions::get();
+}
 
 // The player sleeps on the device between periods rather than feeding it
 // every few milliseconds. A larger buffer would wake it less, but a sound
@@ -28,21 +76,21 @@ void QuietAlsa(const char*, int, const char*, int, const char*, ...)
 
 int Configure(snd_pcm_t* pcm, unsigned& rate, unsigned channels, snd_pcm_uframes_t& period)
 {
-    snd_pcm_hw_params_t* hw = nullptr;
-    snd_pcm_hw_params_alloca(&hw);
+    std::vector<char> hwStorage(Alsa().snd_pcm_hw_params_sizeof());
+    auto* hw = reinterpret_cast<snd_pcm_hw_params_t*>(hwStorage.data());
     unsigned bufferTime = BufferMicroseconds;
     unsigned periodTime = PeriodMicroseconds;
     int error = 0;
-    if ((error = snd_pcm_hw_params_any(pcm, hw)) < 0
-        || (error = snd_pcm_hw_params_set_access(pcm, hw, SND_PCM_ACCESS_RW_INTERLEAVED)) < 0
-        || (error = snd_pcm_hw_params_set_format(pcm, hw, SND_PCM_FORMAT_S16)) < 0
-        || (error = snd_pcm_hw_params_set_channels(pcm, hw, channels)) < 0
-        || (error = snd_pcm_hw_params_set_rate_resample(pcm, hw, 1)) < 0
-        || (error = snd_pcm_hw_params_set_rate_near(pcm, hw, &rate, nullptr)) < 0
-        || (error = snd_pcm_hw_params_set_buffer_time_near(pcm, hw, &bufferTime, nullptr)) < 0
-        || (error = snd_pcm_hw_params_set_period_time_near(pcm, hw, &periodTime, nullptr)) < 0
-        || (error = snd_pcm_hw_params(pcm, hw)) < 0
-        || (error = snd_pcm_hw_params_get_period_size(hw, &period, nullptr)) < 0)
+    if ((error = Alsa().snd_pcm_hw_params_any(pcm, hw)) < 0
+        || (error = Alsa().snd_pcm_hw_params_set_access(pcm, hw, SND_PCM_ACCESS_RW_INTERLEAVED)) < 0
+        || (error = Alsa().snd_pcm_hw_params_set_format(pcm, hw, SND_PCM_FORMAT_S16)) < 0
+        || (error = Alsa().snd_pcm_hw_params_set_channels(pcm, hw, channels)) < 0
+        || (error = Alsa().snd_pcm_hw_params_set_rate_resample(pcm, hw, 1)) < 0
+        || (error = Alsa().snd_pcm_hw_params_set_rate_near(pcm, hw, &rate, nullptr)) < 0
+        || (error = Alsa().snd_pcm_hw_params_set_buffer_time_near(pcm, hw, &bufferTime, nullptr)) < 0
+        || (error = Alsa().snd_pcm_hw_params_set_period_time_near(pcm, hw, &periodTime, nullptr)) < 0
+        || (error = Alsa().snd_pcm_hw_params(pcm, hw)) < 0
+        || (error = Alsa().snd_pcm_hw_params_get_period_size(hw, &period, nullptr)) < 0)
         return error;
 
     // Start once the buffer is full, which a sound at hand fills at once: a
@@ -52,17 +100,19 @@ int Configure(snd_pcm_t* pcm, unsigned& rate, unsigned channels, snd_pcm_uframes
     // silence: stopping would throw away what a sound server still holds of
     // the word before, and the next word is on its way.
     snd_pcm_uframes_t buffer = 0;
-    if ((error = snd_pcm_hw_params_get_buffer_size(hw, &buffer)) < 0)
+    if ((error = Alsa().snd_pcm_hw_params_get_buffer_size(hw, &buffer)) < 0)
         return error;
-    snd_pcm_sw_params_t* sw = nullptr;
-    snd_pcm_sw_params_alloca(&sw);
+    std::vector<char> swStorage(Alsa().snd_pcm_sw_params_sizeof());
+    auto* sw = reinterpret_cast<snd_pcm_sw_params_t*>(swStorage.data());
     snd_pcm_uframes_t boundary = 0;
-    if ((error = snd_pcm_sw_params_current(pcm, sw)) < 0 || (error = snd_pcm_sw_params_get_boundary(sw, &boundary)) < 0
-        || (error = snd_pcm_sw_params_set_start_threshold(pcm, sw, buffer)) < 0
-        || (error = snd_pcm_sw_params_set_stop_threshold(pcm, sw, boundary)) < 0
-        || (error = snd_pcm_sw_params_set_silence_threshold(pcm, sw, 0)) < 0
-        || (error = snd_pcm_sw_params_set_silence_size(pcm, sw, boundary)) < 0
-        || (error = snd_pcm_sw_params_set_avail_min(pcm, sw, period)) < 0 || (error = snd_pcm_sw_params(pcm, sw)) < 0)
+    if ((error = Alsa().snd_pcm_sw_params_current(pcm, sw)) < 0
+        || (error = Alsa().snd_pcm_sw_params_get_boundary(sw, &boundary)) < 0
+        || (error = Alsa().snd_pcm_sw_params_set_start_threshold(pcm, sw, buffer)) < 0
+        || (error = Alsa().snd_pcm_sw_params_set_stop_threshold(pcm, sw, boundary)) < 0
+        || (error = Alsa().snd_pcm_sw_params_set_silence_threshold(pcm, sw, 0)) < 0
+        || (error = Alsa().snd_pcm_sw_params_set_silence_size(pcm, sw, boundary)) < 0
+        || (error = Alsa().snd_pcm_sw_params_set_avail_min(pcm, sw, period)) < 0
+        || (error = Alsa().snd_pcm_sw_params(pcm, sw)) < 0)
         return error;
     return 0;
 }
@@ -78,7 +128,7 @@ bool AlsaDevice::prepare(int rate, int channels)
 {
     if (!ready(rate, channels))
         return false;
-    if (snd_pcm_state(pcm_) != SND_PCM_STATE_PREPARED)
+    if (Alsa().snd_pcm_state(pcm_) != SND_PCM_STATE_PREPARED)
         return true;
     // A stream that starts from nothing may lose its first milliseconds: a
     // sound server whose sink has mixed ahead and cannot rewind drops them (the
@@ -92,10 +142,10 @@ bool AlsaDevice::prepare(int rate, int channels)
 
 bool AlsaDevice::ready(int rate, int channels)
 {
-    if (pcm_ && snd_pcm_state(pcm_) == SND_PCM_STATE_DISCONNECTED)
+    if (pcm_ && Alsa().snd_pcm_state(pcm_) == SND_PCM_STATE_DISCONNECTED)
         close();
     if (pcm_ && rate == rate_ && channels == channels_) {
-        const snd_pcm_state_t state = snd_pcm_state(pcm_);
+        const snd_pcm_state_t state = Alsa().snd_pcm_state(pcm_);
         if (state == SND_PCM_STATE_RUNNING && queued() == 0us) {
             // It has run dry: a new sound starts afresh rather than behind
             // the silence played since.
@@ -104,7 +154,7 @@ bool AlsaDevice::ready(int rate, int channels)
         }
         if (state != SND_PCM_STATE_SETUP && state != SND_PCM_STATE_XRUN && state != SND_PCM_STATE_SUSPENDED)
             return true;
-        if (const int error = snd_pcm_prepare(pcm_); error < 0) {
+        if (const int error = Alsa().snd_pcm_prepare(pcm_); error < 0) {
             fail("the sound device failed", error);
             return false;
         }
@@ -113,13 +163,18 @@ bool AlsaDevice::ready(int rate, int channels)
     if (pcm_) {
         // A new format: the end of the previous sound is played first.
         std::this_thread::sleep_for(std::min<std::chrono::microseconds>(queued(), 100ms));
-        if (const int error = snd_pcm_drop(pcm_); error < 0) {
+        if (const int error = Alsa().snd_pcm_drop(pcm_); error < 0) {
             fail("the sound device failed", error);
             return false;
         }
     } else {
-        snd_lib_error_set_handler(&QuietAlsa);
-        if (const int error = snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK); error < 0) {
+        if (!Alsa().problem.empty()) {
+            tell("no sound device", Alsa().problem);
+            return false;
+        }
+        Alsa().snd_lib_error_set_handler(&QuietAlsa);
+        if (const int error = Alsa().snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
+            error < 0) {
             pcm_ = nullptr;
             fail("no sound device", error);
             return false;
@@ -141,13 +196,13 @@ bool AlsaDevice::ready(int rate, int channels)
 
 long AlsaDevice::write(const std::int16_t* frames, std::size_t count)
 {
-    const snd_pcm_sframes_t written = snd_pcm_writei(pcm_, frames, count);
+    const snd_pcm_sframes_t written = Alsa().snd_pcm_writei(pcm_, frames, count);
     if (written >= 0)
         return static_cast<long>(written);
     if (written == -EAGAIN)
         return 0;
     // An underrun (the device ran dry) or a suspend is mended; anything else is fatal.
-    if (const int error = snd_pcm_recover(pcm_, static_cast<int>(written), 1); error < 0) {
+    if (const int error = Alsa().snd_pcm_recover(pcm_, static_cast<int>(written), 1); error < 0) {
         fail("the sound device failed", error);
         return -1;
     }
@@ -156,14 +211,14 @@ long AlsaDevice::write(const std::int16_t* frames, std::size_t count)
 
 bool AlsaDevice::waitForRoom()
 {
-    const int ready = snd_pcm_wait(pcm_, static_cast<int>(StallTime.count()));
+    const int ready = Alsa().snd_pcm_wait(pcm_, static_cast<int>(StallTime.count()));
     if (ready > 0)
         return true;
     if (ready == 0) {
         stalled();
         return false;
     }
-    if (const int error = snd_pcm_recover(pcm_, ready, 1); error < 0) {
+    if (const int error = Alsa().snd_pcm_recover(pcm_, ready, 1); error < 0) {
         fail("the sound device failed", error);
         return false;
     }
@@ -172,16 +227,17 @@ bool AlsaDevice::waitForRoom()
 
 void AlsaDevice::start()
 {
-    if (snd_pcm_state(pcm_) != SND_PCM_STATE_PREPARED)
+    if (Alsa().snd_pcm_state(pcm_) != SND_PCM_STATE_PREPARED)
         return;
-    if (const int error = snd_pcm_start(pcm_); error < 0)
+    if (const int error = Alsa().snd_pcm_start(pcm_); error < 0)
         fail("the sound device failed", error);
 }
 
 std::chrono::microseconds AlsaDevice::queued()
 {
     snd_pcm_sframes_t delay = 0;
-    if (!pcm_ || snd_pcm_state(pcm_) != SND_PCM_STATE_RUNNING || snd_pcm_delay(pcm_, &delay) < 0 || delay <= 0)
+    if (!pcm_ || Alsa().snd_pcm_state(pcm_) != SND_PCM_STATE_RUNNING || Alsa().snd_pcm_delay(pcm_, &delay) < 0
+        || delay <= 0)
         return 0us;
     return std::chrono::microseconds(static_cast<long long>(delay) * 1000000 / deviceRate_);
 }
@@ -190,7 +246,7 @@ bool AlsaDevice::running()
 {
     if (!pcm_)
         return false;
-    const snd_pcm_state_t state = snd_pcm_state(pcm_);
+    const snd_pcm_state_t state = Alsa().snd_pcm_state(pcm_);
     return state == SND_PCM_STATE_RUNNING || state == SND_PCM_STATE_XRUN;
 }
 
@@ -198,9 +254,9 @@ void AlsaDevice::discard()
 {
     if (!pcm_)
         return;
-    int error = snd_pcm_drop(pcm_);
+    int error = Alsa().snd_pcm_drop(pcm_);
     if (error >= 0)
-        error = snd_pcm_prepare(pcm_);
+        error = Alsa().snd_pcm_prepare(pcm_);
     if (error < 0)
         fail("the sound device failed", error);
 }
@@ -208,7 +264,7 @@ void AlsaDevice::discard()
 void AlsaDevice::close()
 {
     if (pcm_)
-        snd_pcm_close(pcm_);
+        Alsa().snd_pcm_close(pcm_);
     pcm_ = nullptr;
     rate_ = channels_ = 0;
 }
@@ -216,10 +272,15 @@ void AlsaDevice::close()
 void AlsaDevice::fail(const char* what, int error)
 {
     close();
+    tell(what, Alsa().snd_strerror(error));
+}
+
+void AlsaDevice::tell(const char* what, const std::string& reason)
+{
     if (warned_)
         return;
     warned_ = true;
-    std::fprintf(stderr, "horavox: %s (%s); sounds are silent until it works again\n", what, snd_strerror(error));
+    std::fprintf(stderr, "horavox: %s (%s); sounds are silent until it works again\n", what, reason.c_str());
 }
 
 } // namespace platform::sound

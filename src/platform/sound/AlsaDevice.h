@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace platform::sound {
 
@@ -55,6 +56,8 @@ public:
     void close();
     // Closes the device after a failure, telling it once.
     void fail(const char* what, int error);
+    // Says once why there is no sound, until a sound has worked again.
+    void tell(const char* what, const std::string& reason);
     // Closes a device that stopped playing (StallTime without progress).
     void stalled() { fail("the sound device stopped playing", -ETIMEDOUT); }
     // A sound has been played out: the next failure is told again.
