@@ -108,6 +108,11 @@ int main(int argc, char* argv[])
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString((home / "config").string()));
         environment.insert("XDG_DATA_HOME", QString::fromStdString((home / "data").string()));
         environment.insert("ALSA_CONFIG_PATH", QString::fromStdString((home / "asound.conf").string()));
+        // Always "ten thirty": the first sample is found by its level, and
+        // some hours' words start too quietly to be told from silence.
+        environment.insert("LD_PRELOAD", HORAVOX_FAKETIME);
+        environment.insert("FAKETIME", "@2026-01-01 10:30:10");
+        environment.insert("FAKETIME_DONT_FAKE_MONOTONIC", "1");
         clock.setProcessEnvironment(environment);
         clock.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         clock.start(QString::fromStdString((home / "horavox").string()), {});
