@@ -55,6 +55,11 @@ def stop(child):
             child.wait()
 
 
+def over(heard, after=0.5):
+    """Whether there was sound and it ended that many seconds ago."""
+    return bool(heard) and time.monotonic() - heard[-1][1] > after
+
+
 def wait_for(done, limit):
     end = time.monotonic() + limit
     while time.monotonic() < end:
@@ -178,8 +183,7 @@ try:
     # Recorded words wait for the screen reader's long text, then follow it.
     clock, minute = start_clock("recorded", "Recorded", 5)
     window = say_long_text_at(minute - 1.0)
-    wait_for(lambda: clock_sink.sounds(minute - 0.5) and time.monotonic() - clock_sink.sounds(minute)[-1][1] > 0.5,
-             15)
+    wait_for(lambda: over(clock_sink.sounds(minute - 0.5)), 15)
     orca_heard = speech_sink.sounds(minute - 1.0)
     clock_heard = clock_sink.sounds(minute - 0.5)
     print("Orca:", [(round(a - minute, 3), round(b - minute, 3)) for a, b in orca_heard])
@@ -211,8 +215,7 @@ try:
                     "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
                     "variant:boolean:false"], check=True)
     clock, minute = start_clock("alone", "Recorded", 4)
-    wait_for(lambda: clock_sink.sounds(minute - 0.5) and time.monotonic() - clock_sink.sounds(minute)[-1][1] > 0.3,
-             10)
+    wait_for(lambda: over(clock_sink.sounds(minute - 0.5), 0.3), 10)
     clock_heard = clock_sink.sounds(minute - 0.5)
     print("clock alone:", [(round(a - minute, 3), round(b - minute, 3)) for a, b in clock_heard])
     # Within 10 ms as ever; the recording places a sound to within about 15 ms.
