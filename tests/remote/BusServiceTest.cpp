@@ -153,9 +153,13 @@ TEST_F(Bus, AFiringAlarmIsSignalled)
         said += monitor.readAll().toStdString();
     }
     ASSERT_TRUE(Process.AlarmFired);
-    Process.AlarmFired("Call Bob");
+    // gdbus may tell whose the name is before its match rule is in place (a
+    // loaded machine lost the first signal), so it is sent every 200 ms until
+    // gdbus shows it.
     std::string seen;
-    for (int i = 0; i < 300 && seen.find("Call Bob") == std::string::npos; ++i) {
+    for (int i = 0; i < 500 && seen.find("Call Bob") == std::string::npos; ++i) {
+        if (i % 20 == 0)
+            Process.AlarmFired("Call Bob");
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         monitor.waitForReadyRead(10);
         seen += monitor.readAll().toStdString();
