@@ -6,6 +6,7 @@
 #include "alarms/NextOccurrence.h"
 #include "clock/ProcessState.h"
 #include "clock/Settings.h"
+#include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Services.h"
 #include "platform/launch/Processes.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 namespace {
 
@@ -73,23 +73,22 @@ void StartProgram(TAlarmRecord& r, const std::string& file)
     if (result > 31)
         Process.StartedThisRun[result] = before;
     if (result < 32)
-        std::cerr << "horavox: alarm \"" << text
-                  << "\" could not start its program: " << platform::StartErrorText(result) << '\n';
+        platform::Warn("alarm \"" + text + "\" could not start its program: " + platform::StartErrorText(result));
 }
 
 void LeaveToRun(const std::string& text)
 {
     const ConsoleProgram console = ConsoleProgramOf(text);
     if (console.program.empty()) {
-        std::cerr << "horavox: alarm \"" << text << "\" names no program to run\n";
+        platform::Warn("alarm \"" + text + "\" names no program to run");
         return;
     }
     if (PendingConsoleProgram) {
-        std::cerr << "horavox: alarm \"" << text << "\" not run: another console program is waiting\n";
+        platform::Warn("alarm \"" + text + "\" not run: another console program is waiting");
         return;
     }
     if (!Process.InstalledAlarmWindows) {
-        std::cerr << "horavox: alarm \"" << text << "\" not run: no clock window to close\n";
+        platform::Warn("alarm \"" + text + "\" not run: no clock window to close");
         return;
     }
     PendingConsoleProgram = console;
@@ -309,7 +308,7 @@ void RingMissedAlarms(platform::TDateTime minuteStamp)
     if (Process.InstalledAlarmWindows)
         Process.InstalledAlarmWindows->ShowMissedAlarms(MissedAlarmsTitle + missed);
     else
-        std::cerr << "horavox: " << MissedAlarmsTitle << missed << '\n';
+        platform::Warn(MissedAlarmsTitle + missed);
 }
 
 void ScanAlarms(platform::TDateTime minuteStamp)
@@ -325,5 +324,5 @@ void OpenMessageWindow(const std::string& alarmWav, const std::string& text)
     if (Process.InstalledAlarmWindows)
         Process.InstalledAlarmWindows->ShowMessageAlarm(alarmWav, text);
     else
-        std::cerr << "horavox: message alarm not shown: " << text << '\n';
+        platform::Warn("message alarm not shown: " + text);
 }

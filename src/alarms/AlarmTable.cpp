@@ -6,7 +6,6 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 
-#include <iostream>
 #include <stdexcept>
 
 namespace {
@@ -114,7 +113,7 @@ bool SaveAlarms(SaveFailure report)
         if (report == SaveFailure::ErrorBox)
             platform::ReportError(message);
         else
-            std::cerr << "horavox: " << message << '\n';
+            platform::Warn(message);
         return false;
     }
 }

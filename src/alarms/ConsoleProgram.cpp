@@ -2,12 +2,12 @@
 
 #include "clock/ProcessState.h"
 #include "clock/SingleInstance.h"
+#include "platform/Errors.h"
 #include "platform/launch/Processes.h"
 #include "platform/launch/ShellWords.h"
 
 #include <csignal>
 #include <filesystem>
-#include <iostream>
 
 ConsoleProgram ConsoleProgramOf(const std::string& text)
 {
@@ -67,9 +67,9 @@ void RunConsoleProgramAndRestart(const std::vector<std::string>& arguments)
         std::signal(signal, SIG_DFL);
     const std::vector<std::string> command = ConsoleCommand(console);
     if (command.empty())
-        std::cerr << "horavox: cannot split the parameters of " << console.program << ": "
-                  << platform::StartErrorText(platform::UnbalancedQuote) << ": " << console.parameters << '\n';
+        platform::Warn("cannot split the parameters of " + console.program + ": "
+            + platform::StartErrorText(platform::UnbalancedQuote) + ": " + console.parameters);
     else if (!platform::RunAndWait(command))
-        std::cerr << "horavox: cannot run " << command.front() << '\n';
+        platform::Warn("cannot run " + command.front());
     platform::ExecuteAgain(arguments);
 }

@@ -68,7 +68,7 @@ bool FitsAnEntry(const std::string& program)
     return !program.empty() && QString::fromStdString(program).toStdString() == program;
 }
 
-int SetAutostart(bool on, std::ostream& err)
+int SetAutostart(bool on, std::string& err)
 {
     const std::string path = AutostartPath();
     if (!on) {
@@ -76,7 +76,7 @@ int SetAutostart(bool on, std::ostream& err)
         std::filesystem::remove(path, error);
         // A file where the folder belongs holds no entry either.
         if (error && error != std::errc::not_a_directory) {
-            err << "horavox: cannot remove " << path << ": " << error.message() << '\n';
+            err += "horavox: cannot remove " + path + ": " + error.message() + '\n';
             return 1;
         }
         return 0;
@@ -84,14 +84,14 @@ int SetAutostart(bool on, std::ostream& err)
     const std::string program = platform::ProgramFilePath();
     const std::optional<std::string> entry = AutostartEntry(program);
     if (!entry) {
-        err << "horavox: cannot name this program in an autostart entry: \"" << program << "\"\n";
+        err += "horavox: cannot name this program in an autostart entry: \"" + program + "\"\n";
         return 1;
     }
     try {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         platform::WriteFileAtomically(path, *entry);
     } catch (const std::exception& error) {
-        err << "horavox: " << error.what() << '\n';
+        err += "horavox: " + std::string(error.what()) + '\n';
         return 1;
     }
     return 0;
@@ -139,8 +139,8 @@ std::optional<std::string> AutostartEntry(const std::string& program)
           "Terminal=false\n";
 }
 
-std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-    std::optional<ClockRequest>& request)
+std::optional<int> AnswerCommandLine(
+    const std::vector<std::string>& arguments, std::string& out, std::string& err, std::optional<ClockRequest>& request)
 {
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList {"h", "help"});
@@ -163,7 +163,7 @@ std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, 
     if (words.isEmpty())
         words << "horavox";
     const auto refuse = [&](const QString& why) {
-        err << "horavox: " << why.toStdString() << '\n' << Usage;
+        err += "horavox: " + why.toStdString() + '\n' + Usage;
         return UsageError;
     };
 
@@ -172,11 +172,11 @@ std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, 
     if (!parser.positionalArguments().isEmpty())
         return refuse("Unexpected argument '" + parser.positionalArguments().first() + "'.");
     if (parser.isSet(help)) {
-        out << Usage;
+        out += Usage;
         return 0;
     }
     if (parser.isSet(version)) {
-        out << "Horavox " HORAVOX_VERSION "\n";
+        out += "Horavox " HORAVOX_VERSION "\n";
         return 0;
     }
     if (parser.isSet(autostart)) {
@@ -224,7 +224,7 @@ std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, 
     return std::nullopt;
 }
 
-std::optional<int> ChooseWindowSystem(std::ostream& err)
+std::optional<int> ChooseWindowSystem(std::string& err)
 {
     if (IsSet("QT_QPA_PLATFORM"))
         return std::nullopt;
@@ -232,16 +232,16 @@ std::optional<int> ChooseWindowSystem(std::ostream& err)
     const bool wayland = IsSet("WAYLAND_DISPLAY");
     if (x11 && wayland) {
         ChoosePlatform("xcb");
-        err << "horavox: running through XWayland; the title-bar display cannot write the titles of "
+        err += "horavox: running through XWayland; the title-bar display cannot write the titles of "
                "native Wayland windows\n";
     } else if (wayland) {
         if (!HasWaylandPlugin()) {
-            err << "horavox: no X display, and Qt's Wayland support is not installed (package qt6-wayland)\n";
+            err += "horavox: no X display, and Qt's Wayland support is not installed (package qt6-wayland)\n";
             return 1;
         }
         ChoosePlatform("wayland");
     } else if (!x11) {
-        err << "horavox: no display: neither DISPLAY nor WAYLAND_DISPLAY is set\n";
+        err += "horavox: no display: neither DISPLAY nor WAYLAND_DISPLAY is set\n";
         return 1;
     }
     return std::nullopt;

@@ -3,7 +3,6 @@
 #include "remote/ClockRequest.h"
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,7 @@
 // 2) with the exit code; nothing when the clock is to start or be asked. Sets
 // request to what the command line asks of the running clock, if anything
 // (--say, --count-down, --count-up, --show, --alarms, --options, --quit).
-std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, std::string& out, std::string& err,
     std::optional<ClockRequest>& request);
 
 // The XDG autostart entry that starts the clock at every login, and where it
@@ -26,7 +25,7 @@ std::optional<std::string> AutostartEntry(const std::string& program);
 // so the title-bar display reaches X11 windows; with Wayland only, the Wayland
 // platform. A platform chosen in QT_QPA_PLATFORM is kept. Returns an exit code
 // when no window system can be reached.
-std::optional<int> ChooseWindowSystem(std::ostream& err);
+std::optional<int> ChooseWindowSystem(std::string& err);
 // Once the application object has taken the choice: the programs that alarms
 // start get the environment the clock was given.
 void ForgetWindowSystemChoice();

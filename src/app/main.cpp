@@ -10,6 +10,7 @@
 #include "clock/SingleInstance.h"
 #include "info/ui/Splash.h"
 #include "platform/Dispatch.h"
+#include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/Services.h"
@@ -33,7 +34,7 @@
 #include <qguiapplication_platform.h>
 
 #include <cstdint>
-#include <iostream>
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -59,9 +60,12 @@ std::optional<int> AskRunningClock(const ClockRequest& request, char* program)
     int argc = 1;
     char* argv[] = {program, nullptr};
     const QCoreApplication core(argc, argv);
-    if (const auto answered = AskClockOnBus(request, std::cerr))
-        return answered;
-    if (const auto answered = AskClockOnChannel(request, std::cerr))
+    std::string err;
+    std::optional<int> answered = AskClockOnBus(request, err);
+    if (!answered)
+        answered = AskClockOnChannel(request, err);
+    std::fputs(err.c_str(), stderr);
+    if (answered)
         return answered;
     if (request.kind == ClockRequest::Kind::Quit)
         return 0;
@@ -100,13 +104,21 @@ std::optional<std::string> GrabProblem(platform::GrabResult result, const std::s
 int main(int argc, char* argv[])
 {
     std::optional<ClockRequest> request;
-    if (const auto answered = AnswerCommandLine({argv, argv + argc}, std::cout, std::cerr, request))
+    std::string out;
+    std::string err;
+    const auto answered = AnswerCommandLine({argv, argv + argc}, out, err, request);
+    std::fputs(out.c_str(), stdout);
+    std::fputs(err.c_str(), stderr);
+    if (answered)
         return *answered;
     if (request) {
         if (const auto asked = AskRunningClock(*request, argv[0]))
             return *asked;
     }
-    if (const auto failed = ChooseWindowSystem(std::cerr))
+    std::string choice;
+    const auto failed = ChooseWindowSystem(choice);
+    std::fputs(choice.c_str(), stderr);
+    if (failed)
         return *failed;
     // A diagnostic line into a pipe whose reader has gone must not end the clock unsaved.
     platform::IgnoreBrokenPipes();
@@ -144,7 +156,7 @@ int main(int argc, char* argv[])
         // Neither the session bus nor the channel reached the running clock;
         // it has just been brought up.
         if (request && request->kind != ClockRequest::Kind::Show) {
-            std::cerr << "horavox: the running clock does not answer requests\n";
+            platform::Warn("the running clock does not answer requests");
             return 1;
         }
         return 0;

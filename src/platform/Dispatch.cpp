@@ -1,11 +1,12 @@
 #include "platform/Dispatch.h"
 
+#include "platform/Errors.h"
 #include "platform/Services.h"
 
 #include <QThread>
 
+#include <cstdio>
 #include <exception>
-#include <iostream>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,12 @@ bool Ending()
     return ending;
 }
 
+void Warn(std::string_view message)
+{
+    const std::string line = "horavox: " + std::string(message) + '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
 void ShowError(const std::string& message)
 {
     services().errors->show(message);
@@ -67,7 +74,7 @@ void ReportError(const std::string& message)
 {
     ErrorBox* const box = services().errors;
     if (box != &StandardErrorBox())
-        std::cerr << "horavox: " << message << '\n';
+        Warn(message);
     box->show(message);
 }
 

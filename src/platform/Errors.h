@@ -2,8 +2,13 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace platform {
+
+// Writes "horavox: message" as one line on standard error. Not through
+// iostreams: setting those up costs every run some 400 kB.
+void Warn(std::string_view message);
 
 // Base of the exceptions that abandon an event handler and reach the error box.
 class Exception : public std::runtime_error {

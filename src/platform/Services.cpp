@@ -1,11 +1,11 @@
 #include "platform/Services.h"
+#include "platform/Errors.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <iostream>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -68,7 +68,7 @@ public:
 
 class StderrErrorBox : public ErrorBox {
 public:
-    void show(const std::string& message) override { std::cerr << "horavox: " << message << '\n'; }
+    void show(const std::string& message) override { Warn(message); }
 };
 
 Services Defaults()

@@ -3,13 +3,13 @@
 #include "alarms/NextOccurrence.h"
 #include "clock/ProcessState.h"
 #include "platform/DateTime.h"
+#include "platform/Errors.h"
 #include "platform/Services.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 
-#include <iostream>
 #include <memory>
 
 namespace {
@@ -113,20 +113,20 @@ bool StartBusService(ClockControl& control)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        std::cerr << "horavox: no session bus; horavox --say and the other requests cannot reach this clock\n";
+        platform::Warn("no session bus; horavox --say and the other requests cannot reach this clock");
         return false;
     }
     auto object = std::make_unique<HoravoxBus>(control);
     if (!bus.registerObject(BusPath, object.get(),
             QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties
                 | QDBusConnection::ExportAllSignals)) {
-        std::cerr << "horavox: cannot put the clock on the session bus at " << BusPath << '\n';
+        platform::Warn(std::string("cannot put the clock on the session bus at ") + BusPath);
         return false;
     }
     if (!bus.registerService(BusName)) {
         bus.unregisterObject(BusPath);
-        std::cerr << "horavox: " << BusName
-                  << " is taken on the session bus: " << bus.lastError().message().toStdString() << '\n';
+        platform::Warn(
+            std::string(BusName) + " is taken on the session bus: " + bus.lastError().message().toStdString());
         return false;
     }
     service = std::move(object);
@@ -145,7 +145,7 @@ void StopBusService()
     service.reset();
 }
 
-std::optional<int> AskClockOnBus(const ClockRequest& request, std::ostream& err)
+std::optional<int> AskClockOnBus(const ClockRequest& request, std::string& err)
 {
     // A connection of its own, so nothing of it outlives the question.
     static constexpr const char* name = "horavox-ask";
@@ -155,7 +155,7 @@ std::optional<int> AskClockOnBus(const ClockRequest& request, std::ostream& err)
         if (bus.isConnected() && bus.interface()->isServiceRegistered(BusName)) {
             const QDBusMessage reply = bus.call(CallOf(request), QDBus::Block, 10000);
             if (reply.type() == QDBusMessage::ErrorMessage) {
-                err << "horavox: " << reply.errorMessage().toStdString() << '\n';
+                err += "horavox: " + reply.errorMessage().toStdString() + '\n';
                 result = 1;
             } else {
                 result = 0;

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include <optional>
-#include <ostream>
+#include <string>
 
 inline constexpr const char* BusName = "org.horavox.Horavox";
 inline constexpr const char* BusPath = "/org/horavox/Horavox";
@@ -64,4 +64,4 @@ void StopBusService();
 // Asks the clock that owns BusName on the session bus: the exit code, 0 when
 // it did it, 1 when it refused or failed (said on err). None when there is no
 // session bus or no clock on it.
-std::optional<int> AskClockOnBus(const ClockRequest& request, std::ostream& err);
+std::optional<int> AskClockOnBus(const ClockRequest& request, std::string& err);

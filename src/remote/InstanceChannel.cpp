@@ -1,10 +1,10 @@
 #include "remote/InstanceChannel.h"
 
 #include "clock/SingleInstance.h"
+#include "platform/Errors.h"
 #include "platform/LineChannel.h"
 
 #include <chrono>
-#include <iostream>
 #include <memory>
 #include <string>
 
@@ -32,8 +32,7 @@ bool StartInstanceChannel(ClockControl& control)
         return std::string(Done);
     });
     if (!listening->problem().empty()) {
-        std::cerr << "horavox: requests without a session bus cannot reach this clock: " << listening->problem()
-                  << '\n';
+        platform::Warn("requests without a session bus cannot reach this clock: " + listening->problem());
         return false;
     }
     server = std::move(listening);
@@ -45,7 +44,7 @@ void StopInstanceChannel()
     server.reset();
 }
 
-std::optional<int> AskClockOnChannel(const ClockRequest& request, std::ostream& err)
+std::optional<int> AskClockOnChannel(const ClockRequest& request, std::string& err)
 {
     using namespace std::chrono_literals;
     for (const std::string& path : InstanceChannelPaths()) {
@@ -55,9 +54,9 @@ std::optional<int> AskClockOnChannel(const ClockRequest& request, std::ostream& 
         if (*answer == Done)
             return 0;
         if (answer->starts_with(Refused))
-            err << "horavox: " << answer->substr(Refused.size()) << '\n';
+            err += "horavox: " + answer->substr(Refused.size()) + '\n';
         else
-            err << "horavox: the running clock did not answer\n";
+            err += "horavox: the running clock did not answer\n";
         return 1;
     }
     return std::nullopt;

@@ -3,7 +3,7 @@
 #include "remote/ClockRequest.h"
 
 #include <optional>
-#include <ostream>
+#include <string>
 
 // The single-instance channel: a socket beside the lock the clock holds, which
 // takes the same requests as the session bus, one line each, for callers that
@@ -16,4 +16,4 @@ void StopInstanceChannel();
 
 // Asks the clock listening on the channel: the exit code, 0 when it did it, 1
 // when it refused or did not answer (said on err). None when no clock listens.
-std::optional<int> AskClockOnChannel(const ClockRequest& request, std::ostream& err);
+std::optional<int> AskClockOnChannel(const ClockRequest& request, std::string& err);

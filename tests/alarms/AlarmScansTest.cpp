@@ -14,8 +14,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,19 +36,22 @@ public:
     Log log;
 };
 
-// Standard error while it lives.
+// Standard error from its start to the first text().
 class CapturedErrors {
 public:
-    CapturedErrors()
-        : old_(std::cerr.rdbuf(text_.rdbuf()))
+    CapturedErrors() { ::testing::internal::CaptureStderr(); }
+    ~CapturedErrors() { text(); }
+    const std::string& text()
     {
+        if (!taken_)
+            text_ = ::testing::internal::GetCapturedStderr();
+        taken_ = true;
+        return text_;
     }
-    ~CapturedErrors() { std::cerr.rdbuf(old_); }
-    std::string text() const { return text_.str(); }
 
 private:
-    std::ostringstream text_;
-    std::streambuf* old_;
+    bool taken_ = false;
+    std::string text_;
 };
 
 // $D in a text stands for the test's folder of files.

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -25,15 +24,15 @@ protected:
     std::optional<int> answer(std::vector<std::string> arguments)
     {
         arguments.insert(arguments.begin(), "horavox");
-        out.str({});
-        err.str({});
+        out.clear();
+        err.clear();
         request.reset();
         return AnswerCommandLine(arguments, out, err, request);
     }
 
     std::optional<ClockRequest> request;
-    std::ostringstream out;
-    std::ostringstream err;
+    std::string out;
+    std::string err;
 };
 
 TEST_F(CommandLine, AnswersWithoutStartingOrStartsTheClock)
@@ -62,13 +61,13 @@ TEST_F(CommandLine, AnswersWithoutStartingOrStartsTheClock)
         const std::string shown = c.arguments.empty() ? "(none)" : c.arguments[0];
         EXPECT_EQ(answer(c.arguments), c.exitCode) << shown;
         if (c.out.empty())
-            EXPECT_EQ(out.str(), "") << shown;
+            EXPECT_EQ(out, "") << shown;
         else
-            EXPECT_NE(out.str().find(c.out), std::string::npos) << shown << ": " << out.str();
+            EXPECT_NE(out.find(c.out), std::string::npos) << shown << ": " << out;
         if (c.err.empty())
-            EXPECT_EQ(err.str(), "") << shown;
+            EXPECT_EQ(err, "") << shown;
         else
-            EXPECT_NE(err.str().find(c.err), std::string::npos) << shown << ": " << err.str();
+            EXPECT_NE(err.find(c.err), std::string::npos) << shown << ": " << err;
     }
 }
 
@@ -97,7 +96,7 @@ TEST_F(CommandLine, ReadsARequestForTheRunningClock)
         {{"--quit"}, Kind::Quit},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(answer(c.arguments), std::nullopt) << c.arguments[0] << ": " << err.str();
+        EXPECT_EQ(answer(c.arguments), std::nullopt) << c.arguments[0] << ": " << err;
         ASSERT_TRUE(request) << c.arguments[0];
         EXPECT_EQ(request->kind, c.kind) << c.arguments[0];
         EXPECT_EQ(request->what, c.what) << c.arguments[0];
@@ -129,9 +128,9 @@ TEST_F(CommandLine, RefusesBadRequestsWithExitCode2)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(answer(c.arguments), 2) << c.arguments[0];
-        EXPECT_NE(err.str().find(c.err), std::string::npos) << c.arguments[0] << ": " << err.str();
-        EXPECT_EQ(err.str().find('\n'), err.str().find("\nUsage")) << "one line, then the usage: " << err.str();
-        EXPECT_EQ(out.str(), "");
+        EXPECT_NE(err.find(c.err), std::string::npos) << c.arguments[0] << ": " << err;
+        EXPECT_EQ(err.find('\n'), err.find("\nUsage")) << "one line, then the usage: " << err;
+        EXPECT_EQ(out, "");
     }
 }
 
@@ -140,14 +139,14 @@ TEST_F(CommandLine, AutostartWritesAndRemovesTheEntry)
     const fs::path entry = fs::path(std::getenv("XDG_CONFIG_HOME")) / "autostart" / "org.horavox.Horavox.desktop";
     EXPECT_EQ(AutostartPath(), entry.string());
 
-    EXPECT_EQ(answer({"--autostart=on"}), 0) << err.str();
+    EXPECT_EQ(answer({"--autostart=on"}), 0) << err;
     EXPECT_EQ(platform::ReadWholeFile(entry.string()), AutostartEntry(platform::ProgramFilePath()).value());
     EXPECT_EQ(answer({"--autostart", "on"}), 0) << "a second time";
 
-    EXPECT_EQ(answer({"--autostart=off"}), 0) << err.str();
+    EXPECT_EQ(answer({"--autostart=off"}), 0) << err;
     EXPECT_FALSE(fs::exists(entry));
     EXPECT_EQ(answer({"--autostart=off"}), 0) << "nothing to remove is no failure";
-    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(err, "");
 }
 
 TEST_F(CommandLine, AutostartReportsAFolderThatCannotBeMade)
@@ -155,7 +154,7 @@ TEST_F(CommandLine, AutostartReportsAFolderThatCannotBeMade)
     const fs::path config = std::getenv("XDG_CONFIG_HOME");
     std::ofstream(config / "autostart") << "a file where the folder belongs";
     EXPECT_EQ(answer({"--autostart=on"}), 1);
-    EXPECT_NE(err.str().find("horavox: "), std::string::npos);
+    EXPECT_NE(err.find("horavox: "), std::string::npos);
     EXPECT_EQ(answer({"--autostart=off"}), 0) << "no entry there to remove";
 }
 
@@ -215,7 +214,7 @@ TEST(WindowSystem, XWaylandForTheTitleBarAndWaylandOnlyWithoutX11)
         set("DISPLAY", c.display);
         set("WAYLAND_DISPLAY", c.wayland);
         set("QT_QPA_PLATFORM", c.preset);
-        std::ostringstream err;
+        std::string err;
         const std::string shown = std::string(c.display ? c.display : "-") + " " + (c.wayland ? c.wayland : "-");
         EXPECT_EQ(ChooseWindowSystem(err), c.exitCode) << shown;
         const auto platform = [] {
@@ -226,9 +225,9 @@ TEST(WindowSystem, XWaylandForTheTitleBarAndWaylandOnlyWithoutX11)
         ForgetWindowSystemChoice();
         EXPECT_EQ(platform(), c.preset ? c.preset : "") << shown << ": what was given stays";
         if (c.note.empty())
-            EXPECT_EQ(err.str(), "") << shown;
+            EXPECT_EQ(err, "") << shown;
         else
-            EXPECT_NE(err.str().find(c.note), std::string::npos) << shown << ": " << err.str();
+            EXPECT_NE(err.find(c.note), std::string::npos) << shown << ": " << err;
     }
 }
 

@@ -15,7 +15,6 @@
 #include <QTimer>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -237,9 +236,9 @@ protected:
     Asked ask(const ClockRequest& request)
     {
         return whileServing<Asked>([&] {
-            std::ostringstream err;
+            std::string err;
             const auto status = AskClockOnChannel(request, err);
-            return Asked {status, err.str()};
+            return Asked {status, err};
         });
     }
     std::optional<std::string> send(const std::string& line)
@@ -298,7 +297,7 @@ TEST_F(Channel, AClockThatEndedLeavesNothingToAsk)
         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     StopInstanceChannel();
     EXPECT_FALSE(std::filesystem::exists(path));
-    std::ostringstream err;
+    std::string err;
     EXPECT_FALSE(AskClockOnChannel({ClockRequest::Kind::Show}, err));
     // A socket left by a clock that crashed is taken over by the next.
     const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -308,7 +307,7 @@ TEST_F(Channel, AClockThatEndedLeavesNothingToAsk)
     EXPECT_FALSE(AskClockOnChannel({ClockRequest::Kind::Show}, err)) << "nobody listens on a stale socket";
     ASSERT_TRUE(StartInstanceChannel(control));
     EXPECT_EQ(ask({ClockRequest::Kind::Show}).status, 0);
-    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(err, "");
 }
 
 } // namespace
