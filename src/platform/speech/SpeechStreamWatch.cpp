@@ -150,6 +150,7 @@ void SpeechStreamWatch::stop()
         PulseFunctions::get().pa_stream_unref(stream);
     }
     monitors_.clear();
+    fresh_.clear();
     if (context_) {
         PulseFunctions::get().pa_context_set_state_callback(context_, nullptr, nullptr);
         PulseFunctions::get().pa_context_set_subscribe_callback(context_, nullptr, nullptr);
@@ -172,9 +173,12 @@ std::optional<std::chrono::milliseconds> SpeechStreamWatch::silentFor() const
     // The context's state belongs to the loop's thread.
     PulseFunctions::get().pa_threaded_mainloop_lock(loop_);
     const bool good = PA_CONTEXT_IS_GOOD(PulseFunctions::get().pa_context_get_state(context_));
+    const bool unheard = !fresh_.empty();
     PulseFunctions::get().pa_threaded_mainloop_unlock(loop_);
     if (!good)
         return std::nullopt;
+    if (unheard)
+        return std::chrono::milliseconds(0);
     const auto heard = std::max(started_, Clock::time_point(Clock::duration(lastHeard_.load())));
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - heard);
 }
@@ -187,8 +191,12 @@ void SpeechStreamWatch::onSinkInput(pa_context*, const pa_sink_input_info* info,
         PulseFunctions::get().pa_threaded_mainloop_signal(watch.loop_, 0);
         return;
     }
-    if (info && IsSpeechDispatcher(*info))
+    if (info && IsSpeechDispatcher(*info)) {
+        // One that appears once the streams are listed is about to speak.
+        if (watch.listed_)
+            watch.lastHeard_ = Clock::now().time_since_epoch().count();
         watch.monitor(info->index);
+    }
 }
 
 // A peak monitor of one sink input, as volume meters make them: its sink's
@@ -211,6 +219,7 @@ void SpeechStreamWatch::monitor(std::uint32_t sinkInput)
         return;
     }
     monitors_.push_back(stream);
+    fresh_.push_back(stream);
 }
 
 void SpeechStreamWatch::onPeaks(pa_stream* stream, std::size_t, void* self)
@@ -229,6 +238,7 @@ void SpeechStreamWatch::onPeaks(pa_stream* stream, std::size_t, void* self)
             }
         }
         PulseFunctions::get().pa_stream_drop(stream);
+        std::erase(watch.fresh_, stream);
         if (loud)
             watch.lastHeard_ = Clock::now().time_since_epoch().count();
     }

@@ -29,7 +29,8 @@ public:
     bool start();
     void stop();
     // How long no stream has been heard above the silence level, counted from
-    // the start at most; none when not watching or the server went away.
+    // the start at most, and 0 while a monitor has yet to deliver or a stream
+    // has just appeared; none when not watching or the server went away.
     std::optional<std::chrono::milliseconds> silentFor() const;
 
 private:
@@ -42,6 +43,9 @@ private:
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     std::vector<pa_stream*> monitors_; // under the loop's lock
+    // Monitors that have delivered nothing yet, under the loop's lock: until
+    // they do, their stream may be speaking unheard.
+    std::vector<pa_stream*> fresh_;
     bool listed_ = false;
     Clock::time_point started_ {};
     std::atomic<Clock::rep> lastHeard_ {0};

@@ -112,6 +112,15 @@ TEST_F(SpeechWatch, AVoiceThatStartsWhileWatchingIsHeard)
     EXPECT_TRUE(WaitFor([&] { return watch.silentFor().value_or(1h) < 60ms; }, 2s));
 }
 
+TEST_F(SpeechWatch, AVoiceStreamThatAppearsCountsAsSpeakingBeforeItIsHeard)
+{
+    ASSERT_TRUE(watch.start());
+    EXPECT_GE(silenceReaching(400ms, 2s), 400ms);
+    // Silent for its first two seconds: only its appearing tells.
+    play(WriteSpeech({0ms, 2000ms}), "speech-dispatcher-espeak-ng");
+    EXPECT_TRUE(WaitFor([&] { return watch.silentFor().value_or(1h) < 200ms; }, 2s));
+}
+
 TEST_F(SpeechWatch, WithoutASoundServerItCannotTell)
 {
     ASSERT_TRUE(watch.start());
