@@ -422,8 +422,13 @@ TEST_F(AlarmsEndToEnd, AConsoleProgramCycleCarriesNoFileAndNoProcessOver)
     const std::string pid = std::to_string(clock.pid());
     const auto files = [&] {
         std::vector<std::string> open;
-        for (const auto& fd : fs::directory_iterator("/proc/" + pid + "/fd"))
-            open.push_back(fs::read_symlink(fd.path()).string());
+        for (const auto& fd : fs::directory_iterator("/proc/" + pid + "/fd")) {
+            // One closed since the listing (the sound device's, say) is not open.
+            std::error_code gone;
+            const fs::path file = fs::read_symlink(fd.path(), gone);
+            if (!gone)
+                open.push_back(file.string());
+        }
         return open;
     };
     const auto children = [&] { return Lines(Shell("pgrep -P " + pid)).size(); };

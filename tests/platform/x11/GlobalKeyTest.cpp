@@ -99,6 +99,8 @@ TEST_F(Grab, AKeyAnotherProgramHoldsIsTakenAndAnUnknownOneSaidSo)
         ASSERT_EQ(elsewhere.grab("Ctrl+Alt+K"), GrabResult::Grabbed);
         EXPECT_EQ(key.grab("Ctrl+Alt+K"), GrabResult::Taken);
     }
+    // The other client's ungrab done at the server before this one grabs.
+    std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
     EXPECT_EQ(key.grab("Ctrl+Nope"), GrabResult::Unknown);
     EXPECT_EQ(key.grab(""), GrabResult::Grabbed);
     // A key let go is free for others again.
