@@ -137,7 +137,15 @@ bool WaitFor(const std::function<bool()>& done, SteadyClock::duration limit)
 TEST_F(RealTime, TheDeviceIsClosedWhenIdleAndOpenedAheadOfAnExpectedSound)
 {
     EXPECT_EQ(pulse.streams(), 1) << "closed as soon as the sound was played";
-    EXPECT_TRUE(WaitFor([&] { return pulse.streams() == 0; }, 3s)) << "left open";
+    // Closed for good: stopping the device after half a second of quiet makes
+    // the sound server's stream go and come back once.
+    const auto closed = [&] {
+        if (pulse.streams() != 0)
+            return false;
+        std::this_thread::sleep_for(200ms);
+        return pulse.streams() == 0;
+    };
+    EXPECT_TRUE(WaitFor(closed, 3s)) << "left open";
     const auto told = SteadyClock::now();
     player->expectSound(2500ms);
     ASSERT_TRUE(WaitFor([&] { return pulse.streams() == 1; }, 3s)) << "not opened for the sound";
