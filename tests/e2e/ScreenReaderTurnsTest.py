@@ -132,11 +132,13 @@ def start_clock(name, voice, minute_in):
 
 
 def say_long_text_at(moment):
-    """A window whose title Orca reads as it becomes active, shown at moment."""
-    time.sleep(max(0.0, moment - time.monotonic()))
-    return spawn(["/usr/bin/python3", "-c", "import gi; gi.require_version('Gtk', '3.0')\n"
+    """A window whose title Orca reads as it becomes active, shown at moment.
+    Started at once: Python and GTK can take over a second to load on a busy
+    machine, and the window must be up before the minute."""
+    return spawn(["/usr/bin/python3", "-c", "import time, gi; gi.require_version('Gtk', '3.0')\n"
                   "from gi.repository import Gtk\n"
-                  "w = Gtk.Window(title=%r); w.show_all(); w.present(); Gtk.main()" % LONG_TEXT])
+                  "time.sleep(max(0.0, %r - time.monotonic()))\n"
+                  "w = Gtk.Window(title=%r); w.show_all(); w.present(); Gtk.main()" % (moment, LONG_TEXT)])
 
 
 def orca_quiet(speech, quiet=0.6):
