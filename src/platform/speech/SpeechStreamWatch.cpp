@@ -238,8 +238,10 @@ void SpeechStreamWatch::onPeaks(pa_stream* stream, std::size_t, void* self)
             }
         }
         PulseFunctions::get().pa_stream_drop(stream);
-        std::erase(watch.fresh_, stream);
-        if (loud)
+        // Silence is counted from the moment a monitor can first hear, not
+        // from the start: connecting may take longer than a pause does.
+        const bool first = std::erase(watch.fresh_, stream) > 0;
+        if (loud || first)
             watch.lastHeard_ = Clock::now().time_since_epoch().count();
     }
 }

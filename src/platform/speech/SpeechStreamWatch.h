@@ -29,8 +29,9 @@ public:
     bool start();
     void stop();
     // How long no stream has been heard above the silence level, counted from
-    // the start at most, and 0 while a monitor has yet to deliver or a stream
-    // has just appeared; none when not watching or the server went away.
+    // the start, or from a monitor's first delivery, at most; 0 while a
+    // monitor has yet to deliver, and from 0 again when a stream appears; none
+    // when not watching or the server went away.
     std::optional<std::chrono::milliseconds> silentFor() const;
 
 private:
