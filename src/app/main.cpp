@@ -182,6 +182,7 @@ int main(int argc, char* argv[])
     main.show();
     StartBusService(main);
     StartInstanceChannel(main);
+    // Its values were checked with the command line: it is not refused.
     if (request)
         PerformRequest(*request, main);
     const int result = QApplication::exec();

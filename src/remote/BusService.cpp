@@ -102,11 +102,8 @@ void HoravoxBus::Quit()
 
 void HoravoxBus::Perform(const ClockRequest& request)
 {
-    if (const auto refusal = RequestRefusal(request)) {
+    if (const auto refusal = PerformRequest(request, control_))
         sendErrorReply(InvalidArgsError, QString::fromStdString(*refusal));
-        return;
-    }
-    PerformRequest(request, control_);
 }
 
 bool StartBusService(ClockControl& control)

@@ -106,11 +106,13 @@ std::optional<std::string> RequestRefusal(const ClockRequest& request)
     return std::nullopt;
 }
 
-void PerformRequest(const ClockRequest& request, ClockControl& control)
+std::optional<std::string> PerformRequest(const ClockRequest& request, ClockControl& control)
 {
+    if (auto refusal = RequestRefusal(request))
+        return refusal;
     if (request.kind == Kind::Say) {
         SayNow(request.what);
-        return;
+        return std::nullopt;
     }
     QTimer::singleShot(0, [request, &control] {
         platform::RunHandler([&] {
@@ -125,4 +127,5 @@ void PerformRequest(const ClockRequest& request, ClockControl& control)
             }
         });
     });
+    return std::nullopt;
 }

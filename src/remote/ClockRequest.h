@@ -45,7 +45,8 @@ std::optional<ClockRequest> RequestOfLine(std::string_view line);
 // Why a request cannot be carried out, as the caller is told; none when it can.
 std::optional<std::string> RequestRefusal(const ClockRequest& request);
 
-// Carries the request out in this clock. Say speaks at once; the windows'
-// requests run from the event loop, so a caller waiting for the answer is not
-// held up by a dialog.
-void PerformRequest(const ClockRequest& request, ClockControl& control);
+// Carries the request out in this clock, unless it is refused: then the
+// refusal, and nothing changes. Say speaks at once; the windows' requests run
+// from the event loop, so a caller waiting for the answer is not held up by a
+// dialog.
+std::optional<std::string> PerformRequest(const ClockRequest& request, ClockControl& control);

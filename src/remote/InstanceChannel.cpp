@@ -26,9 +26,8 @@ bool StartInstanceChannel(ClockControl& control)
         const auto request = RequestOfLine(line);
         if (!request)
             return std::string(Refused) + "not a request: " + line;
-        if (const auto refusal = RequestRefusal(*request))
+        if (const auto refusal = PerformRequest(*request, control))
             return std::string(Refused) + *refusal;
-        PerformRequest(*request, control);
         return std::string(Done);
     });
     if (!listening->problem().empty()) {

@@ -1,5 +1,6 @@
 #include "platform/sound/AlsaDevice.h"
 
+#include "platform/Errors.h"
 #include "platform/SharedLibrary.h"
 
 #include <algorithm>
@@ -280,7 +281,7 @@ void AlsaDevice::tell(const char* what, const std::string& reason)
     if (warned_)
         return;
     warned_ = true;
-    std::fprintf(stderr, "horavox: %s (%s); sounds are silent until it works again\n", what, reason.c_str());
+    Warn(std::string(what) + " (" + reason + "); sounds are silent until it works again");
 }
 
 } // namespace platform::sound

@@ -1,5 +1,6 @@
 #include "platform/sound/SoundPlayer.h"
 
+#include "platform/Errors.h"
 #include "platform/Resources.h"
 #include "platform/sound/AlsaDevice.h"
 #include "platform/sound/Gain.h"
@@ -9,7 +10,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <mutex>
@@ -46,10 +46,9 @@ constexpr auto ShutdownGrace = 1s;
 constexpr const char* DefaultSounds[] = {"dialog-warning", "bell"};
 constexpr const char* ThemeExtensions[] = {".oga", ".ogg", ".wav"};
 
-void Warn(std::string_view name, const std::string& reason)
+void WarnCannotPlay(std::string_view name, const std::string& reason)
 {
-    std::fprintf(
-        stderr, "horavox: cannot play \"%.*s\": %s\n", static_cast<int>(name.size()), name.data(), reason.c_str());
+    Warn("cannot play \"" + std::string(name) + "\": " + reason);
 }
 
 // Nothing for an empty image, as for one that cannot be decoded.
@@ -60,7 +59,7 @@ std::unique_ptr<SoundFile> OpenImage(std::span<const std::uint8_t> image)
     std::string error;
     auto sound = SoundFile::fromImage(image, error);
     if (!sound)
-        Warn("a sound in memory", error);
+        WarnCannotPlay("a sound in memory", error);
     return sound;
 }
 
@@ -258,7 +257,7 @@ std::unique_ptr<SoundFile> AlsaSoundPlayer::openNamed(std::string_view name) con
     std::string error;
     auto sound = SoundFile::open(*path, error);
     if (!sound)
-        Warn(name, error);
+        WarnCannotPlay(name, error);
     return sound;
 }
 

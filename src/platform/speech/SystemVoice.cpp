@@ -1,5 +1,7 @@
 #include "platform/speech/SystemVoice.h"
 
+#include "platform/Errors.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,7 +15,6 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
@@ -155,7 +156,7 @@ bool SystemVoice::Shared::connect()
     char* error = nullptr;
     connection = spd_open2("horavox", "clock", nullptr, SPD_MODE_THREADED, nullptr, 1, &error);
     if (!connection) {
-        std::fprintf(stderr, "horavox: no system voice: %s\n", error ? error : "speech-dispatcher did not answer");
+        Warn(std::string("no system voice: ") + (error ? error : "speech-dispatcher did not answer"));
         std::free(error);
         return false;
     }
