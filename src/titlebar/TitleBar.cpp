@@ -73,17 +73,19 @@ void UpdateTitleBar()
 
     const platform::WindowId target = TargetWindow();
     const std::string current = ReadCaption(target);
-    if (target != TitleWindow || Process.FreeResPercent != LastFreeResPercent) {
-        WriteCaption(TitleWindow, SavedCaption);
-        TitleWindow = target;
-        SavedCaption = ReadCaption(target);
-        WriteComposed();
-    } else if (current != CutCaption(ComposedCaption)) {
+    if (target == TitleWindow && current != CutCaption(ComposedCaption)) {
         // Its program has retitled the window since our last write. The
         // composed caption is compared as a read gives it back, cut, so a long
         // caption is not taken for a retitle and does not swallow its suffix.
-        // No window here belongs to a DOS box, so none is left alone.
+        // It is looked at first: a change of resources in the same tick would
+        // give the window its old title back. No window here belongs to a DOS
+        // box, so none is left alone.
         SavedCaption = current;
+        WriteComposed();
+    } else if (target != TitleWindow || Process.FreeResPercent != LastFreeResPercent) {
+        WriteCaption(TitleWindow, SavedCaption);
+        TitleWindow = target;
+        SavedCaption = ReadCaption(target);
         WriteComposed();
     }
 }

@@ -137,6 +137,20 @@ TEST_F(TitleBar, AChangeOfResourcesRebuildsAtOnce)
     EXPECT_EQ(SavedCaption, "Editor");
 }
 
+// The retitle is not written over with the old title when the resources
+// changed in the same tick.
+TEST_F(TitleBar, ARetitleSeenWithAChangeOfResourcesIsKept)
+{
+    desktop().active = editor;
+    tick();
+    desktop().windows[editor].caption = "Editor - letter.txt";
+    desktop().freePercent = 9;
+    UpdateTitleBar();
+    EXPECT_EQ(captionOf(editor), "Editor - letter.txt - 10:15 AM (9%)");
+    RestoreTitleBar();
+    EXPECT_EQ(captionOf(editor), "Editor - letter.txt");
+}
+
 // Reading free memory is most of an unchanged tick: it is read once a tick,
 // and only while it is shown; unshown, its changes write nothing.
 TEST_P(TitleBarSuffix, ReadsFreeResourcesOnceATickOnlyWhenShown)
