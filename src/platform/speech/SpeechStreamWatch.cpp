@@ -116,9 +116,14 @@ bool SpeechStreamWatch::start()
                 const auto facility = type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
                 const auto kind = type & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
                 if (facility == PA_SUBSCRIPTION_EVENT_SINK_INPUT && kind == PA_SUBSCRIPTION_EVENT_NEW) {
+                    // Until its owner is known it may be a voice that speaks
+                    // already: asking takes a round trip, more on a busy machine.
+                    auto& watch = *static_cast<SpeechStreamWatch*>(self);
                     if (pa_operation* op
-                        = PulseFunctions::get().pa_context_get_sink_input_info(context, index, &onSinkInput, self))
+                        = PulseFunctions::get().pa_context_get_sink_input_info(context, index, &onNewSinkInput, self)) {
+                        ++watch.unknown_;
                         PulseFunctions::get().pa_operation_unref(op);
+                    }
                 }
             },
             this);
@@ -151,6 +156,7 @@ void SpeechStreamWatch::stop()
     }
     monitors_.clear();
     fresh_.clear();
+    unknown_ = 0;
     if (context_) {
         PulseFunctions::get().pa_context_set_state_callback(context_, nullptr, nullptr);
         PulseFunctions::get().pa_context_set_subscribe_callback(context_, nullptr, nullptr);
@@ -173,7 +179,7 @@ std::optional<std::chrono::milliseconds> SpeechStreamWatch::silentFor() const
     // The context's state belongs to the loop's thread.
     PulseFunctions::get().pa_threaded_mainloop_lock(loop_);
     const bool good = PA_CONTEXT_IS_GOOD(PulseFunctions::get().pa_context_get_state(context_));
-    const bool unheard = !fresh_.empty();
+    const bool unheard = !fresh_.empty() || unknown_ > 0;
     PulseFunctions::get().pa_threaded_mainloop_unlock(loop_);
     if (!good)
         return std::nullopt;
@@ -197,6 +203,16 @@ void SpeechStreamWatch::onSinkInput(pa_context*, const pa_sink_input_info* info,
             watch.lastHeard_ = Clock::now().time_since_epoch().count();
         watch.monitor(info->index);
     }
+}
+
+void SpeechStreamWatch::onNewSinkInput(pa_context* context, const pa_sink_input_info* info, int eol, void* self)
+{
+    auto& watch = *static_cast<SpeechStreamWatch*>(self);
+    if (eol) {
+        --watch.unknown_;
+        return;
+    }
+    onSinkInput(context, info, eol, self);
 }
 
 // A peak monitor of one sink input, as volume meters make them: its sink's

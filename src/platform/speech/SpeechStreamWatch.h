@@ -30,7 +30,8 @@ public:
     void stop();
     // How long no stream has been heard above the silence level, counted from
     // the start, or from a monitor's first delivery, at most; 0 while a
-    // monitor has yet to deliver, and from 0 again when a stream appears; none
+    // monitor has yet to deliver or a new stream's owner is not yet known,
+    // and from 0 again when a stream appears; none
     // when not watching or the server went away.
     std::optional<std::chrono::milliseconds> silentFor() const;
 
@@ -38,6 +39,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     static void onSinkInput(pa_context* context, const pa_sink_input_info* info, int eol, void* self);
+    static void onNewSinkInput(pa_context* context, const pa_sink_input_info* info, int eol, void* self);
     void monitor(std::uint32_t sinkInput);
     static void onPeaks(pa_stream* stream, std::size_t bytes, void* self);
 
@@ -47,6 +49,9 @@ private:
     // Monitors that have delivered nothing yet, under the loop's lock: until
     // they do, their stream may be speaking unheard.
     std::vector<pa_stream*> fresh_;
+    // Streams that appeared and whose owner is still being asked, under the
+    // loop's lock.
+    int unknown_ = 0;
     bool listed_ = false;
     Clock::time_point started_ {};
     std::atomic<Clock::rep> lastHeard_ {0};
