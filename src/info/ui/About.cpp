@@ -22,6 +22,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     ui->Panel1->setBevelWidth(2);
     ui->Panel1->setBorderWidth(1);
     ui->Panel1->setFontColor(Qt::white);
+    StyleTitleLines(*ui->ProductName, *ui->Version, *ui->Copyright);
     CentreOnScreen(*this);
     connect(ui->OkBtn, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -15,6 +15,7 @@ TSplashform::TSplashform(QWidget* parent)
     // It goes away by itself; it must never end the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     ui->Panel1->setBevelWidth(3);
+    StyleTitleLines(*ui->ProductName, *ui->Version, *ui->Copyright);
     CentreOnScreen(*this);
 
     Timer1.setObjectName("Timer1");
