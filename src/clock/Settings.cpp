@@ -49,8 +49,13 @@ public:
     // A time of day as minutes; one that is no time keeps its default.
     std::int16_t time(const char* section, const char* key, int defaultValue) const
     {
+        // Absent is the usual case, and throwing at every start touches the
+        // unwind tables of every library.
+        const std::string value = text(section, key, "");
+        if (value.empty())
+            return static_cast<std::int16_t>(defaultValue);
         try {
-            return static_cast<std::int16_t>(QuietTimeFromText(text(section, key, "")));
+            return static_cast<std::int16_t>(QuietTimeFromText(value));
         } catch (const platform::EConvertError&) {
             return static_cast<std::int16_t>(defaultValue);
         }
