@@ -65,27 +65,6 @@ TMain::TMain(QWidget* parent)
     ui->Panel2->setFontColor(platform::ColorFromValue(0x000080));
     ui->Panel2->setBevelWidth(3);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    UpMenuItem = PopupMenu1->addAction("Count up ");
-    UpMenuItem->setObjectName("UpMenuItem");
-    CountDown1 = PopupMenu1->addAction("Count Down");
-    CountDown1->setObjectName("CountDown1");
-
-    // The speedbar's commands from the keyboard and the face.
-    ContextMenu = new QMenu(this);
-    ContextMenu->setObjectName("ContextMenu");
-    const auto command = [this](const char* caption, void (TMain::*handler)()) {
-        connect(ContextMenu->addAction(caption), &QAction::triggered, this, Handler(this, handler));
-    };
-    command("&Preferences", &TMain::SpeedButton1Click);
-    command("&Alarms", &TMain::SpeedButton2Click);
-    command("Count &up", &TMain::UpMenuItemClick);
-    command("Count &Down", &TMain::CountDown1Click);
-    command("A&bout Horavox", &TMain::SpeedButton5Click);
-    command("&Help", &TMain::SpeedButton6Click);
-    command("E&xit", &TMain::SpeedButton7Click);
-
     platform::SetAccessibleRole(*ui->Panel1, QAccessible::ToolBar);
     ui->Panel1->setAccessibleName("Speed bar");
     platform::AddSpeedButtonsToTabOrder(*this);
@@ -99,8 +78,6 @@ TMain::TMain(QWidget* parent)
     connect(ui->SpeedButton5, &QToolButton::clicked, this, Handler(this, &TMain::SpeedButton5Click));
     connect(ui->SpeedButton6, &QToolButton::clicked, this, Handler(this, &TMain::SpeedButton6Click));
     connect(ui->SpeedButton7, &QToolButton::clicked, this, Handler(this, &TMain::SpeedButton7Click));
-    connect(UpMenuItem, &QAction::triggered, this, Handler(this, &TMain::UpMenuItemClick));
-    connect(CountDown1, &QAction::triggered, this, Handler(this, &TMain::CountDown1Click));
     connect(ui->Panel2, &BevelPanel::clicked, this, Handler(this, &TMain::Panel2Click));
 
     // A single shot re-armed to just after each wall-clock second: a late tick
@@ -338,9 +315,44 @@ void TMain::SpeedButton2Click()
     ShowAlarmEditor(this);
 }
 
+QMenu* TMain::popupMenu()
+{
+    if (!PopupMenu1) {
+        PopupMenu1 = new QMenu(this);
+        PopupMenu1->setObjectName("PopupMenu1");
+        UpMenuItem = PopupMenu1->addAction("Count up ");
+        UpMenuItem->setObjectName("UpMenuItem");
+        CountDown1 = PopupMenu1->addAction("Count Down");
+        CountDown1->setObjectName("CountDown1");
+        connect(UpMenuItem, &QAction::triggered, this, Handler(this, &TMain::UpMenuItemClick));
+        connect(CountDown1, &QAction::triggered, this, Handler(this, &TMain::CountDown1Click));
+    }
+    return PopupMenu1;
+}
+
+// The speedbar's commands from the keyboard and the face.
+QMenu* TMain::contextMenu()
+{
+    if (!ContextMenu) {
+        ContextMenu = new QMenu(this);
+        ContextMenu->setObjectName("ContextMenu");
+        const auto command = [this](const char* caption, void (TMain::*handler)()) {
+            connect(ContextMenu->addAction(caption), &QAction::triggered, this, Handler(this, handler));
+        };
+        command("&Preferences", &TMain::SpeedButton1Click);
+        command("&Alarms", &TMain::SpeedButton2Click);
+        command("Count &up", &TMain::UpMenuItemClick);
+        command("Count &Down", &TMain::CountDown1Click);
+        command("A&bout Horavox", &TMain::SpeedButton5Click);
+        command("&Help", &TMain::SpeedButton6Click);
+        command("E&xit", &TMain::SpeedButton7Click);
+    }
+    return ContextMenu;
+}
+
 void TMain::SpeedButton4Click()
 {
-    PopupMenu1->popup(QPoint(x() + 58, y() + 49));
+    popupMenu()->popup(QPoint(x() + 58, y() + 49));
 }
 
 void TMain::SpeedButton5Click()
@@ -409,12 +421,13 @@ void TMain::ShowTime(const std::string& text)
 void TMain::ShowContextMenu(const QPoint& place, bool byKeyboard)
 {
     // The Menu key comes both as a key and as a context-menu request.
-    if (ContextMenu->isVisible())
+    QMenu& menu = *contextMenu();
+    if (menu.isVisible())
         return;
-    ContextMenu->popup(place);
+    menu.popup(place);
     // From the keyboard the first command is chosen, so a screen reader says it.
     if (byKeyboard)
-        ContextMenu->setActiveAction(ContextMenu->actions().first());
+        menu.setActiveAction(menu.actions().first());
 }
 
 void TMain::contextMenuEvent(QContextMenuEvent* event)

@@ -87,8 +87,10 @@ public:
 
     platform::BevelPanel* face() const;
     QWidget* speedBar() const;
-    QMenu* popupMenu() const { return PopupMenu1; }
-    QMenu* contextMenu() const { return ContextMenu; }
+    // Made at their first use: most runs never open them, and the menus' code
+    // would be resident all day.
+    QMenu* popupMenu();
+    QMenu* contextMenu();
     const QTimer& tickTimer() const { return Timer1; }
 
 protected:
