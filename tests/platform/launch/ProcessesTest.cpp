@@ -133,8 +133,17 @@ TEST_F(Processes, StartsDetachedInItsOwnSessionWithNoInputAndNoFileOfOurs)
     ASSERT_TRUE(WaitFor([&] { return platform::ProcessRunsFile(process, "/bin/sleep"); }, 5s))
         << "the script did not go on to sleep";
     ASSERT_GT(process, 31u);
-    for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(process) + "/fd"))
-        EXPECT_LE(std::stoi(fd.path().filename().string()), 2) << fs::read_symlink(fd.path());
+    // sleep opens its locale files for a moment as it starts: a file above 2
+    // that stays open is one it was given.
+    const auto filesAbove2 = [&] {
+        std::string files;
+        std::error_code gone;
+        for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(process) + "/fd"))
+            if (std::stoi(fd.path().filename().string()) > 2)
+                files += fs::read_symlink(fd.path(), gone).string() + " ";
+        return files;
+    };
+    EXPECT_TRUE(WaitFor([&] { return filesAbove2().empty(); }, 2s)) << filesAbove2();
     EXPECT_NE(StatField(process, 4), ::getpid()) << "the parent";
     EXPECT_NE(StatField(process, 6), ::getsid(0)) << "the session";
     EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(process) + "/fd/0"), "/dev/null");
