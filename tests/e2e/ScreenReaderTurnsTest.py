@@ -141,6 +141,12 @@ def say_long_text_at(moment):
                   "w = Gtk.Window(title=%r); w.show_all(); w.present(); Gtk.main()" % (moment, LONG_TEXT)])
 
 
+def window_shown(clock):
+    """The clock's main window is mapped (the splash is not it)."""
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(clock.pid), "--name",
+                           "^Horavox( - |$)"], capture_output=True).returncode == 0
+
+
 def orca_quiet(speech, quiet=0.6):
     """Speech-dispatcher's sink has been silent for quiet seconds."""
     heard = speech.sounds(0)
@@ -183,8 +189,12 @@ try:
     check(wait_for(lambda: speech_sink.sounds(0) and orca_quiet(speech_sink), 15), "Orca's greeting heard and over")
 
     # Recorded words wait for the screen reader's long text, then follow it.
-    clock, minute = start_clock("recorded", "Recorded", 5)
+    clock, minute = start_clock("recorded", "Recorded", 8)
     window = say_long_text_at(minute - 1.0)
+    # The clock's window takes the focus as it comes up, and Orca reads it: on
+    # a busy machine that can come late enough to take it from the long title.
+    check(wait_for(lambda: window_shown(clock) and orca_quiet(speech_sink), minute - 1.5 - time.monotonic()),
+          "the clock's window up and read before the long title")
     wait_for(lambda: over(clock_sink.sounds(minute - 0.5)), 15)
     orca_heard = speech_sink.sounds(minute - 1.0)
     clock_heard = clock_sink.sounds(minute - 0.5)
