@@ -1,25 +1,60 @@
-# Refuses an include that points up a layer: the platform layer includes only
-# itself, and no file of the core or the platform layer includes a window's
-# header (a ui/ folder, platform/forms, platform/help).
+# Refuses an include that points up a floor. The folders stand on floors:
+#   0 platform/ (its widget part platform/forms and platform/help too)
+#   1 clock/ (settings, the clock reading, the records' home)
+#   2 the features: alarms/ voice/ timers/ options/ titlebar/ info/
+#   3 what composes them: core/ (the tick, the asked phrase, the reset), remote/
+#   4 the windows: every ui/ folder
+#   5 app/ (start-up)
+# A file may include headers of its own floor or below; headers without a
+# folder (Version.h, a form's generated ui_*.h) are the file's own. Apart
+# from the floors, no file outside a window's folder includes a window's
+# header, so the core stays free of widgets.
 # cmake -DSOURCE_DIR=src -DSTAMP=file -P check-layers.cmake
+function(floor_of path out)
+  if(path MATCHES "(^|/)ui/")
+    set(floor 4)
+  elseif(path MATCHES "^platform/")
+    set(floor 0)
+  elseif(path MATCHES "^clock/")
+    set(floor 1)
+  elseif(path MATCHES "^(alarms|voice|timers|options|titlebar|info)/")
+    set(floor 2)
+  elseif(path MATCHES "^(core|remote)/")
+    set(floor 3)
+  elseif(path MATCHES "^app/")
+    set(floor 5)
+  else()
+    set(floor "")
+  endif()
+  set(${out} "${floor}" PARENT_SCOPE)
+endfunction()
+
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 set(widget_pattern "(^|/)ui/|^platform/(forms|help)/|^app/main\\.cpp$")
 set(faults "")
 foreach(file ${files})
-  if(file MATCHES "${widget_pattern}")
+  floor_of(${file} file_floor)
+  if(file_floor STREQUAL "")
+    string(APPEND faults "  ${file} stands on no floor (add its folder to scripts/check-layers.cmake)\n")
     continue()
   endif()
   file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line ${includes})
     string(REGEX REPLACE ".*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
-    if(header MATCHES "${widget_pattern}")
+    if(NOT header MATCHES "/")
+      continue()
+    endif()
+    floor_of(${header} header_floor)
+    if(header_floor STREQUAL "")
+      string(APPEND faults "  ${file} includes ${header}, which stands on no floor\n")
+    elseif(header_floor GREATER file_floor)
+      string(APPEND faults "  ${file} (floor ${file_floor}) includes ${header} (floor ${header_floor})\n")
+    elseif(header MATCHES "${widget_pattern}" AND NOT file MATCHES "${widget_pattern}")
       string(APPEND faults "  ${file} includes the window header ${header}\n")
-    elseif(file MATCHES "^platform/" AND NOT header MATCHES "^platform/")
-      string(APPEND faults "  ${file} (platform layer) includes ${header}\n")
     endif()
   endforeach()
 endforeach()
 if(faults)
-  message(FATAL_ERROR "Includes against the layers:\n${faults}")
+  message(FATAL_ERROR "Includes against the floors:\n${faults}")
 endif()
 file(TOUCH ${STAMP})

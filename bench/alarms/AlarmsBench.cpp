@@ -2,9 +2,9 @@
 // table, the stop and fire scans, and the editor filling its list.
 #include "alarms/AlarmListLine.h"
 #include "alarms/AlarmScans.h"
+#include "alarms/AlarmState.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/NextOccurrence.h"
-#include "clock/ProcessState.h"
 #include "platform/Format.h"
 #include "platform/Services.h"
 
@@ -55,9 +55,9 @@ void Prepare(TDateTime now, bool walksOnly)
     for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
         // The day walks of 1st to 4th and last are the longest computations.
         const auto kind = walksOnly ? KindRecurs : static_cast<std::int16_t>(1 + slot % 4);
-        AlarmTable[slot] = Alarm(kind, slot);
+        Alarms.AlarmTable[slot] = Alarm(kind, slot);
         if (walksOnly)
-            AlarmTable[slot].RecursWhich = static_cast<std::int16_t>(2 + slot % 5);
+            Alarms.AlarmTable[slot].RecursWhich = static_cast<std::int16_t>(2 + slot % 5);
     }
 }
 
@@ -65,7 +65,7 @@ void RecomputeOften(benchmark::State& state)
 {
     for (auto _ : state) {
         RecomputeAllAlarms(true);
-        benchmark::DoNotOptimize(AlarmTable[50].NextAt);
+        benchmark::DoNotOptimize(Alarms.AlarmTable[50].NextAt);
     }
 }
 
@@ -91,9 +91,9 @@ void BM_CatchUpMissedAlarms(benchmark::State& state)
     for (auto _ : state) {
         // Every alarm missed: the worst a minute can bring.
         for (int slot = 1; slot <= TAlarmTable::Slots; ++slot)
-            AlarmTable[slot].NextAt = 1;
+            Alarms.AlarmTable[slot].NextAt = 1;
         CatchUpMissedAlarms(platform::MinuteOf(now));
-        benchmark::DoNotOptimize(AlarmTable[50].NextAt);
+        benchmark::DoNotOptimize(Alarms.AlarmTable[50].NextAt);
     }
 }
 BENCHMARK(BM_CatchUpMissedAlarms)->Unit(benchmark::kMicrosecond);
@@ -119,7 +119,7 @@ void PrepareScans(TDateTime now)
     InstallAlarmWindows(&windows);
     const char* texts[] = {"Time for the meeting", "cmd playvoice 15min", "/bin/true --quiet", "/bin/true chime.wav"};
     for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
-        TAlarmRecord& r = AlarmTable[slot];
+        TAlarmRecord& r = Alarms.AlarmTable[slot];
         r = Alarm(KindDaily, slot);
         r.AlarmText = texts[slot % 4];
         r.STime = platform::EncodeTime(10, 30, 0, 0);
@@ -136,7 +136,7 @@ void BM_ScansNothingDue(benchmark::State& state)
     for (auto _ : state) {
         StopScan(minute);
         FireScan(minute);
-        benchmark::DoNotOptimize(AlarmTable[50].NextAt);
+        benchmark::DoNotOptimize(Alarms.AlarmTable[50].NextAt);
     }
 }
 BENCHMARK(BM_ScansNothingDue)->Unit(benchmark::kMicrosecond);
@@ -148,10 +148,10 @@ void BM_ScansAllFiftyDue(benchmark::State& state)
     const TDateTime minute = platform::MinuteOf(now);
     for (auto _ : state) {
         for (int slot = 1; slot <= TAlarmTable::Slots; ++slot)
-            AlarmTable[slot].NextAt = minute;
+            Alarms.AlarmTable[slot].NextAt = minute;
         StopScan(minute);
         FireScan(minute);
-        benchmark::DoNotOptimize(AlarmTable[50].NextAt);
+        benchmark::DoNotOptimize(Alarms.AlarmTable[50].NextAt);
     }
 }
 BENCHMARK(BM_ScansAllFiftyDue)->Unit(benchmark::kMicrosecond);
@@ -161,7 +161,7 @@ void BM_ListLinesForFiftyAlarms(benchmark::State& state)
     Prepare(platform::EncodeDate(1995, 11, 15) + platform::EncodeTime(10, 30, 20, 0), false);
     for (auto _ : state) {
         for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
-            std::string line = AlarmListLine(AlarmTable[slot]);
+            std::string line = AlarmListLine(Alarms.AlarmTable[slot]);
             benchmark::DoNotOptimize(line);
         }
     }

@@ -7,7 +7,7 @@
 // the sound server itself does to a sound's length cancels out.
 #include "AlsaTestDevices.h"
 
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "clock/Settings.h"
 #include "platform/Resources.h"
 #include "platform/Services.h"
@@ -140,8 +140,8 @@ int Measure(sound_test::PulseServer& pulse)
         phrase.insert(phrase.end(), clip.begin(), clip.end());
     }
     const Image voiceAsOne = Wave8(phrase);
-    Settings.PlayVoice = true;
-    Settings.HowOften = 1;
+    Clock.Settings.PlayVoice = true;
+    Clock.Settings.HowOften = 1;
 
     // The very first sound opens the device; later ones find it stopped after
     // a pause, or still running right after another sound.

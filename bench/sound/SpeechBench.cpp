@@ -13,7 +13,6 @@
 #include "AlsaTestDevices.h"
 
 #include "app/ui/Newclock.h"
-#include "clock/ProcessState.h"
 #include "clock/Settings.h"
 #include "platform/Files.h"
 #include "platform/Resources.h"

@@ -2,7 +2,7 @@
 // and the amount, the count-down counting), and the lateness of the
 // count-up's display: how long after each elapsed second since Start the new
 // second is shown, on the real clock and event loop (target: a few ms).
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "platform/Dispatch.h"
 #include "platform/Services.h"
 #include "platform/forms/BevelPanel.h"
@@ -103,7 +103,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The rate list goes to a folder of its own.
     const QTemporaryDir folder;
-    ProgramFolder = folder.path().toStdString() + "/";
+    Clock.ProgramFolder = folder.path().toStdString() + "/";
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

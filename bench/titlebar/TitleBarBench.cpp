@@ -6,7 +6,7 @@
 // loop runs between ticks, as in the program, so the news is taken in as it
 // comes.
 #include "clock/ClockReading.h"
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "clock/Settings.h"
 #include "platform/x11/X11Desktop.h"
 #include "titlebar/TitleBar.h"
@@ -117,10 +117,10 @@ private:
 
 void StartOptions(std::int16_t allWindows = 0)
 {
-    Settings = TClockSettings {};
-    Settings.TitleBarClock = true;
-    Settings.TitleBarRes = true;
-    Settings.AllWindows = allWindows;
+    Clock.Settings = TClockSettings {};
+    Clock.Settings.TitleBarClock = true;
+    Clock.Settings.TitleBarRes = true;
+    Clock.Settings.AllWindows = allWindows;
 }
 
 // What happens between two ticks once the desktop has changed: a little time,
@@ -186,7 +186,7 @@ void BM_NothingChanged(benchmark::State& state)
 void BM_NothingChangedClockOnly(benchmark::State& state)
 {
     StartOptions();
-    Settings.TitleBarRes = false;
+    Clock.Settings.TitleBarRes = false;
     Desk desk;
     desk.activate(desk.window("Editor"));
     Settle(state);

@@ -1,9 +1,9 @@
 #include "alarms/AlarmEditing.h"
 
 #include "alarms/AlarmListLine.h"
+#include "alarms/AlarmState.h"
 #include "alarms/NextOccurrence.h"
 #include "alarms/TimeDateFields.h"
-#include "clock/ProcessState.h"
 #include "platform/Convert.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
@@ -64,15 +64,15 @@ TAlarmRecord ConvertControls(const AlarmControls& c, const TAlarmRecord& base)
 
 void StoreEditedAlarm(const AlarmControls& controls, AlarmList& list)
 {
-    const TAlarmRecord stored = ConvertControls(controls, EditAlarm);
+    const TAlarmRecord stored = ConvertControls(controls, Alarms.EditAlarm);
     // Both refusals come before the old alarm goes; after it nothing can fail.
     if (stored.Kind == KindEmpty)
         throw platform::Exception(AlarmWithoutKindMessage);
-    const bool replaces = CurrentAlarm >= 1 && CurrentAlarm <= AlarmTable.Count();
-    if (!replaces && AlarmTable.Count() == TAlarmTable::Slots)
+    const bool replaces = Alarms.CurrentAlarm >= 1 && Alarms.CurrentAlarm <= Alarms.AlarmTable.Count();
+    if (!replaces && Alarms.AlarmTable.Count() == TAlarmTable::Slots)
         throw platform::Exception(AlarmTableFullMessage);
     DeleteCurrentAlarm(list);
-    EditAlarm = stored;
+    Alarms.EditAlarm = stored;
     InsertEditAlarm(list);
 }
 

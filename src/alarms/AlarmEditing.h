@@ -2,7 +2,6 @@
 
 #include "alarms/AlarmRecord.h"
 #include "alarms/AlarmTable.h"
-#include "clock/ProcessState.h"
 #include "platform/DateTime.h"
 
 #include <string>

@@ -1,10 +1,11 @@
 #include "alarms/AlarmScans.h"
 
 #include "alarms/AlarmEditing.h"
+#include "alarms/AlarmState.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/ConsoleProgram.h"
 #include "alarms/NextOccurrence.h"
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "clock/Settings.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
@@ -71,7 +72,7 @@ void StartProgram(TAlarmRecord& r, const std::string& file)
     const std::uint32_t result = platform::services().launcher->winExec(commandLine, show);
     r.SetLaunchedProcess(result);
     if (result > 31)
-        Process.StartedThisRun[result] = before;
+        Alarms.StartedThisRun[result] = before;
     if (result < 32)
         platform::Warn("alarm \"" + text + "\" could not start its program: " + platform::StartErrorText(result));
 }
@@ -83,16 +84,16 @@ void LeaveToRun(const std::string& text)
         platform::Warn("alarm \"" + text + "\" names no program to run");
         return;
     }
-    if (PendingConsoleProgram) {
+    if (Alarms.PendingConsoleProgram) {
         platform::Warn("alarm \"" + text + "\" not run: another console program is waiting");
         return;
     }
-    if (!Process.InstalledAlarmWindows) {
+    if (!Alarms.InstalledAlarmWindows) {
         platform::Warn("alarm \"" + text + "\" not run: no clock window to close");
         return;
     }
-    PendingConsoleProgram = console;
-    Process.InstalledAlarmWindows->CloseClock();
+    Alarms.PendingConsoleProgram = console;
+    Alarms.InstalledAlarmWindows->CloseClock();
 }
 
 void Fire(TAlarmRecord& r, const std::string& late = {})
@@ -102,8 +103,8 @@ void Fire(TAlarmRecord& r, const std::string& late = {})
     if (r.AlarmWav.empty())
         r.AlarmWav = NoSoundFile;
     const std::string& text = r.AlarmText;
-    if (Process.AlarmFired)
-        Process.AlarmFired(text);
+    if (Alarms.AlarmFired)
+        Alarms.AlarmFired(text);
     const std::optional<std::string> file = AlarmFileOf(text);
     switch (Classify(text, file)) {
     case AlarmClass::Sound:
@@ -135,10 +136,10 @@ bool StartedByAnAlarm(std::uint32_t process)
     if (!started)
         return false;
     constexpr platform::TDateTime Slack = 2.0 / 86400;
-    const auto thisRun = Process.StartedThisRun.find(process);
-    if (thisRun != Process.StartedThisRun.end())
+    const auto thisRun = Alarms.StartedThisRun.find(process);
+    if (thisRun != Alarms.StartedThisRun.end())
         return *started >= thisRun->second - Slack;
-    return *started <= Process.AlarmFileWritten + Slack;
+    return *started <= Alarms.AlarmFileWritten + Slack;
 }
 
 void Stop(const TAlarmRecord& r)
@@ -188,38 +189,38 @@ void ApplyCommandFiring(const std::string& text)
         = {{"60MIN", 60}, {"30MIN", 30}, {"15MIN", 15}, {"10MIN", 10}, {"5MIN", 5}, {"1MIN", 1}};
     for (const auto& [keyword, minutes] : intervals) {
         if (Contains(upper, keyword)) {
-            Settings.HowOften = minutes;
+            Clock.Settings.HowOften = minutes;
             break;
         }
     }
     if (Contains(upper, "PLAYVOICE"))
-        Settings.PlayVoice = true;
+        Clock.Settings.PlayVoice = true;
     if (Contains(upper, "PLAYWAVE"))
-        Settings.PlayWave = true;
+        Clock.Settings.PlayWave = true;
     if (Contains(upper, "BEFORE"))
-        Settings.BeforeAfter = 1;
+        Clock.Settings.BeforeAfter = 1;
     if (Contains(upper, "AFTER"))
-        Settings.BeforeAfter = 2;
+        Clock.Settings.BeforeAfter = 2;
 }
 
 void ApplyCommandStop(const std::string& text)
 {
     const std::string upper = Upper(text);
     if (Contains(upper, "PLAYVOICE"))
-        Settings.PlayVoice = false;
+        Clock.Settings.PlayVoice = false;
     if (Contains(upper, "PLAYWAVE"))
-        Settings.PlayWave = false;
+        Clock.Settings.PlayWave = false;
 }
 
 void InstallAlarmWindows(AlarmWindows* windows)
 {
-    Process.InstalledAlarmWindows = windows;
+    Alarms.InstalledAlarmWindows = windows;
 }
 
 void StopScan(platform::TDateTime minuteStamp)
 {
     for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
-        const TAlarmRecord& r = AlarmTable[slot];
+        const TAlarmRecord& r = Alarms.AlarmTable[slot];
         if (r.Kind != KindEmpty && r.Active && r.Kind != KindEvery && r.StopAt == minuteStamp)
             Stop(r);
     }
@@ -228,7 +229,7 @@ void StopScan(platform::TDateTime minuteStamp)
 void FireScan(platform::TDateTime minuteStamp)
 {
     for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
-        TAlarmRecord& r = AlarmTable[slot];
+        TAlarmRecord& r = Alarms.AlarmTable[slot];
         if (r.Kind != KindEmpty && r.Active && r.NextAt == minuteStamp)
             Fire(r);
     }
@@ -248,7 +249,7 @@ int WholeMinutes(platform::TDateTime span)
 platform::TDateTime LatestOccurrenceBefore(const TAlarmRecord& r, platform::TDateTime minuteStamp)
 {
     platform::TDateTime latest = r.NextAt;
-    const platform::TDateTime windowStart = minuteStamp - (Settings.LateLimit + 1) * OneMinute;
+    const platform::TDateTime windowStart = minuteStamp - (Clock.Settings.LateLimit + 1) * OneMinute;
     if (latest < windowStart) {
         const platform::TDateTime within = OccurrenceAfter(r, windowStart);
         if (within != NoNextAt && within > latest && within < minuteStamp)
@@ -266,27 +267,27 @@ platform::TDateTime LatestOccurrenceBefore(const TAlarmRecord& r, platform::TDat
 
 void RingMissedAlarms(platform::TDateTime minuteStamp)
 {
-    const platform::TDateTime last = Process.LastScanMinute;
+    const platform::TDateTime last = Alarms.LastScanMinute;
     const int offset = platform::UtcOffsetMinutes(minuteStamp);
-    const int shift = last == 0 ? 0 : offset - Process.LastUtcOffset;
-    Process.LastScanMinute = minuteStamp;
-    Process.LastUtcOffset = offset;
+    const int shift = last == 0 ? 0 : offset - Alarms.LastUtcOffset;
+    Alarms.LastScanMinute = minuteStamp;
+    Alarms.LastUtcOffset = offset;
     if (last == minuteStamp)
         return;
     // Just before this minute, so that an alarm due in it still fires in it.
     const platform::TDateTime justBefore = minuteStamp - 1.0 / platform::MSecsPerDay;
     if (last != 0 && WholeMinutes(minuteStamp - last) - shift < -1) {
         for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
-            TAlarmRecord& r = AlarmTable[slot];
+            TAlarmRecord& r = Alarms.AlarmTable[slot];
             if (r.Kind != KindEmpty)
                 r.NextAt = OccurrenceAfter(r, justBefore);
         }
         return;
     }
-    const platform::TDateTime gapStart = last != 0 ? last : Process.AlarmFileWritten;
+    const platform::TDateTime gapStart = last != 0 ? last : Alarms.AlarmFileWritten;
     std::string missed;
     for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
-        TAlarmRecord& r = AlarmTable[slot];
+        TAlarmRecord& r = Alarms.AlarmTable[slot];
         if (r.Kind == KindEmpty || !r.Active || r.NextAt == NoNextAt || r.NextAt <= gapStart || r.NextAt >= minuteStamp)
             continue;
         r.NextAt = LatestOccurrenceBefore(r, minuteStamp);
@@ -297,7 +298,7 @@ void RingMissedAlarms(platform::TDateTime minuteStamp)
         const int late = WholeMinutes(minuteStamp - r.NextAt) - std::max(0, shift);
         if (late <= 0 && next != minuteStamp)
             Fire(r);
-        else if (late > 0 && late <= Settings.LateLimit)
+        else if (late > 0 && late <= Clock.Settings.LateLimit)
             Fire(r, " (late by " + std::to_string(late) + " min)");
         else if (late > 0)
             missed += "\n" + NextAtText(r.NextAt) + "  " + r.AlarmText.str();
@@ -305,8 +306,8 @@ void RingMissedAlarms(platform::TDateTime minuteStamp)
     }
     if (missed.empty())
         return;
-    if (Process.InstalledAlarmWindows)
-        Process.InstalledAlarmWindows->ShowMissedAlarms(MissedAlarmsTitle + missed);
+    if (Alarms.InstalledAlarmWindows)
+        Alarms.InstalledAlarmWindows->ShowMissedAlarms(MissedAlarmsTitle + missed);
     else
         platform::Warn(MissedAlarmsTitle + missed);
 }
@@ -321,8 +322,8 @@ void ScanAlarms(platform::TDateTime minuteStamp)
 
 void OpenMessageWindow(const std::string& alarmWav, const std::string& text)
 {
-    if (Process.InstalledAlarmWindows)
-        Process.InstalledAlarmWindows->ShowMessageAlarm(alarmWav, text);
+    if (Alarms.InstalledAlarmWindows)
+        Alarms.InstalledAlarmWindows->ShowMessageAlarm(alarmWav, text);
     else
         platform::Warn("message alarm not shown: " + text);
 }

@@ -1,7 +1,8 @@
 #include "alarms/AlarmTable.h"
 
 #include "alarms/AlarmListLine.h"
-#include "clock/ProcessState.h"
+#include "alarms/AlarmState.h"
+#include "clock/ClockState.h"
 #include "platform/Dispatch.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
@@ -49,16 +50,16 @@ void TAlarmTable::Clear()
 
 std::string AlarmFilePath()
 {
-    return ProgramFolder + AlarmFileName;
+    return Clock.ProgramFolder + AlarmFileName;
 }
 
 void LoadAlarms()
 {
-    AlarmTable.Clear();
-    Process.KeepUnreadAlarmFile = false;
+    Alarms.AlarmTable.Clear();
+    Alarms.KeepUnreadAlarmFile = false;
     const std::string path = AlarmFilePath();
     const std::optional<double> written = platform::FileWriteTime(path);
-    Process.AlarmFileWritten = written ? platform::LocalMoment(*written) : 0;
+    Alarms.AlarmFileWritten = written ? platform::LocalMoment(*written) : 0;
     std::string contents;
     try {
         bool missing = false;
@@ -69,7 +70,7 @@ void LoadAlarms()
             platform::WriteFileAtomically(path, {});
     } catch (const platform::EInOutError& e) {
         platform::ReportError(std::string("Alarms not loaded: ") + e.what());
-        Process.KeepUnreadAlarmFile = true;
+        Alarms.KeepUnreadAlarmFile = true;
         return;
     }
 
@@ -81,7 +82,7 @@ void LoadAlarms()
         const TAlarmRecord record = DecodeAlarmRecord(
             std::span<const std::uint8_t, AlarmRecordSize>(bytes + i * AlarmRecordSize, AlarmRecordSize));
         if (Occupied(record))
-            AlarmTable[++slot] = record;
+            Alarms.AlarmTable[++slot] = record;
     }
 
     const std::size_t partial = contents.size() % AlarmRecordSize;
@@ -93,7 +94,7 @@ void LoadAlarms()
 
 bool SaveAlarms(SaveFailure report)
 {
-    if (Process.KeepUnreadAlarmFile) {
+    if (Alarms.KeepUnreadAlarmFile) {
         if (report == SaveFailure::ErrorBox)
             platform::ReportError(
                 "Alarms not saved: " + AlarmFilePath() + " could not be read at start-up and is kept as it was.");
@@ -102,7 +103,7 @@ bool SaveAlarms(SaveFailure report)
     std::string contents;
     contents.reserve(TAlarmTable::Slots * AlarmRecordSize);
     for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
-        const AlarmRecordBytes bytes = EncodeAlarmRecord(AlarmTable[slot]);
+        const AlarmRecordBytes bytes = EncodeAlarmRecord(Alarms.AlarmTable[slot]);
         contents.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
     try {
@@ -120,35 +121,35 @@ bool SaveAlarms(SaveFailure report)
 
 void DeleteCurrentAlarm(AlarmList& list)
 {
-    const int current = CurrentAlarm;
-    if (current < 1 || current > AlarmTable.Count())
+    const int current = Alarms.CurrentAlarm;
+    if (current < 1 || current > Alarms.AlarmTable.Count())
         return;
     list.RemoveLine(current - 1);
     for (int i = current; i < TAlarmTable::Slots; ++i)
-        AlarmTable[i] = AlarmTable[i + 1];
-    AlarmTable[TAlarmTable::Slots] = TAlarmRecord {};
+        Alarms.AlarmTable[i] = Alarms.AlarmTable[i + 1];
+    Alarms.AlarmTable[TAlarmTable::Slots] = TAlarmRecord {};
 }
 
 void InsertEditAlarm(AlarmList& list)
 {
     // An empty record among the occupied slots would break their order.
-    if (!Occupied(EditAlarm))
+    if (!Occupied(Alarms.EditAlarm))
         throw platform::Exception(AlarmWithoutKindMessage);
-    const int count = AlarmTable.Count();
+    const int count = Alarms.AlarmTable.Count();
     if (count == TAlarmTable::Slots)
         throw platform::Exception(AlarmTableFullMessage);
 
     // Slot count + 1 is empty, so both scans stop there at the latest and the
     // move below never reaches past it.
     int i = 1;
-    while (i <= count && AlarmTable[i].Kind < EditAlarm.Kind)
+    while (i <= count && Alarms.AlarmTable[i].Kind < Alarms.EditAlarm.Kind)
         ++i;
     int j = i;
-    while (j <= count && AlarmTable[j].STime < EditAlarm.STime)
+    while (j <= count && Alarms.AlarmTable[j].STime < Alarms.EditAlarm.STime)
         ++j;
     for (int k = count; k >= j; --k)
-        AlarmTable[k + 1] = AlarmTable[k];
-    AlarmTable[j] = EditAlarm;
-    CurrentAlarm = static_cast<std::int16_t>(j);
-    list.InsertLine(j - 1, AlarmListLine(EditAlarm));
+        Alarms.AlarmTable[k + 1] = Alarms.AlarmTable[k];
+    Alarms.AlarmTable[j] = Alarms.EditAlarm;
+    Alarms.CurrentAlarm = static_cast<std::int16_t>(j);
+    list.InsertLine(j - 1, AlarmListLine(Alarms.EditAlarm));
 }

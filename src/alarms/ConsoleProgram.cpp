@@ -1,6 +1,6 @@
 #include "alarms/ConsoleProgram.h"
 
-#include "clock/ProcessState.h"
+#include "alarms/AlarmState.h"
 #include "clock/SingleInstance.h"
 #include "platform/Errors.h"
 #include "platform/launch/Processes.h"
@@ -56,10 +56,10 @@ std::vector<std::string> ConsoleCommand(const ConsoleProgram& console)
 
 void RunConsoleProgramAndRestart(const std::vector<std::string>& arguments)
 {
-    if (!PendingConsoleProgram)
+    if (!Alarms.PendingConsoleProgram)
         return;
-    const ConsoleProgram console = *PendingConsoleProgram;
-    PendingConsoleProgram.reset();
+    const ConsoleProgram console = *Alarms.PendingConsoleProgram;
+    Alarms.PendingConsoleProgram.reset();
     ReleaseSingleInstance();
     // The clock is closed and its files are written: a logout while the
     // program runs ends this process for good instead of starting it again.

@@ -1,7 +1,7 @@
 #include "alarms/NextOccurrence.h"
 
+#include "alarms/AlarmState.h"
 #include "alarms/AlarmTable.h"
-#include "clock/ProcessState.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -303,13 +303,13 @@ void ComputeStopAt(TAlarmRecord& record)
 void RecomputeAllAlarms(bool startInWindow)
 {
     for (int slot = 1; slot <= TAlarmTable::Slots; ++slot)
-        ComputeNextAt(AlarmTable[slot], startInWindow);
+        ComputeNextAt(Alarms.AlarmTable[slot], startInWindow);
 }
 
 void CatchUpMissedAlarms(TDateTime minuteStamp)
 {
     for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
-        TAlarmRecord& r = AlarmTable[slot];
+        TAlarmRecord& r = Alarms.AlarmTable[slot];
         const bool repeats = r.Kind == KindRecurs || r.Kind == KindEvery || r.Kind == KindDaily;
         if (!r.Active || !repeats || r.NextAt >= minuteStamp)
             continue;
@@ -326,10 +326,10 @@ std::optional<int> NextAlarmSlot(TDateTime now)
     const TDateTime minute = platform::MinuteOf(now);
     std::optional<int> first;
     for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
-        const TAlarmRecord& r = AlarmTable[slot];
+        const TAlarmRecord& r = Alarms.AlarmTable[slot];
         if (r.Kind == KindEmpty || !r.Active || r.NextAt == NoNextAt || r.NextAt < minute)
             continue;
-        if (!first || r.NextAt < AlarmTable[*first].NextAt)
+        if (!first || r.NextAt < Alarms.AlarmTable[*first].NextAt)
             first = slot;
     }
     return first;

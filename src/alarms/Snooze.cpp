@@ -1,7 +1,8 @@
 #include "alarms/Snooze.h"
 
 #include "alarms/AlarmScans.h"
-#include "clock/ProcessState.h"
+#include "alarms/AlarmState.h"
+#include "clock/ClockState.h"
 #include "clock/Settings.h"
 
 #include <algorithm>
@@ -17,13 +18,13 @@ platform::TDateTime Minutes(int minutes)
 
 void SnoozeMessage(const std::string& alarmWav, const std::string& text)
 {
-    const int minutes = std::clamp<int>(Settings.SnoozeMinutes, MinSnoozeMinutes, MaxSnoozeMinutes);
-    Process.SnoozedMessages.push_back({platform::Now() + Minutes(minutes), alarmWav, text});
+    const int minutes = std::clamp<int>(Clock.Settings.SnoozeMinutes, MinSnoozeMinutes, MaxSnoozeMinutes);
+    Alarms.SnoozedMessages.push_back({platform::Now() + Minutes(minutes), alarmWav, text});
 }
 
 void ShowDueSnoozes(platform::TDateTime now)
 {
-    auto& snoozed = Process.SnoozedMessages;
+    auto& snoozed = Alarms.SnoozedMessages;
     if (snoozed.empty())
         return;
     const auto due = [now](const SnoozedMessage& m) { return m.due <= now || m.due - now > Minutes(MaxSnoozeMinutes); };

@@ -2,7 +2,7 @@
 
 #include "alarms/AlarmEditing.h"
 #include "alarms/AlarmListLine.h"
-#include "clock/ProcessState.h"
+#include "alarms/AlarmState.h"
 #include "platform/Convert.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
@@ -93,7 +93,7 @@ void TimeFields::ToggleAP()
 
 void TimeFields::HourChange()
 {
-    AlarmChanged = true;
+    Alarms.AlarmChanged = true;
     KeepOnDial(hour_);
     // While the user types in the box, "1" must be able to become "12".
     if (!hour_.isActiveControl())
@@ -141,7 +141,7 @@ void TimeFields::HourKeyDown(int& key)
 
 void TimeFields::MinuteChange()
 {
-    AlarmChanged = true;
+    Alarms.AlarmChanged = true;
     if (Value(minute_) > 59) {
         minute_.setText("00");
         if (hour_.text() == "11")
@@ -185,7 +185,7 @@ void TimeFields::MinuteKeyDown(int& key)
 
 void TimeFields::APChange()
 {
-    AlarmChanged = true;
+    Alarms.AlarmChanged = true;
 }
 
 void TimeFields::APExit()
@@ -255,7 +255,7 @@ void DateFields::ValidateDateFields(Direction direction)
 
 void DateFields::MonthChange()
 {
-    AlarmChanged = true;
+    Alarms.AlarmChanged = true;
     KeepOnDial(month_);
     Pad(month_);
     ValidateDateFields(Direction::Downward);
@@ -288,7 +288,7 @@ void DateFields::MonthKeyDown(int& key)
 
 void DateFields::DayChange()
 {
-    AlarmChanged = true;
+    Alarms.AlarmChanged = true;
 }
 
 void DateFields::DayExit()
@@ -330,7 +330,7 @@ void DateFields::DayKeyDown(int& key)
 
 void DateFields::YearChange()
 {
-    AlarmChanged = true;
+    Alarms.AlarmChanged = true;
     ValidateDateFields(Direction::Downward);
 }
 

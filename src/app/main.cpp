@@ -6,8 +6,9 @@
 #include "app/ui/HelpTopics.h"
 #include "app/ui/Newclock.h"
 #include "app/ui/Shutdown.h"
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "clock/SingleInstance.h"
+#include "core/Ask.h"
 #include "info/ui/Splash.h"
 #include "platform/Dispatch.h"
 #include "platform/Errors.h"
@@ -25,7 +26,7 @@
 #include "platform/x11/X11Desktop.h"
 #include "remote/BusService.h"
 #include "remote/InstanceChannel.h"
-#include "voice/Ask.h"
+#include "voice/VoiceState.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -72,7 +73,7 @@ std::optional<int> AskRunningClock(const ClockRequest& request, char* program)
     if (request.kind != ClockRequest::Kind::Say)
         return std::nullopt;
     // The next alarm as the clock would see it once started.
-    ProgramFolder = platform::ProgramFileFolder();
+    Clock.ProgramFolder = platform::ProgramFileFolder();
     LoadAlarms();
     RecomputeAllAlarms(false);
     const auto sound = platform::CreateSoundPlayer();
@@ -171,7 +172,7 @@ int main(int argc, char* argv[])
     SpeakPresses presses;
     platform::GlobalKey speakKey(
         x11 ? x11->connection() : nullptr, [&presses](std::uint32_t time) { SayNow(presses.press(time)); });
-    Process.GrabSpeakKey = [&speakKey](const std::string& key) { return GrabProblem(speakKey.grab(key), key); };
+    Voice.GrabSpeakKey = [&speakKey](const std::string& key) { return GrabProblem(speakKey.grab(key), key); };
 
     platform::InstallHelpKey(app);
     TMain main;
@@ -188,7 +189,7 @@ int main(int argc, char* argv[])
     const int result = QApplication::exec();
     StopInstanceChannel();
     StopBusService();
-    Process.GrabSpeakKey = nullptr;
+    Voice.GrabSpeakKey = nullptr;
     platform::ResetServices();
     // Closed before a console program runs: a sound device's helper process
     // must not outlive the clock it played for.

@@ -1,6 +1,6 @@
 #include "clock/ClockReading.h"
 
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "clock/Settings.h"
 #include "platform/Format.h"
 
@@ -12,10 +12,10 @@ int DialHour(int hour)
 std::string CurrentTimeText()
 {
     const platform::TDateTime now = platform::Now();
-    LastReading = now;
+    Clock.LastReading = now;
     const platform::TimeParts t = platform::DecodeTime(now);
-    ClockMinute = static_cast<std::uint16_t>(t.minute);
-    ClockHour = static_cast<std::uint16_t>(DialHour(t.hour));
-    MinuteStamp = platform::MinuteMoment(now, t.hour, t.minute);
-    return platform::FormatDateTime(Settings.ShowSec ? "h:mm:ss AM/PM" : "h:mm AM/PM", now);
+    Clock.ClockMinute = static_cast<std::uint16_t>(t.minute);
+    Clock.ClockHour = static_cast<std::uint16_t>(DialHour(t.hour));
+    Clock.MinuteStamp = platform::MinuteMoment(now, t.hour, t.minute);
+    return platform::FormatDateTime(Clock.Settings.ShowSec ? "h:mm:ss AM/PM" : "h:mm AM/PM", now);
 }

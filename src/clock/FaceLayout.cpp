@@ -1,5 +1,5 @@
 #include "clock/FaceLayout.h"
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 
 #include <algorithm>
 #include <limits>
@@ -20,8 +20,8 @@ FaceArea FaceInnerArea(const FaceFrame& face)
 void ComputeFaceArea(const FaceFrame& face)
 {
     const FaceArea area = FaceInnerArea(face);
-    FaceInnerHeight = area.height;
-    FaceInnerWidth = area.width;
+    Clock.FaceInnerHeight = area.height;
+    Clock.FaceInnerWidth = area.width;
 }
 
 int ScaleFaceWidth(int setting, int faceHeight, int scaleHeight, Rounding rounding)

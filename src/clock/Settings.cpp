@@ -1,6 +1,6 @@
 #include "clock/Settings.h"
 
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "clock/QuietHours.h"
 #include "platform/Convert.h"
 #include "platform/Dispatch.h"
@@ -93,7 +93,7 @@ void LoadSettings(SettingsWindow& window)
     if (!ini.readError().empty())
         platform::ReportError("Settings not loaded, the defaults are used: " + ini.readError());
     Reader read(ini);
-    TClockSettings& s = Settings;
+    TClockSettings& s = Clock.Settings;
 
     read.flag(s.PlayVoice, "Voice", "Play Voice", "True");
     s.HowOften = read.integer("Voice", "HowOften", 1);
@@ -154,7 +154,7 @@ void SaveSettings(const SettingsWindow& window)
 {
     using platform::IntToStr;
     platform::PrivateProfile ini(SettingsFileName);
-    const TClockSettings& s = Settings;
+    const TClockSettings& s = Clock.Settings;
     const auto write = [&ini](const char* section, const char* key, const std::string& value) {
         ini.WritePrivateProfileString(section, key, value);
     };
@@ -213,5 +213,6 @@ void SaveSettings(const SettingsWindow& window)
 
 void ApplySoundVolumes()
 {
-    platform::services().sound->setVolumes({Settings.VoiceVolume, Settings.AlarmVolume, Settings.AlarmFade});
+    platform::services().sound->setVolumes(
+        {Clock.Settings.VoiceVolume, Clock.Settings.AlarmVolume, Clock.Settings.AlarmFade});
 }

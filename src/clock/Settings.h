@@ -1,7 +1,7 @@
 #pragma once
 
+#include "clock/BillingRules.h"
 #include "platform/ShortString.h"
-#include "timers/Billing.h"
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,4 @@
 #include "options/DialogSettings.h"
-#include "clock/ProcessState.h"
 #include "clock/QuietHours.h"
 #include "platform/Convert.h"
 

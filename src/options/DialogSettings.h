@@ -1,7 +1,6 @@
 #pragma once
 
 #include "clock/FaceLayout.h"
-#include "clock/ProcessState.h"
 #include "clock/Settings.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "remote/BusService.h"
 
+#include "alarms/AlarmState.h"
 #include "alarms/NextOccurrence.h"
-#include "clock/ProcessState.h"
 #include "platform/DateTime.h"
 #include "platform/Errors.h"
 #include "platform/Services.h"
@@ -42,7 +42,7 @@ QString HoravoxBus::NextAlarm() const
     const std::optional<int> slot = NextAlarmSlot(platform::Now());
     if (!slot)
         return {};
-    const platform::TDateTime at = AlarmTable[*slot].NextAt;
+    const platform::TDateTime at = Alarms.AlarmTable[*slot].NextAt;
     const platform::DateParts date = platform::DecodeDate(at);
     const platform::TimeParts time = platform::DecodeTime(at);
     return QString::asprintf(
@@ -52,7 +52,7 @@ QString HoravoxBus::NextAlarm() const
 QString HoravoxBus::NextAlarmText() const
 {
     const std::optional<int> slot = NextAlarmSlot(platform::Now());
-    return slot ? QString::fromStdString(AlarmTable[*slot].AlarmText.str()) : QString();
+    return slot ? QString::fromStdString(Alarms.AlarmTable[*slot].AlarmText.str()) : QString();
 }
 
 bool HoravoxBus::Speaking() const
@@ -127,7 +127,7 @@ bool StartBusService(ClockControl& control)
         return false;
     }
     service = std::move(object);
-    Process.AlarmFired = [](const std::string& text) { emit service->AlarmFired(QString::fromStdString(text)); };
+    Alarms.AlarmFired = [](const std::string& text) { emit service->AlarmFired(QString::fromStdString(text)); };
     return true;
 }
 
@@ -135,7 +135,7 @@ void StopBusService()
 {
     if (!service)
         return;
-    Process.AlarmFired = nullptr;
+    Alarms.AlarmFired = nullptr;
     QDBusConnection bus = QDBusConnection::sessionBus();
     bus.unregisterService(BusName);
     bus.unregisterObject(BusPath);

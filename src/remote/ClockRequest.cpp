@@ -1,8 +1,8 @@
 #include "remote/ClockRequest.h"
 
+#include "core/Ask.h"
 #include "platform/Dispatch.h"
 #include "timers/CountDown.h"
-#include "voice/Ask.h"
 
 #include <QTimer>
 

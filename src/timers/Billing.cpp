@@ -5,31 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr const char* ModeNames[] = {"Up", "Nearest", "Down"};
-
-} // namespace
-
-bool IsRoundStep(int minutes)
-{
-    return std::find(std::begin(RoundSteps), std::end(RoundSteps), minutes) != std::end(RoundSteps);
-}
-
-const char* RoundModeName(RoundMode mode)
-{
-    return ModeNames[static_cast<int>(mode)];
-}
-
-std::optional<RoundMode> RoundModeFromName(std::string_view name)
-{
-    for (int mode = 0; mode < 3; ++mode) {
-        if (name == ModeNames[mode])
-            return static_cast<RoundMode>(mode);
-    }
-    return std::nullopt;
-}
-
 std::int64_t BilledSeconds(std::int64_t seconds, const BillingRules& rules)
 {
     if (seconds <= 0)

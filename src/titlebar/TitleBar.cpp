@@ -1,8 +1,9 @@
 #include "titlebar/TitleBar.h"
 
 #include "clock/ClockReading.h"
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "clock/Settings.h"
+#include "titlebar/TitleBarState.h"
 
 #include <string_view>
 
@@ -42,15 +43,15 @@ void WriteCaption(platform::WindowId window, const std::string& caption)
 
 void WriteComposed()
 {
-    ComposedCaption = SavedCaption + CaptionSuffix;
-    LastFreeResPercent = Process.FreeResPercent;
-    WriteCaption(TitleWindow, ComposedCaption);
+    TitleBar.ComposedCaption = TitleBar.SavedCaption + TitleBar.CaptionSuffix;
+    TitleBar.LastFreeResPercent = TitleBar.FreeResPercent;
+    WriteCaption(TitleBar.TitleWindow, TitleBar.ComposedCaption);
 }
 
 platform::WindowId TargetWindow()
 {
     const platform::WindowId active = TheDesktop().activeWindow();
-    if (active == 0 || Settings.AllWindows != ParentOnly)
+    if (active == 0 || Clock.Settings.AllWindows != ParentOnly)
         return active;
     const platform::WindowId owner = TheDesktop().ownerOf(active);
     return owner != 0 ? owner : active;
@@ -60,32 +61,33 @@ platform::WindowId TargetWindow()
 
 void UpdateTitleBar()
 {
-    CaptionSuffix.clear();
+    TitleBar.CaptionSuffix.clear();
     // GDI and USER resources are one share of free memory here, so the lower
     // of the two is that share. It is read only when it is shown: unshown, a
     // change of it would only write the same caption again.
-    Process.FreeResPercent
-        = Settings.TitleBarRes ? static_cast<std::uint16_t>(TheDesktop().freeResourcesPercent()) : LastFreeResPercent;
-    if (Settings.TitleBarClock)
-        CaptionSuffix += " - " + CurrentTimeText();
-    if (Settings.TitleBarRes)
-        CaptionSuffix += " (" + std::to_string(Process.FreeResPercent) + "%)";
+    TitleBar.FreeResPercent = Clock.Settings.TitleBarRes
+        ? static_cast<std::uint16_t>(TheDesktop().freeResourcesPercent())
+        : TitleBar.LastFreeResPercent;
+    if (Clock.Settings.TitleBarClock)
+        TitleBar.CaptionSuffix += " - " + CurrentTimeText();
+    if (Clock.Settings.TitleBarRes)
+        TitleBar.CaptionSuffix += " (" + std::to_string(TitleBar.FreeResPercent) + "%)";
 
     const platform::WindowId target = TargetWindow();
     const std::string current = ReadCaption(target);
-    if (target == TitleWindow && current != CutCaption(ComposedCaption)) {
+    if (target == TitleBar.TitleWindow && current != CutCaption(TitleBar.ComposedCaption)) {
         // Its program has retitled the window since our last write. The
         // composed caption is compared as a read gives it back, cut, so a long
         // caption is not taken for a retitle and does not swallow its suffix.
         // It is looked at first: a change of resources in the same tick would
         // give the window its old title back. No window here belongs to a DOS
         // box, so none is left alone.
-        SavedCaption = current;
+        TitleBar.SavedCaption = current;
         WriteComposed();
-    } else if (target != TitleWindow || Process.FreeResPercent != LastFreeResPercent) {
-        WriteCaption(TitleWindow, SavedCaption);
-        TitleWindow = target;
-        SavedCaption = ReadCaption(target);
+    } else if (target != TitleBar.TitleWindow || TitleBar.FreeResPercent != TitleBar.LastFreeResPercent) {
+        WriteCaption(TitleBar.TitleWindow, TitleBar.SavedCaption);
+        TitleBar.TitleWindow = target;
+        TitleBar.SavedCaption = ReadCaption(target);
         WriteComposed();
     }
 }
@@ -97,10 +99,10 @@ void RefreshTitleCaption()
 
 void RestoreTitleBar()
 {
-    WriteCaption(TitleWindow, SavedCaption);
-    TitleWindow = 0;
-    SavedCaption.clear();
-    ComposedCaption.clear();
-    LastFreeResPercent = 0;
-    CaptionSuffix.clear();
+    WriteCaption(TitleBar.TitleWindow, TitleBar.SavedCaption);
+    TitleBar.TitleWindow = 0;
+    TitleBar.SavedCaption.clear();
+    TitleBar.ComposedCaption.clear();
+    TitleBar.LastFreeResPercent = 0;
+    TitleBar.CaptionSuffix.clear();
 }

@@ -1,11 +1,12 @@
 #include "voice/Announcement.h"
 
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "clock/QuietHours.h"
 #include "clock/Settings.h"
 #include "platform/Services.h"
 #include "voice/Phrase.h"
 #include "voice/VoiceClip.h"
+#include "voice/VoiceState.h"
 
 #include <chrono>
 #include <cmath>
@@ -17,7 +18,7 @@ namespace {
 void PlayWaveFile(std::vector<platform::SoundPart>& phrase)
 {
     platform::SoundPart part;
-    part.name = Settings.WaveFile.str();
+    part.name = Clock.Settings.WaveFile.str();
     part.kind = platform::SND_VOICE;
     phrase.push_back(std::move(part));
 }
@@ -101,14 +102,14 @@ bool Due(int howOften, int minute, int units)
 
 void ExpectNextAnnouncement(int clockMinute)
 {
-    if (!Settings.PlayVoice && !Settings.PlayWave)
+    if (!Clock.Settings.PlayVoice && !Clock.Settings.PlayWave)
         return;
-    const platform::TimeParts now = platform::DecodeTime(LastReading);
+    const platform::TimeParts now = platform::DecodeTime(Clock.LastReading);
     const int toNextMinute = 60000 - (now.second * 1000 + now.msec);
     for (int ahead = 1; ahead <= 60; ++ahead) {
         const int minute = (clockMinute + ahead) % 60;
-        if (Due(Settings.HowOften, minute, SplitMinute(minute).units)
-            && !QuietNow(Settings, MinuteStamp + ahead / (24.0 * 60))) {
+        if (Due(Clock.Settings.HowOften, minute, SplitMinute(minute).units)
+            && !QuietNow(Clock.Settings, Clock.MinuteStamp + ahead / (24.0 * 60))) {
             platform::services().sound->expectSound(std::chrono::milliseconds(toNextMinute + (ahead - 1) * 60000));
             return;
         }
@@ -118,18 +119,18 @@ void ExpectNextAnnouncement(int clockMinute)
 void AnnouncementDue(int howOften, int minute, int units)
 {
     if (Due(howOften, minute, units))
-        SpeakNow = 1;
+        Voice.SpeakNow = 1;
 }
 
 void AnnounceTime(int clockHour, int minute)
 {
-    const bool waveBefore = Settings.PlayWave && Settings.BeforeAfter == 1;
-    const bool waveAfter = Settings.PlayWave && Settings.BeforeAfter == 2;
+    const bool waveBefore = Clock.Settings.PlayWave && Clock.Settings.BeforeAfter == 1;
+    const bool waveAfter = Clock.Settings.PlayWave && Clock.Settings.BeforeAfter == 2;
 
     SpokenMinute phrase;
     if (waveBefore)
         PlayWaveFile(phrase.before);
-    if (Settings.PlayVoice) {
+    if (Clock.Settings.PlayVoice) {
         const Phrase words = TimePhrase(clockHour, minute);
         PlayPhrase(words, phrase.words);
         phrase.text = PhraseText(words);
@@ -142,44 +143,44 @@ void AnnounceTime(int clockHour, int minute)
     platform::ScreenReader& reader = *platform::services().screenReader;
     // The system voice queues behind the screen reader by itself; what the
     // player starts with has to wait for it.
-    const bool startsOnPlayer = !phrase.before.empty() || !Settings.SystemVoice || phrase.text.empty();
+    const bool startsOnPlayer = !phrase.before.empty() || !Clock.Settings.SystemVoice || phrase.text.empty();
     if (!reader.running() || !startsOnPlayer) {
-        StartPhrase(std::move(phrase), Settings.SystemVoice);
+        StartPhrase(std::move(phrase), Clock.Settings.SystemVoice);
         return;
     }
     phrase.heldAt = platform::services().clock->now();
-    phrase.minuteEnd = MinuteStamp + 1.0 / platform::MinsPerDay;
-    HeldAnnouncement = std::move(phrase);
+    phrase.minuteEnd = Clock.MinuteStamp + 1.0 / platform::MinsPerDay;
+    Voice.HeldAnnouncement = std::move(phrase);
     reader.watchSpeech(&CheckHeldAnnouncement);
 }
 
 void CheckHeldAnnouncement()
 {
     platform::ScreenReader& reader = *platform::services().screenReader;
-    if (!HeldAnnouncement) {
+    if (!Voice.HeldAnnouncement) {
         reader.stopWatching();
         return;
     }
     const double now = platform::services().clock->now();
     const auto silent = reader.speechSilentFor();
-    const auto waited = MillisecondsBetween(HeldAnnouncement->heldAt, now);
-    const bool minuteOver = MillisecondsBetween(now, HeldAnnouncement->minuteEnd).count() <= 0;
+    const auto waited = MillisecondsBetween(Voice.HeldAnnouncement->heldAt, now);
+    const bool minuteOver = MillisecondsBetween(now, Voice.HeldAnnouncement->minuteEnd).count() <= 0;
     if (!minuteOver && silent && *silent < ScreenReaderPause && waited < LongestWait)
         return;
     reader.stopWatching();
-    SpokenMinute phrase = std::move(*HeldAnnouncement);
-    HeldAnnouncement.reset();
+    SpokenMinute phrase = std::move(*Voice.HeldAnnouncement);
+    Voice.HeldAnnouncement.reset();
     if (!minuteOver)
-        StartPhrase(std::move(phrase), Settings.SystemVoice || !silent);
+        StartPhrase(std::move(phrase), Clock.Settings.SystemVoice || !silent);
 }
 
 void AnnouncementStep(int clockHour, int clockMinute)
 {
     const MinuteSplit split = SplitMinute(clockMinute);
-    AnnouncementDue(Settings.HowOften, clockMinute, split.units);
-    if (SpeakNow > 0) {
-        if (!QuietNow(Settings, MinuteStamp))
+    AnnouncementDue(Clock.Settings.HowOften, clockMinute, split.units);
+    if (Voice.SpeakNow > 0) {
+        if (!QuietNow(Clock.Settings, Clock.MinuteStamp))
             AnnounceTime(clockHour, clockMinute);
-        SpeakNow = 0;
+        Voice.SpeakNow = 0;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DateTime.h"
+#include "timers/RunningTimer.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,16 +33,6 @@ Phrase TimePhrase(int clockHour, int minute);
 
 // "Wednesday, November fifteenth, nineteen ninety five".
 Phrase DatePhrase(platform::TDateTime date);
-
-// A timer that is running, as its window counts it.
-struct RunningTimer {
-    enum class Kind { CountDown, CountUp };
-    Kind kind = Kind::CountUp;
-    // Left to count down, or counted up.
-    std::int64_t seconds = 0;
-    // What the time counted up has cost, in money mode.
-    std::optional<double> amount;
-};
 
 // "Next alarm at seven thirty AM, Thursday" (today, a weekday within the
 // coming week, else also the date), or "No alarms"; then for each timer

@@ -2,9 +2,9 @@
 
 #include "alarms/AlarmEditing.h"
 #include "alarms/AlarmListLine.h"
+#include "alarms/AlarmState.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/NextOccurrence.h"
-#include "clock/ProcessState.h"
 #include "platform/Errors.h"
 
 #include <string>
@@ -51,16 +51,16 @@ protected:
     void store(const std::vector<TAlarmRecord>& records)
     {
         for (const TAlarmRecord& r : records) {
-            EditAlarm = r;
+            Alarms.EditAlarm = r;
             InsertEditAlarm(list);
         }
-        CurrentAlarm = 1;
+        Alarms.CurrentAlarm = 1;
     }
     std::vector<std::string> linesOfTable() const
     {
         std::vector<std::string> lines;
-        for (int slot = 1; slot <= AlarmTable.Count(); ++slot)
-            lines.push_back(AlarmListLine(AlarmTable[slot]));
+        for (int slot = 1; slot <= Alarms.AlarmTable.Count(); ++slot)
+            lines.push_back(AlarmListLine(Alarms.AlarmTable[slot]));
         return lines;
     }
 
@@ -94,8 +94,8 @@ TEST_F(Editing, ControlsBecomeTheRecordWithItsNextOccurrence)
     const TAlarmRecord r = ConvertControls(c, base);
     EXPECT_EQ(r.AlarmText.str(), "Dentist");
     EXPECT_EQ(r.AlarmWav.str(), "/home/me/sounds/bell.oga");
-    EXPECT_EQ(r.STime, Clock(8, 30));
-    EXPECT_EQ(r.CTime, Clock(0, 5));
+    EXPECT_EQ(r.STime, TimeOfDay(8, 30));
+    EXPECT_EQ(r.CTime, TimeOfDay(0, 5));
     EXPECT_TRUE(r.CTimeActive);
     EXPECT_EQ(r.Kind, KindRecurs);
     EXPECT_EQ(r.AlarmDate, Day(1995, 12, 1));
@@ -150,10 +150,10 @@ TEST_F(Editing, ABadTextShowsItsErrorAndLosesNothing)
     store({Daily(6, 0, "first"), Daily(7, 0, "second"), Daily(8, 0, "third")});
     for (const int current : {2, -1}) {
         for (const Case& c : cases) {
-            CurrentAlarm = static_cast<std::int16_t>(current);
-            EditAlarm = AlarmTable[2];
-            const TAlarmTable table = AlarmTable;
-            const TAlarmRecord edited = EditAlarm;
+            Alarms.CurrentAlarm = static_cast<std::int16_t>(current);
+            Alarms.EditAlarm = Alarms.AlarmTable[2];
+            const TAlarmTable table = Alarms.AlarmTable;
+            const TAlarmRecord edited = Alarms.EditAlarm;
             const std::vector<std::string> lines = list.lines;
             AlarmControls controls = DailyControls("09", "00", "PM", "changed");
             c.spoil(controls);
@@ -165,10 +165,10 @@ TEST_F(Editing, ABadTextShowsItsErrorAndLosesNothing)
             }
             EXPECT_EQ(list.lines, lines) << c.message;
             EXPECT_EQ(list.lines, linesOfTable());
-            EXPECT_EQ(CurrentAlarm, current);
-            EXPECT_EQ(EditAlarm, edited);
+            EXPECT_EQ(Alarms.CurrentAlarm, current);
+            EXPECT_EQ(Alarms.EditAlarm, edited);
             for (int slot = 1; slot <= TAlarmTable::Slots; ++slot)
-                EXPECT_EQ(AlarmTable[slot], table[slot]) << "slot " << slot;
+                EXPECT_EQ(Alarms.AlarmTable[slot], table[slot]) << "slot " << slot;
         }
     }
 }
@@ -176,18 +176,18 @@ TEST_F(Editing, ABadTextShowsItsErrorAndLosesNothing)
 TEST_F(Editing, SavingMovesTheAlarmToItsPlaceWithItsLine)
 {
     store({Daily(6, 0, "first"), Daily(7, 0, "second"), Daily(8, 0, "third")});
-    CurrentAlarm = 1;
-    EditAlarm.AlarmWav = "/sounds/a.wav";
+    Alarms.CurrentAlarm = 1;
+    Alarms.EditAlarm.AlarmWav = "/sounds/a.wav";
     AlarmControls moved = DailyControls("07", "30", "AM", "moved");
     moved.AlarmWavCaption = "a.wav";
     StoreEditedAlarm(moved, list);
-    EXPECT_EQ(CurrentAlarm, 2);
-    EXPECT_EQ(AlarmTable.Count(), 3);
-    EXPECT_EQ(AlarmTable[1].AlarmText.str(), "second");
-    EXPECT_EQ(AlarmTable[2].AlarmText.str(), "moved");
-    EXPECT_EQ(AlarmTable[2].AlarmWav.str(), "/sounds/a.wav");
-    EXPECT_EQ(AlarmTable[3].AlarmText.str(), "third");
-    EXPECT_EQ(EditAlarm, AlarmTable[2]);
+    EXPECT_EQ(Alarms.CurrentAlarm, 2);
+    EXPECT_EQ(Alarms.AlarmTable.Count(), 3);
+    EXPECT_EQ(Alarms.AlarmTable[1].AlarmText.str(), "second");
+    EXPECT_EQ(Alarms.AlarmTable[2].AlarmText.str(), "moved");
+    EXPECT_EQ(Alarms.AlarmTable[2].AlarmWav.str(), "/sounds/a.wav");
+    EXPECT_EQ(Alarms.AlarmTable[3].AlarmText.str(), "third");
+    EXPECT_EQ(Alarms.EditAlarm, Alarms.AlarmTable[2]);
     EXPECT_EQ(list.lines, linesOfTable());
 }
 
@@ -197,30 +197,30 @@ TEST_F(Editing, ANewAlarmIntoAFullTableIsRefusedAndAStoredOneCanStillChange)
     for (int i = 0; i < TAlarmTable::Slots; ++i)
         fifty.push_back(Daily(i / 60, i % 60, ("alarm " + std::to_string(i + 1)).c_str()));
     store(fifty);
-    const TAlarmTable table = AlarmTable;
+    const TAlarmTable table = Alarms.AlarmTable;
 
-    CurrentAlarm = -1;
+    Alarms.CurrentAlarm = -1;
     try {
         StoreEditedAlarm(DailyControls("11", "00", "PM", "fifty-first"), list);
         ADD_FAILURE() << "a 51st alarm was stored";
     } catch (const platform::Exception& e) {
         EXPECT_STREQ(e.what(), AlarmTableFullMessage);
     }
-    EXPECT_EQ(CurrentAlarm, -1);
+    EXPECT_EQ(Alarms.CurrentAlarm, -1);
     EXPECT_EQ(list.lines.size(), 50u);
     for (int slot = 1; slot <= TAlarmTable::Slots; ++slot)
-        EXPECT_EQ(AlarmTable[slot], table[slot]) << "slot " << slot;
+        EXPECT_EQ(Alarms.AlarmTable[slot], table[slot]) << "slot " << slot;
 
     // No line selected: nothing was removed, so nothing is put back.
-    CurrentAlarm = 0;
+    Alarms.CurrentAlarm = 0;
     EXPECT_THROW(StoreEditedAlarm(DailyControls("11", "00", "PM", "fifty-first"), list), platform::Exception);
     EXPECT_EQ(list.lines, linesOfTable());
 
-    CurrentAlarm = 50;
+    Alarms.CurrentAlarm = 50;
     StoreEditedAlarm(DailyControls("11", "00", "PM", "last, changed"), list);
-    EXPECT_EQ(CurrentAlarm, 50);
-    EXPECT_EQ(AlarmTable[50].AlarmText.str(), "last, changed");
-    EXPECT_EQ(AlarmTable[49], table[49]);
+    EXPECT_EQ(Alarms.CurrentAlarm, 50);
+    EXPECT_EQ(Alarms.AlarmTable[50].AlarmText.str(), "last, changed");
+    EXPECT_EQ(Alarms.AlarmTable[49], table[49]);
     EXPECT_EQ(list.lines, linesOfTable());
 }
 
@@ -230,9 +230,9 @@ TEST_F(Editing, AKindlessAlarmIsRefusedBeforeTheOldOneGoes)
     AlarmControls kindless = DailyControls("09", "00", "PM", "changed");
     kindless.DailyBtn = false;
     for (const int current : {2, -1}) {
-        CurrentAlarm = static_cast<std::int16_t>(current);
-        EditAlarm = TAlarmRecord {};
-        const TAlarmTable table = AlarmTable;
+        Alarms.CurrentAlarm = static_cast<std::int16_t>(current);
+        Alarms.EditAlarm = TAlarmRecord {};
+        const TAlarmTable table = Alarms.AlarmTable;
         const std::vector<std::string> lines = list.lines;
         try {
             StoreEditedAlarm(kindless, list);
@@ -241,17 +241,17 @@ TEST_F(Editing, AKindlessAlarmIsRefusedBeforeTheOldOneGoes)
             EXPECT_STREQ(e.what(), AlarmWithoutKindMessage);
         }
         EXPECT_EQ(list.lines, lines);
-        EXPECT_EQ(CurrentAlarm, current);
-        EXPECT_EQ(EditAlarm, TAlarmRecord {});
+        EXPECT_EQ(Alarms.CurrentAlarm, current);
+        EXPECT_EQ(Alarms.EditAlarm, TAlarmRecord {});
         for (int slot = 1; slot <= TAlarmTable::Slots; ++slot)
-            EXPECT_EQ(AlarmTable[slot], table[slot]) << "slot " << slot;
+            EXPECT_EQ(Alarms.AlarmTable[slot], table[slot]) << "slot " << slot;
     }
     // No button checked, the kind of the record being edited stays.
-    CurrentAlarm = 2;
-    EditAlarm = AlarmTable[2];
+    Alarms.CurrentAlarm = 2;
+    Alarms.EditAlarm = Alarms.AlarmTable[2];
     StoreEditedAlarm(kindless, list);
-    EXPECT_EQ(AlarmTable[2].Kind, KindDaily);
-    EXPECT_EQ(AlarmTable[2].AlarmText.str(), "changed");
+    EXPECT_EQ(Alarms.AlarmTable[2].Kind, KindDaily);
+    EXPECT_EQ(Alarms.AlarmTable[2].AlarmText.str(), "changed");
     EXPECT_EQ(list.lines, linesOfTable());
 }
 
@@ -393,7 +393,7 @@ TEST_F(Editing, TimesShowOnTheTwelveHourDial)
     const Case cases[] = {{12, 5, {"12", "05", "PM"}}, {0, 30, {"12", "30", "AM"}}, {23, 59, {"11", "59", "PM"}},
         {9, 0, {"09", "00", "AM"}}};
     for (const Case& c : cases) {
-        const TimeTexts t = TimeToTexts(Clock(c.hour, c.minute));
+        const TimeTexts t = TimeToTexts(TimeOfDay(c.hour, c.minute));
         EXPECT_EQ(t.hour + ":" + t.minute + " " + t.ap, c.texts.hour + ":" + c.texts.minute + " " + c.texts.ap);
     }
 }

@@ -4,9 +4,10 @@
 
 #include "alarms/AlarmEditing.h"
 #include "alarms/AlarmListLine.h"
+#include "alarms/AlarmState.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/ui/Alarmst.h"
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "platform/DateTime.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
@@ -14,7 +15,7 @@
 #include "platform/forms/SpinButton.h"
 #include "platform/help/HelpBrowser.h"
 #include "support/Fakes.h"
-#include "support/ProcessState.h"
+#include "support/Reset.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractButton>
@@ -45,8 +46,8 @@
 
 namespace {
 
-using alarm_testing::Clock;
 using alarm_testing::Daily;
+using alarm_testing::TimeOfDay;
 
 struct Ignored : AlarmList {
     void RemoveLine(int) override { }
@@ -65,7 +66,7 @@ protected:
     void SetUp() override
     {
         testing_support::ResetProcessState();
-        ProgramFolder = testing_support::NewFolder("editor");
+        Clock.ProgramFolder = testing_support::NewFolder("editor");
         platform::FormatConventions().ShortDateFormat = "mm/dd/yy";
         fakes.clock.set(1995, 11, 15, 10, 30, 20);
     }
@@ -75,11 +76,11 @@ protected:
     {
         Ignored none;
         for (const TAlarmRecord& r : records) {
-            EditAlarm = r;
+            Alarms.EditAlarm = r;
             InsertEditAlarm(none);
         }
-        EditAlarm = TAlarmRecord {};
-        CurrentAlarm = -1;
+        Alarms.EditAlarm = TAlarmRecord {};
+        Alarms.CurrentAlarm = -1;
     }
 
     void open()
@@ -119,8 +120,8 @@ protected:
     static std::vector<std::string> linesOfTable()
     {
         std::vector<std::string> table;
-        for (int slot = 1; slot <= AlarmTable.Count(); ++slot)
-            table.push_back(AlarmListLine(AlarmTable[slot]));
+        for (int slot = 1; slot <= Alarms.AlarmTable.Count(); ++slot)
+            table.push_back(AlarmListLine(Alarms.AlarmTable[slot]));
         return table;
     }
     int selectedLine() const
@@ -198,8 +199,8 @@ TEST_F(Editor, WithNoAlarmsItShowsANewOnceAlarmAtNoonToday)
     open();
     EXPECT_EQ(dialog->windowTitle(), "Alarm Setup");
     EXPECT_EQ(dialog->size(), QSize(519, 354));
-    EXPECT_EQ(CurrentAlarm, -1);
-    EXPECT_FALSE(AlarmChanged);
+    EXPECT_EQ(Alarms.CurrentAlarm, -1);
+    EXPECT_FALSE(Alarms.AlarmChanged);
     EXPECT_TRUE(find<QRadioButton>("OnceBtn")->isChecked());
     EXPECT_EQ(date(), "11/15/95");
     EXPECT_EQ(text("ADayName"), "Wednesday");
@@ -217,7 +218,7 @@ TEST_F(Editor, WithNoAlarmsItShowsANewOnceAlarmAtNoonToday)
     // Delete does nothing and asks nothing.
     click("Button4");
     EXPECT_TRUE(asked.empty());
-    EXPECT_EQ(CurrentAlarm, -1);
+    EXPECT_EQ(Alarms.CurrentAlarm, -1);
     EXPECT_TRUE(fakes.errors.messages.empty());
 }
 
@@ -227,17 +228,17 @@ TEST_F(Editor, WithAlarmsItSelectsTheFirstLineAndShowsSlotOne)
     once.Kind = KindOnce;
     once.AlarmDate = platform::EncodeDate(1995, 12, 1);
     once.AlarmWav = "/home/me/sounds/bell.oga";
-    once.CTime = Clock(0, 5);
+    once.CTime = TimeOfDay(0, 5);
     once.NextAt = once.AlarmDate + once.STime;
     store({once, Daily(7, 0, "Wake up")});
     open();
     EXPECT_EQ(lines(), linesOfTable());
     EXPECT_EQ(selectedLine(), 0);
-    EXPECT_EQ(CurrentAlarm, 1);
-    EXPECT_FALSE(AlarmChanged);
+    EXPECT_EQ(Alarms.CurrentAlarm, 1);
+    EXPECT_FALSE(Alarms.AlarmChanged);
     EXPECT_EQ(text("AlarmText"), "Dentist");
     EXPECT_EQ(text("AlarmWav"), "bell.oga");
-    EXPECT_EQ(EditAlarm.AlarmWav.str(), "/home/me/sounds/bell.oga");
+    EXPECT_EQ(Alarms.EditAlarm.AlarmWav.str(), "/home/me/sounds/bell.oga");
     EXPECT_EQ(time("STimeHour", "STimeMin", "STimeAP"), "08:30 AM");
     EXPECT_EQ(time("CTimeHour", "CtimeMin", "CTimeAP"), "12:05 AM");
     EXPECT_EQ(date(), "12/1/95");
@@ -254,10 +255,10 @@ TEST_F(Editor, SavingFromTheKeyboardLeavesNothingToSave)
     type("AlarmText", "Call Anna");
     type("STimeHour", "9");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !AlarmChanged; }, 2000));
-    EXPECT_EQ(AlarmTable[1].AlarmText.str(), "Call Anna");
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Alarms.AlarmChanged; }, 2000));
+    EXPECT_EQ(Alarms.AlarmTable[1].AlarmText.str(), "Call Anna");
     QTest::qWait(300);
-    EXPECT_FALSE(AlarmChanged);
+    EXPECT_FALSE(Alarms.AlarmChanged);
     EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("AlarmText"));
 }
 
@@ -268,10 +269,10 @@ TEST_F(Editor, SavingMovesTheAlarmToItsPlaceAndSelectsIt)
     type("STimeHour", "9");
     click("SaveAlarmBtn");
     EXPECT_EQ(lines(), linesOfTable());
-    EXPECT_EQ(AlarmTable[3].AlarmText.str(), "first");
-    EXPECT_EQ(CurrentAlarm, 3);
+    EXPECT_EQ(Alarms.AlarmTable[3].AlarmText.str(), "first");
+    EXPECT_EQ(Alarms.CurrentAlarm, 3);
     EXPECT_EQ(selectedLine(), 2);
-    EXPECT_FALSE(AlarmChanged);
+    EXPECT_FALSE(Alarms.AlarmChanged);
     EXPECT_EQ(text("NextLbl"), "11/16/95 9:00 AM");
     EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("AlarmText"));
 }
@@ -282,11 +283,11 @@ TEST_F(Editor, SavingANewAlarmWithoutASoundFileStoresNone)
     type("AlarmText", "Lunch");
     click("DailyBtn");
     click("SaveAlarmBtn");
-    ASSERT_EQ(AlarmTable.Count(), 1);
-    EXPECT_EQ(AlarmTable[1].AlarmText.str(), "Lunch");
-    EXPECT_EQ(AlarmTable[1].AlarmWav.str(), "NONE");
-    EXPECT_EQ(AlarmTable[1].Kind, KindDaily);
-    EXPECT_EQ(AlarmTable[1].NextAt, platform::EncodeDate(1995, 11, 15) + Clock(12, 0));
+    ASSERT_EQ(Alarms.AlarmTable.Count(), 1);
+    EXPECT_EQ(Alarms.AlarmTable[1].AlarmText.str(), "Lunch");
+    EXPECT_EQ(Alarms.AlarmTable[1].AlarmWav.str(), "NONE");
+    EXPECT_EQ(Alarms.AlarmTable[1].Kind, KindDaily);
+    EXPECT_EQ(Alarms.AlarmTable[1].NextAt, platform::EncodeDate(1995, 11, 15) + TimeOfDay(12, 0));
     EXPECT_EQ(text("AlarmWav"), "NONE");
     EXPECT_EQ(lines(), linesOfTable());
     EXPECT_EQ(selectedLine(), 0);
@@ -295,7 +296,7 @@ TEST_F(Editor, SavingANewAlarmWithoutASoundFileStoresNone)
 TEST_F(Editor, SaveDeleteAndOkWriteTheAlarmFileAndAFailedWriteIsRetried)
 {
     namespace fs = std::filesystem;
-    const std::string file = ProgramFolder + AlarmFileName;
+    const std::string file = Clock.ProgramFolder + AlarmFileName;
     // The text of the alarm in slot 1 of the file, "" for an empty slot.
     const auto firstInFile = [&] {
         const std::string bytes = platform::ReadWholeFile(file);
@@ -317,8 +318,8 @@ TEST_F(Editor, SaveDeleteAndOkWriteTheAlarmFileAndAFailedWriteIsRetried)
     click("SaveAlarmBtn");
     ASSERT_EQ(fakes.errors.messages.size(), 1u);
     EXPECT_TRUE(fakes.errors.messages[0].starts_with("Alarms not saved: ")) << fakes.errors.messages[0];
-    ASSERT_EQ(AlarmTable.Count(), 1);
-    EXPECT_EQ(AlarmTable[1].AlarmText.str(), "Tea");
+    ASSERT_EQ(Alarms.AlarmTable.Count(), 1);
+    EXPECT_EQ(Alarms.AlarmTable[1].AlarmText.str(), "Tea");
 
     fs::remove(file);
     click("BitBtn1");
@@ -340,24 +341,24 @@ TEST_F(Editor, NewWithChangesAsksAndCancelKeepsEverything)
     EXPECT_EQ(asked[0].icon, QMessageBox::Warning);
     EXPECT_EQ(text("AlarmText"), "changed");
     EXPECT_EQ(selectedLine(), 0);
-    EXPECT_EQ(CurrentAlarm, 1);
+    EXPECT_EQ(Alarms.CurrentAlarm, 1);
 
     answer(QMessageBox::No);
     click("Button5");
-    EXPECT_EQ(CurrentAlarm, -1);
+    EXPECT_EQ(Alarms.CurrentAlarm, -1);
     EXPECT_EQ(text("AlarmText"), "");
     EXPECT_EQ(selectedLine(), -1);
-    EXPECT_EQ(AlarmTable[1].AlarmText.str(), "first");
+    EXPECT_EQ(Alarms.AlarmTable[1].AlarmText.str(), "first");
     EXPECT_EQ(lines(), linesOfTable());
 
     type("AlarmText", "third");
     answer(QMessageBox::Yes);
     click("Button5");
-    EXPECT_EQ(AlarmTable.Count(), 3);
+    EXPECT_EQ(Alarms.AlarmTable.Count(), 3);
     EXPECT_EQ(lines(), linesOfTable());
-    EXPECT_EQ(CurrentAlarm, -1);
+    EXPECT_EQ(Alarms.CurrentAlarm, -1);
     EXPECT_EQ(selectedLine(), -1);
-    EXPECT_FALSE(AlarmChanged);
+    EXPECT_FALSE(Alarms.AlarmChanged);
 }
 
 TEST_F(Editor, DeletingShowsTheAlarmThatTookItsPlaceOrTheOneAbove)
@@ -365,10 +366,10 @@ TEST_F(Editor, DeletingShowsTheAlarmThatTookItsPlaceOrTheOneAbove)
     store({Daily(6, 0, "first"), Daily(7, 0, "second"), Daily(8, 0, "third")});
     open();
     clickLine(1);
-    EXPECT_EQ(CurrentAlarm, 2);
+    EXPECT_EQ(Alarms.CurrentAlarm, 2);
     answer(QMessageBox::No);
     click("Button4");
-    EXPECT_EQ(AlarmTable.Count(), 3);
+    EXPECT_EQ(Alarms.AlarmTable.Count(), 3);
 
     answer(QMessageBox::Yes);
     click("Button4");
@@ -378,22 +379,22 @@ TEST_F(Editor, DeletingShowsTheAlarmThatTookItsPlaceOrTheOneAbove)
     EXPECT_EQ(asked[1].icon, QMessageBox::Warning);
     EXPECT_EQ(lines(), linesOfTable());
     EXPECT_EQ(text("AlarmText"), "third");
-    EXPECT_EQ(CurrentAlarm, 2);
+    EXPECT_EQ(Alarms.CurrentAlarm, 2);
     EXPECT_EQ(selectedLine(), 1);
 
     answer(QMessageBox::Yes);
     click("Button4");
     EXPECT_EQ(text("AlarmText"), "first");
-    EXPECT_EQ(CurrentAlarm, 1);
+    EXPECT_EQ(Alarms.CurrentAlarm, 1);
     EXPECT_EQ(selectedLine(), 0);
 
     answer(QMessageBox::Yes);
     click("Button4");
-    EXPECT_EQ(AlarmTable.Count(), 0);
-    EXPECT_EQ(CurrentAlarm, -1);
+    EXPECT_EQ(Alarms.AlarmTable.Count(), 0);
+    EXPECT_EQ(Alarms.CurrentAlarm, -1);
     EXPECT_EQ(text("AlarmText"), "");
     EXPECT_TRUE(lines().empty());
-    EXPECT_FALSE(AlarmChanged);
+    EXPECT_FALSE(Alarms.AlarmChanged);
 }
 
 TEST_F(Editor, ClickingALineDropsUnsavedChangesWithoutAsking)
@@ -404,9 +405,9 @@ TEST_F(Editor, ClickingALineDropsUnsavedChangesWithoutAsking)
     clickLine(1);
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(text("AlarmText"), "second");
-    EXPECT_EQ(CurrentAlarm, 2);
-    EXPECT_FALSE(AlarmChanged);
-    EXPECT_EQ(AlarmTable[1].AlarmText.str(), "first");
+    EXPECT_EQ(Alarms.CurrentAlarm, 2);
+    EXPECT_FALSE(Alarms.AlarmChanged);
+    EXPECT_EQ(Alarms.AlarmTable[1].AlarmText.str(), "first");
 }
 
 TEST_F(Editor, ALineLoadsWholeWhateverTheDayBoxHolds)
@@ -423,7 +424,7 @@ TEST_F(Editor, ALineLoadsWholeWhateverTheDayBoxHolds)
     EXPECT_EQ(date(), "02/29/96");
     EXPECT_EQ(text("ADayName"), "Thursday");
     EXPECT_TRUE(find<QRadioButton>("OnceBtn")->isChecked());
-    EXPECT_EQ(CurrentAlarm, 2);
+    EXPECT_EQ(Alarms.CurrentAlarm, 2);
 }
 
 TEST_F(Editor, WeekdayAndWeekendRecurOnlyEveryWeek)
@@ -470,9 +471,9 @@ TEST_F(Editor, ANewAlarmShownWithHoursIsStoredWithinTwentyThreeHours)
     click("Button5"); // shows "hours" and keeps the count of 45
     click("EveryBtn");
     click("SaveAlarmBtn");
-    ASSERT_EQ(AlarmTable.Count(), 2);
-    EXPECT_EQ(AlarmTable[2].EveryInterval, 2);
-    EXPECT_EQ(AlarmTable[2].EveryMin, 23);
+    ASSERT_EQ(Alarms.AlarmTable.Count(), 2);
+    EXPECT_EQ(Alarms.AlarmTable[2].EveryInterval, 2);
+    EXPECT_EQ(Alarms.AlarmTable[2].EveryMin, 23);
 }
 
 TEST_F(Editor, ABadTextShowsItsErrorAndKeepsTheStoredAlarmAndItsLine)
@@ -488,10 +489,10 @@ TEST_F(Editor, ABadTextShowsItsErrorAndKeepsTheStoredAlarmAndItsLine)
     (void)QTest::qWaitFor([&] { return !fakes.errors.messages.empty(); });
     ASSERT_EQ(fakes.errors.messages.size(), 1u);
     EXPECT_EQ(fakes.errors.messages[0], "'07:4x AM' is not a valid time");
-    EXPECT_EQ(AlarmTable.Count(), 2);
-    EXPECT_EQ(AlarmTable[2].AlarmText.str(), "second");
+    EXPECT_EQ(Alarms.AlarmTable.Count(), 2);
+    EXPECT_EQ(Alarms.AlarmTable[2].AlarmText.str(), "second");
     EXPECT_EQ(lines(), linesOfTable());
-    EXPECT_EQ(CurrentAlarm, 2);
+    EXPECT_EQ(Alarms.CurrentAlarm, 2);
     EXPECT_EQ(selectedLine(), 1);
 }
 
@@ -507,14 +508,14 @@ TEST_F(Editor, ATextTheAlarmFileCannotHoldIsRefusedNamingTheCharacter)
     ASSERT_EQ(fakes.errors.messages.size(), 1u);
     EXPECT_TRUE(fakes.errors.messages[0].starts_with("The character \"\u2192\" (U+2192) cannot be stored"))
         << fakes.errors.messages[0];
-    EXPECT_EQ(AlarmTable[1].AlarmText.str(), "first");
-    EXPECT_TRUE(AlarmChanged);
+    EXPECT_EQ(Alarms.AlarmTable[1].AlarmText.str(), "first");
+    EXPECT_TRUE(Alarms.AlarmChanged);
 
     text->selectAll();
     text->insert(QString::fromUtf8("Caf\u00e9 \u20ac5"));
     click("SaveAlarmBtn");
     EXPECT_EQ(fakes.errors.messages.size(), 1u);
-    EXPECT_EQ(AlarmTable[1].AlarmText.str(), "Caf\u00e9 \u20ac5");
+    EXPECT_EQ(Alarms.AlarmTable[1].AlarmText.str(), "Caf\u00e9 \u20ac5");
     EXPECT_EQ(lines(), linesOfTable());
 }
 
@@ -531,13 +532,13 @@ TEST_F(Editor, ANewAlarmIntoAFullTableIsRefusedAndTheControlsStay)
     click("SaveAlarmBtn");
     ASSERT_EQ(fakes.errors.messages.size(), 1u);
     EXPECT_EQ(fakes.errors.messages[0], AlarmTableFullMessage);
-    EXPECT_EQ(AlarmTable.Count(), 50);
-    EXPECT_EQ(AlarmTable[50].AlarmText.str(), "alarm 50");
+    EXPECT_EQ(Alarms.AlarmTable.Count(), 50);
+    EXPECT_EQ(Alarms.AlarmTable[50].AlarmText.str(), "alarm 50");
     EXPECT_EQ(lines(), linesOfTable());
     EXPECT_EQ(text("AlarmText"), "one too many");
     EXPECT_EQ(text("AlarmWav"), "");
-    EXPECT_EQ(CurrentAlarm, -1);
-    EXPECT_TRUE(AlarmChanged);
+    EXPECT_EQ(Alarms.CurrentAlarm, -1);
+    EXPECT_TRUE(Alarms.AlarmChanged);
 }
 
 TEST_F(Editor, SavingAnAlarmOfAKindNoButtonStandsForIsRefusedAndKeepsItsLine)
@@ -546,18 +547,18 @@ TEST_F(Editor, SavingAnAlarmOfAKindNoButtonStandsForIsRefusedAndKeepsItsLine)
     TAlarmRecord foreign = Daily(6, 0, "foreign");
     foreign.Kind = 7;
     store({foreign});
-    const TAlarmTable table = AlarmTable;
+    const TAlarmTable table = Alarms.AlarmTable;
     open();
     for (const char* kind : {"OnceBtn", "RecursBtn", "EveryBtn", "DailyBtn"})
         ASSERT_FALSE(find<QRadioButton>(kind)->isChecked()) << kind;
     click("SaveAlarmBtn");
     EXPECT_EQ(fakes.errors.messages, std::vector<std::string> {AlarmWithoutKindMessage});
     for (int slot = 1; slot <= TAlarmTable::Slots; ++slot)
-        EXPECT_EQ(AlarmTable[slot], table[slot]) << "slot " << slot;
+        EXPECT_EQ(Alarms.AlarmTable[slot], table[slot]) << "slot " << slot;
     EXPECT_EQ(lines(), linesOfTable());
-    EXPECT_EQ(CurrentAlarm, 1);
+    EXPECT_EQ(Alarms.CurrentAlarm, 1);
     EXPECT_EQ(selectedLine(), 0);
-    EXPECT_EQ(EditAlarm.Kind, KindEmpty);
+    EXPECT_EQ(Alarms.EditAlarm.Kind, KindEmpty);
 }
 
 TEST_F(Editor, ClosingWithChangesAsksAndCancelKeepsItOpen)
@@ -578,8 +579,8 @@ TEST_F(Editor, ClosingWithChangesAsksAndCancelKeepsItOpen)
     answer(QMessageBox::Yes);
     click("BitBtn1");
     (void)QTest::qWaitFor([&] { return dialog.isNull(); });
-    EXPECT_EQ(AlarmTable[1].AlarmText.str(), "changed");
-    EXPECT_FALSE(AlarmChanged);
+    EXPECT_EQ(Alarms.AlarmTable[1].AlarmText.str(), "changed");
+    EXPECT_FALSE(Alarms.AlarmChanged);
     EXPECT_TRUE(dialog.isNull()) << "the closed dialog is destroyed";
 }
 
@@ -592,7 +593,7 @@ TEST_F(Editor, ComingBackFromAMessageBoxKeepsANewAlarmBeingTyped)
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isActiveWindow(); }));
     EXPECT_EQ(text("AlarmText"), "typing");
-    EXPECT_TRUE(AlarmChanged);
+    EXPECT_TRUE(Alarms.AlarmChanged);
 }
 
 TEST_F(Editor, TheSpinButtonStepsTheBoxEnteredLast)
@@ -684,7 +685,7 @@ TEST_F(Editor, AScreenReaderFindsEveryControlByName)
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(find<QWidget>("AlarmListBox"));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->childCount(), 2);
-    EXPECT_EQ(list->child(1)->text(QAccessible::Name).toStdString(), AlarmListLine(AlarmTable[2]));
+    EXPECT_EQ(list->child(1)->text(QAccessible::Name).toStdString(), AlarmListLine(Alarms.AlarmTable[2]));
     for (const char* label : {"AlarmWav", "ADayName", "NextLbl"}) {
         QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(find<QWidget>(label));
         EXPECT_EQ(shown->text(QAccessible::Name).toStdString(), text(label)) << label;
@@ -713,8 +714,8 @@ TEST_F(Editor, FileButtonsTakeTheFullPathOfTheFileChosen)
     click("SpeedButton1");
     EXPECT_EQ(fileTypes, QStringList {"wave files (*.wav *.ogg *.oga *.flac)"});
     EXPECT_EQ(text("AlarmWav"), "bell.oga");
-    EXPECT_EQ(EditAlarm.AlarmWav.str(), folder + "bell.oga");
-    EXPECT_TRUE(AlarmChanged);
+    EXPECT_EQ(Alarms.EditAlarm.AlarmWav.str(), folder + "bell.oga");
+    EXPECT_TRUE(Alarms.AlarmChanged);
 
     choose(folder, "backup.sh");
     click("Button1");
@@ -724,8 +725,8 @@ TEST_F(Editor, FileButtonsTakeTheFullPathOfTheFileChosen)
     EXPECT_EQ(dialog->focusWidget(), find<QWidget>("AlarmText"));
 
     click("SaveAlarmBtn");
-    ASSERT_EQ(AlarmTable.Count(), 1);
-    EXPECT_EQ(AlarmTable[1].AlarmWav.str(), folder + "bell.oga");
+    ASSERT_EQ(Alarms.AlarmTable.Count(), 1);
+    EXPECT_EQ(Alarms.AlarmTable[1].AlarmWav.str(), folder + "bell.oga");
     EXPECT_EQ(text("AlarmWav"), "bell.oga");
 }
 
@@ -740,8 +741,8 @@ TEST_F(Editor, APathTooLongForTheRecordIsRefusedAndNothingChanges)
     ASSERT_EQ(fakes.errors.messages.size(), 1u);
     EXPECT_NE(fakes.errors.messages[0].find("longer than 100 characters"), std::string::npos);
     EXPECT_EQ(text("AlarmWav"), "");
-    EXPECT_EQ(EditAlarm.AlarmWav.str(), "");
-    EXPECT_FALSE(AlarmChanged);
+    EXPECT_EQ(Alarms.EditAlarm.AlarmWav.str(), "");
+    EXPECT_FALSE(Alarms.AlarmChanged);
 }
 
 } // namespace

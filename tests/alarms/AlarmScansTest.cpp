@@ -1,15 +1,16 @@
 #include "AlarmTesting.h"
 
 #include "alarms/AlarmScans.h"
+#include "alarms/AlarmState.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/ConsoleProgram.h"
 #include "alarms/NextOccurrence.h"
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "clock/Settings.h"
 #include "platform/launch/Processes.h"
 #include "platform/launch/ShellWords.h"
-#include "support/Processes.h"
 #include "support/TestEnvironment.h"
+#include "support/TestTools.h"
 
 #include <cstring>
 #include <filesystem>
@@ -93,16 +94,17 @@ protected:
         for (const std::uint32_t process : fakes.desktop.closedProcesses)
             log.push_back("close " + std::to_string(process));
         log.insert(log.end(), windows.log.begin(), windows.log.end());
-        if (PendingConsoleProgram)
-            log.push_back("leave " + PendingConsoleProgram->program + " | " + PendingConsoleProgram->parameters);
-        if (Settings.PlayVoice != before.PlayVoice)
-            log.push_back(Settings.PlayVoice ? "PlayVoice on" : "PlayVoice off");
-        if (Settings.PlayWave != before.PlayWave)
-            log.push_back(Settings.PlayWave ? "PlayWave on" : "PlayWave off");
-        if (Settings.HowOften != before.HowOften)
-            log.push_back("HowOften " + std::to_string(Settings.HowOften));
-        if (Settings.BeforeAfter != before.BeforeAfter)
-            log.push_back("BeforeAfter " + std::to_string(Settings.BeforeAfter));
+        if (Alarms.PendingConsoleProgram)
+            log.push_back(
+                "leave " + Alarms.PendingConsoleProgram->program + " | " + Alarms.PendingConsoleProgram->parameters);
+        if (Clock.Settings.PlayVoice != before.PlayVoice)
+            log.push_back(Clock.Settings.PlayVoice ? "PlayVoice on" : "PlayVoice off");
+        if (Clock.Settings.PlayWave != before.PlayWave)
+            log.push_back(Clock.Settings.PlayWave ? "PlayWave on" : "PlayWave off");
+        if (Clock.Settings.HowOften != before.HowOften)
+            log.push_back("HowOften " + std::to_string(Clock.Settings.HowOften));
+        if (Clock.Settings.BeforeAfter != before.BeforeAfter)
+            log.push_back("BeforeAfter " + std::to_string(Clock.Settings.BeforeAfter));
         return log;
     }
 
@@ -155,12 +157,12 @@ TEST_P(AlarmScanTable, DoesWhatTheTextSaysAtItsMoment)
             fakes.desktop.programs[4242] = *file;
         // As read from the alarm file, written after the program started.
         fakes.desktop.started[4242] = Minute(1995, 11, 15, 9, 0);
-        Process.AlarmFileWritten = Minute(1995, 11, 15, 10, 0);
+        Alarms.AlarmFileWritten = Minute(1995, 11, 15, 10, 0);
     }
-    AlarmTable[1] = alarm;
-    Settings.HowOften = 60;
-    Settings.PlayVoice = Settings.PlayWave = c.settingsOn;
-    const TClockSettings before = Settings;
+    Alarms.AlarmTable[1] = alarm;
+    Clock.Settings.HowOften = 60;
+    Clock.Settings.PlayVoice = Clock.Settings.PlayWave = c.settingsOn;
+    const TClockSettings before = Clock.Settings;
 
     scanAt(c.at == At::Fire ? 9 : c.at == At::Stop ? 17 : 12, 0);
 
@@ -174,7 +176,7 @@ TEST_P(AlarmScanTable, DoesWhatTheTextSaysAtItsMoment)
         if (ClassOf(alarm.AlarmText) == AlarmClass::Program)
             expected.SetLaunchedProcess(fakes.launcher.result);
     }
-    EXPECT_EQ(AlarmTable[1], expected);
+    EXPECT_EQ(Alarms.AlarmTable[1], expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AlarmScanTable,
@@ -240,7 +242,7 @@ TEST_F(AlarmScans, RelativeNamesAreTakenInTheCurrentFolderOnly)
     fs::current_path(files);
     EXPECT_EQ(ClassOf("prog -x"), AlarmClass::Program);
     EXPECT_EQ(ClassOf("chime.wav"), AlarmClass::Sound);
-    fs::current_path(ProgramFolder);
+    fs::current_path(Clock.ProgramFolder);
     EXPECT_EQ(ClassOf("prog -x"), AlarmClass::Message);
     // No search path: a program in PATH named without its folder is a message.
     EXPECT_EQ(ClassOf("sh -c true"), AlarmClass::Message);
@@ -260,13 +262,13 @@ class CommandTable : public AlarmScans, public ::testing::WithParamInterface<Com
 TEST_P(CommandTable, FiringAppliesTheKeywords)
 {
     const CommandCase& c = GetParam();
-    Settings.HowOften = 30;
-    Settings.BeforeAfter = 0;
+    Clock.Settings.HowOften = 30;
+    Clock.Settings.BeforeAfter = 0;
     ApplyCommandFiring(c.text);
-    EXPECT_EQ(Settings.HowOften, c.howOften);
-    EXPECT_EQ(Settings.PlayVoice, c.playVoice);
-    EXPECT_EQ(Settings.PlayWave, c.playWave);
-    EXPECT_EQ(Settings.BeforeAfter, c.beforeAfter);
+    EXPECT_EQ(Clock.Settings.HowOften, c.howOften);
+    EXPECT_EQ(Clock.Settings.PlayVoice, c.playVoice);
+    EXPECT_EQ(Clock.Settings.PlayWave, c.playWave);
+    EXPECT_EQ(Clock.Settings.BeforeAfter, c.beforeAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandTable,
@@ -278,15 +280,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandTable,
 
 TEST_F(AlarmScans, StopLeavesTheIntervalAndOrderAlone)
 {
-    Settings = TClockSettings {};
-    Settings.PlayVoice = Settings.PlayWave = true;
-    Settings.HowOften = 15;
-    Settings.BeforeAfter = 2;
+    Clock.Settings = TClockSettings {};
+    Clock.Settings.PlayVoice = Clock.Settings.PlayWave = true;
+    Clock.Settings.HowOften = 15;
+    Clock.Settings.BeforeAfter = 2;
     ApplyCommandStop("cmd 60min before playwave");
-    EXPECT_TRUE(Settings.PlayVoice);
-    EXPECT_FALSE(Settings.PlayWave);
-    EXPECT_EQ(Settings.HowOften, 15);
-    EXPECT_EQ(Settings.BeforeAfter, 2);
+    EXPECT_TRUE(Clock.Settings.PlayVoice);
+    EXPECT_FALSE(Clock.Settings.PlayWave);
+    EXPECT_EQ(Clock.Settings.HowOften, 15);
+    EXPECT_EQ(Clock.Settings.BeforeAfter, 2);
 }
 
 TEST_F(AlarmScans, AReusedProcessIdIsNeverTouched)
@@ -296,9 +298,9 @@ TEST_F(AlarmScans, AReusedProcessIdIsNeverTouched)
     alarm.NextAt = Minute(1995, 11, 16, 9, 0);
     alarm.StopAt = Minute(1995, 11, 15, 17, 0);
     alarm.SetLaunchedProcess(70000);
-    AlarmTable[1] = alarm;
+    Alarms.AlarmTable[1] = alarm;
     alarm.SetLaunchedProcess(31); // an error code, not a process
-    AlarmTable[2] = alarm;
+    Alarms.AlarmTable[2] = alarm;
     fakes.desktop.programs[70000] = "/usr/bin/other";
     fakes.desktop.programs[31] = files + "/prog";
     scanAt(17, 0);
@@ -314,14 +316,14 @@ TEST_F(AlarmScans, OnlyActiveAlarmsActAndEveryAlarmsAreNeverStopped)
     TAlarmRecord inactive = WithStop(Daily(17, 0, "Hidden"), 17, 0);
     inactive.Active = false;
     inactive.NextAt = inactive.StopAt = Minute(1995, 11, 15, 17, 0);
-    AlarmTable[1] = every;
-    AlarmTable[2] = inactive;
-    Settings.PlayVoice = false;
+    Alarms.AlarmTable[1] = every;
+    Alarms.AlarmTable[2] = inactive;
+    Clock.Settings.PlayVoice = false;
     scanAt(17, 0);
     // The Every alarm fired (voice on) and was not switched off in the same minute.
-    EXPECT_TRUE(Settings.PlayVoice);
+    EXPECT_TRUE(Clock.Settings.PlayVoice);
     EXPECT_TRUE(windows.log.empty());
-    EXPECT_EQ(AlarmTable[2], inactive);
+    EXPECT_EQ(Alarms.AlarmTable[2], inactive);
 }
 
 TEST_F(AlarmScans, OnlyAProcessThisClockCouldHaveStartedIsClosed)
@@ -344,17 +346,17 @@ TEST_F(AlarmScans, OnlyAProcessThisClockCouldHaveStartedIsClosed)
          }) {
         fakes.desktop.closedProcesses.clear();
         fakes.desktop.started.clear();
-        Process.StartedThisRun.clear();
-        Process.AlarmFileWritten = at(8, 30, 0);
+        Alarms.StartedThisRun.clear();
+        Alarms.AlarmFileWritten = at(8, 30, 0);
         TAlarmRecord alarm = WithStop(Daily(9, 0, ""), 17, 0);
         alarm.AlarmText = files + "/prog";
         alarm.NextAt = Minute(1995, 11, 15, 9, 0);
         alarm.SetLaunchedProcess(fakes.launcher.result);
-        AlarmTable[1] = alarm;
+        Alarms.AlarmTable[1] = alarm;
         if (c.firedNow)
             scanAt(9, 0);
         else
-            AlarmTable[1].StopAt = Minute(1995, 11, 15, 17, 0);
+            Alarms.AlarmTable[1].StopAt = Minute(1995, 11, 15, 17, 0);
         fakes.desktop.programs[fakes.launcher.result] = files + "/prog";
         if (c.started)
             fakes.desktop.started[fakes.launcher.result] = *c.started;
@@ -365,18 +367,18 @@ TEST_F(AlarmScans, OnlyAProcessThisClockCouldHaveStartedIsClosed)
 
 TEST_F(AlarmScans, AllAlarmsOfOneMinuteActInSlotOrder)
 {
-    AlarmTable[1] = Daily(9, 0, "First");
+    Alarms.AlarmTable[1] = Daily(9, 0, "First");
     TAlarmRecord program = Daily(9, 0, "");
     program.AlarmText = files + "/prog";
-    AlarmTable[2] = program;
-    AlarmTable[3] = Daily(9, 0, "Second");
+    Alarms.AlarmTable[2] = program;
+    Alarms.AlarmTable[3] = Daily(9, 0, "Second");
     for (int slot = 1; slot <= 3; ++slot)
-        AlarmTable[slot].NextAt = Minute(1995, 11, 15, 9, 0);
+        Alarms.AlarmTable[slot].NextAt = Minute(1995, 11, 15, 9, 0);
     scanAt(9, 0);
     EXPECT_EQ(windows.log, (Log {"message NONE | First", "message NONE | Second"}));
     EXPECT_EQ(fakes.launcher.starts.size(), 1u);
     for (int slot = 1; slot <= 3; ++slot)
-        EXPECT_EQ(AlarmTable[slot].NextAt, Minute(1995, 11, 16, 9, 0)) << slot;
+        EXPECT_EQ(Alarms.AlarmTable[slot].NextAt, Minute(1995, 11, 16, 9, 0)) << slot;
 }
 
 TEST_F(AlarmScans, AStopAtTheStartMinuteNeverCloses)
@@ -384,11 +386,11 @@ TEST_F(AlarmScans, AStopAtTheStartMinuteNeverCloses)
     TAlarmRecord alarm = WithStop(Daily(9, 0, ""), 9, 0);
     alarm.AlarmText = files + "/prog";
     alarm.NextAt = Minute(1995, 11, 15, 9, 0);
-    AlarmTable[1] = alarm;
+    Alarms.AlarmTable[1] = alarm;
     fakes.desktop.programs[fakes.launcher.result] = files + "/prog";
     scanAt(9, 0);
     ASSERT_EQ(fakes.launcher.starts.size(), 1u);
-    EXPECT_EQ(AlarmTable[1].StopAt, Minute(1995, 11, 15, 9, 0));
+    EXPECT_EQ(Alarms.AlarmTable[1].StopAt, Minute(1995, 11, 15, 9, 0));
     scanAt(9, 1);
     EXPECT_TRUE(fakes.desktop.closedProcesses.empty());
 }
@@ -398,7 +400,7 @@ TEST_F(AlarmScans, AProgramThatCannotStartIsReportedAndNeverClosed)
     TAlarmRecord alarm = WithStop(Daily(9, 0, ""), 17, 0);
     alarm.AlarmText = files + "/notes.txt now";
     alarm.NextAt = Minute(1995, 11, 15, 9, 0);
-    AlarmTable[1] = alarm;
+    Alarms.AlarmTable[1] = alarm;
     fakes.launcher.result = 11;
     {
         CapturedErrors errors;
@@ -406,7 +408,7 @@ TEST_F(AlarmScans, AProgramThatCannotStartIsReportedAndNeverClosed)
         EXPECT_EQ(errors.text(),
             "horavox: alarm \"" + files + "/notes.txt now\" could not start its program: not a program\n");
     }
-    EXPECT_EQ(AlarmTable[1].LaunchedProcess(), 11u);
+    EXPECT_EQ(Alarms.AlarmTable[1].LaunchedProcess(), 11u);
     EXPECT_TRUE(windows.log.empty());
     fakes.desktop.programs[11] = files + "/notes.txt";
     scanAt(17, 0);
@@ -421,8 +423,8 @@ TEST_F(AlarmScans, AProgramNamedInWindows1252StartsByItsFileSystemName)
     AlarmRecordBytes bytes = EncodeAlarmRecord(WithStop(Daily(9, 0, ""), 17, 0));
     bytes[0] = static_cast<std::uint8_t>(named.size());
     std::memcpy(&bytes[1], named.data(), named.size());
-    AlarmTable[1] = DecodeAlarmRecord(bytes);
-    AlarmTable[1].NextAt = Minute(1995, 11, 15, 9, 0);
+    Alarms.AlarmTable[1] = DecodeAlarmRecord(bytes);
+    Alarms.AlarmTable[1].NextAt = Minute(1995, 11, 15, 9, 0);
     scanAt(9, 0);
     ASSERT_EQ(fakes.launcher.starts.size(), 1u);
     EXPECT_EQ(fakes.launcher.starts[0].commandLine, platform::QuoteWord(files + "/caf\u00e9.sh") + " x");
@@ -439,13 +441,13 @@ protected:
     void add(int slot, TAlarmRecord r)
     {
         ComputeNextAt(r, false);
-        AlarmTable[slot] = r;
+        Alarms.AlarmTable[slot] = r;
     }
 };
 
 TEST_F(MissedAlarms, AGapRingsEachAlarmOnceLateOrListsItBeyondTheLimit)
 {
-    Settings.LateLimit = 45;
+    Clock.Settings.LateLimit = 45;
     setNow(1995, 11, 15, 8, 58, 0, 5);
     add(1, Once(Day(1995, 11, 15), 9, 0, "Once"));
     add(2, Daily(9, 30, "Daily"));
@@ -457,43 +459,43 @@ TEST_F(MissedAlarms, AGapRingsEachAlarmOnceLateOrListsItBeyondTheLimit)
     scanAt(1995, 11, 15, 8, 59);
     // Suspended from 08:59 to 10:00.
     scanAt(1995, 11, 15, 10, 0);
-    EXPECT_EQ(Happened(Settings),
+    EXPECT_EQ(Happened(Clock.Settings),
         Expanded({"message NONE | Daily (late by 30 min)", "message NONE | Every (late by 15 min)",
             "message NONE | Missed alarms\n11/15/95 9:00 AM  Once\n11/15/95 9:00 AM  $D/prog",
             "message NONE | Every"}));
-    EXPECT_EQ(AlarmTable[2].NextAt, Minute(1995, 11, 16, 9, 30));
-    EXPECT_EQ(AlarmTable[3].NextAt, Minute(1995, 11, 15, 10, 15));
-    EXPECT_EQ(AlarmTable[4].NextAt, Minute(1995, 11, 16, 9, 0));
-    EXPECT_EQ(AlarmTable[5].NextAt, Minute(1995, 11, 15, 11, 0));
+    EXPECT_EQ(Alarms.AlarmTable[2].NextAt, Minute(1995, 11, 16, 9, 30));
+    EXPECT_EQ(Alarms.AlarmTable[3].NextAt, Minute(1995, 11, 15, 10, 15));
+    EXPECT_EQ(Alarms.AlarmTable[4].NextAt, Minute(1995, 11, 16, 9, 0));
+    EXPECT_EQ(Alarms.AlarmTable[5].NextAt, Minute(1995, 11, 15, 11, 0));
     windows.log.clear();
     scanAt(1995, 11, 15, 10, 1);
     EXPECT_TRUE(windows.log.empty()) << "rung twice: " << windows.log.front();
 
     // With no late limit nothing rings late.
-    Settings.LateLimit = 0;
+    Clock.Settings.LateLimit = 0;
     scanAt(1995, 11, 15, 10, 20);
     EXPECT_EQ(windows.log, (Log {"message NONE | Missed alarms\n11/15/95 10:15 AM  Every"}));
 }
 
 TEST_F(MissedAlarms, AtStartUpWhatCameDueAfterTheFileWasWrittenRings)
 {
-    Settings.LateLimit = 720;
+    Clock.Settings.LateLimit = 720;
     // The last clock wrote the file on Tuesday at 18:00 and ended.
-    Process.AlarmFileWritten = Minute(1995, 11, 14, 18, 0);
+    Alarms.AlarmFileWritten = Minute(1995, 11, 14, 18, 0);
     const auto stored = [](TAlarmRecord r, platform::TDateTime nextAt) {
         r.NextAt = nextAt;
         return r;
     };
-    AlarmTable[1] = stored(Once(Day(1995, 11, 14), 17, 0, "seen before"), Minute(1995, 11, 14, 17, 0));
-    AlarmTable[2] = stored(Once(Day(1995, 11, 15), 7, 0, "this morning"), Minute(1995, 11, 15, 7, 0));
-    AlarmTable[3] = stored(Daily(20, 0, "last night"), Minute(1995, 11, 14, 20, 0));
-    AlarmTable[4] = stored(Daily(12, 0, "today at noon"), Minute(1995, 11, 15, 12, 0));
+    Alarms.AlarmTable[1] = stored(Once(Day(1995, 11, 14), 17, 0, "seen before"), Minute(1995, 11, 14, 17, 0));
+    Alarms.AlarmTable[2] = stored(Once(Day(1995, 11, 15), 7, 0, "this morning"), Minute(1995, 11, 15, 7, 0));
+    Alarms.AlarmTable[3] = stored(Daily(20, 0, "last night"), Minute(1995, 11, 14, 20, 0));
+    Alarms.AlarmTable[4] = stored(Daily(12, 0, "today at noon"), Minute(1995, 11, 15, 12, 0));
     scanAt(1995, 11, 15, 10, 30);
     EXPECT_EQ(windows.log,
         (Log {"message NONE | this morning (late by 210 min)",
             "message NONE | Missed alarms\n11/14/95 8:00 PM  last night"}));
-    EXPECT_EQ(AlarmTable[3].NextAt, Minute(1995, 11, 15, 20, 0));
-    EXPECT_EQ(AlarmTable[4].NextAt, Minute(1995, 11, 15, 12, 0));
+    EXPECT_EQ(Alarms.AlarmTable[3].NextAt, Minute(1995, 11, 15, 20, 0));
+    EXPECT_EQ(Alarms.AlarmTable[4].NextAt, Minute(1995, 11, 15, 12, 0));
 }
 
 TEST_F(MissedAlarms, TheSpringGapRingsOnceAtItsEndAndASetBackRecomputes)
@@ -502,7 +504,7 @@ TEST_F(MissedAlarms, TheSpringGapRingsOnceAtItsEndAndASetBackRecomputes)
     const std::string saved = zone ? zone : "";
     setenv("TZ", "Europe/Berlin", 1);
     tzset();
-    Settings.LateLimit = 720;
+    Clock.Settings.LateLimit = 720;
     // 02:00 to 03:00 does not exist on 29 March 2026.
     setNow(2026, 3, 29, 1, 58, 0, 5);
     add(1, Daily(2, 30, "In the gap"));
@@ -511,7 +513,7 @@ TEST_F(MissedAlarms, TheSpringGapRingsOnceAtItsEndAndASetBackRecomputes)
     windows.log.clear();
     scanAt(2026, 3, 29, 3, 0);
     EXPECT_EQ(windows.log, (Log {"message NONE | In the gap", "message NONE | Each minute"}));
-    EXPECT_EQ(AlarmTable[1].NextAt, Minute(2026, 3, 30, 2, 30));
+    EXPECT_EQ(Alarms.AlarmTable[1].NextAt, Minute(2026, 3, 30, 2, 30));
 
     // Set back by half an hour: each minute is due again from the new time.
     scanAt(2026, 3, 29, 3, 1);
@@ -520,20 +522,20 @@ TEST_F(MissedAlarms, TheSpringGapRingsOnceAtItsEndAndASetBackRecomputes)
     setenv("TZ", saved.c_str(), 1);
     tzset();
     EXPECT_EQ(windows.log, (Log {"message NONE | Each minute"}));
-    EXPECT_EQ(AlarmTable[2].NextAt, Minute(2026, 3, 29, 1, 31));
+    EXPECT_EQ(Alarms.AlarmTable[2].NextAt, Minute(2026, 3, 29, 1, 31));
 }
 
 TEST_F(AlarmScans, OnlyTheFirstConsoleProgramOfAMinuteWaits)
 {
-    AlarmTable[1] = Daily(9, 0, "DOS first");
-    AlarmTable[2] = Daily(9, 0, "DOS second");
-    AlarmTable[3] = Daily(9, 0, "DOS");
+    Alarms.AlarmTable[1] = Daily(9, 0, "DOS first");
+    Alarms.AlarmTable[2] = Daily(9, 0, "DOS second");
+    Alarms.AlarmTable[3] = Daily(9, 0, "DOS");
     for (int slot = 1; slot <= 3; ++slot)
-        AlarmTable[slot].NextAt = Minute(1995, 11, 15, 9, 0);
+        Alarms.AlarmTable[slot].NextAt = Minute(1995, 11, 15, 9, 0);
     CapturedErrors errors;
     scanAt(9, 0);
-    ASSERT_TRUE(PendingConsoleProgram);
-    EXPECT_EQ(PendingConsoleProgram->program, "first");
+    ASSERT_TRUE(Alarms.PendingConsoleProgram);
+    EXPECT_EQ(Alarms.PendingConsoleProgram->program, "first");
     EXPECT_EQ(windows.log, Log {"close clock"});
     EXPECT_NE(errors.text().find("\"DOS second\" not run"), std::string::npos) << errors.text();
     EXPECT_NE(errors.text().find("\"DOS\" names no program"), std::string::npos) << errors.text();
@@ -565,7 +567,7 @@ protected:
     // A folder holding stand-ins of these programs, alone in PATH.
     void usePath(std::initializer_list<const char*> programs)
     {
-        const std::string bin = ProgramFolder + "bin";
+        const std::string bin = Clock.ProgramFolder + "bin";
         fs::create_directories(bin);
         for (const char* program : programs) {
             std::ofstream(bin + "/" + program) << "#!/bin/sh\n";
@@ -588,7 +590,7 @@ TEST_F(ConsoleCommandTest, ATerminalWhenThereIsOneAndTheWordsOneByOne)
 {
     const ConsoleProgram console {"/opt/run", "/ALL 'two words' \"$HOME\" *"};
     usePath({"x-terminal-emulator", "xterm"});
-    const std::string bin = ProgramFolder + "bin/";
+    const std::string bin = Clock.ProgramFolder + "bin/";
     EXPECT_EQ(ConsoleCommand(console),
         (Log {bin + "x-terminal-emulator", "-e", "/opt/run", "/ALL", "two words", "$HOME", "*"}));
     fs::remove(bin + "x-terminal-emulator");
@@ -601,19 +603,19 @@ TEST_F(ConsoleCommandTest, ATerminalWhenThereIsOneAndTheWordsOneByOne)
 TEST_F(ConsoleCommandTest, AGnomeTerminalIsToldToWaitForTheProgram)
 {
     usePath({});
-    const std::string bin = ProgramFolder + "bin/";
-    const std::string done = ProgramFolder + "done";
+    const std::string bin = Clock.ProgramFolder + "bin/";
+    const std::string done = Clock.ProgramFolder + "done";
     // Like the real one, it hands the program on and returns at once unless told to wait.
     std::ofstream(bin + "gnome-terminal") << "#!/bin/sh\n"
                                              "if [ \"$1\" = --wait ]; then shift 2; exec \"$@\"; fi\n"
                                              "shift; \"$@\" &\n";
     fs::permissions(bin + "gnome-terminal", fs::perms::owner_all);
     fs::create_symlink(bin + "gnome-terminal", bin + "x-terminal-emulator");
-    std::ofstream(ProgramFolder + "slow.sh") << "#!/bin/sh\n/bin/sleep 0.3\necho \"$1\" > " << done << "\n";
-    fs::permissions(ProgramFolder + "slow.sh", fs::perms::owner_all);
+    std::ofstream(Clock.ProgramFolder + "slow.sh") << "#!/bin/sh\n/bin/sleep 0.3\necho \"$1\" > " << done << "\n";
+    fs::permissions(Clock.ProgramFolder + "slow.sh", fs::perms::owner_all);
 
-    const std::vector<std::string> command = ConsoleCommand({ProgramFolder + "slow.sh", "'one word'"});
-    EXPECT_EQ(command, (Log {bin + "gnome-terminal", "--wait", "--", ProgramFolder + "slow.sh", "one word"}));
+    const std::vector<std::string> command = ConsoleCommand({Clock.ProgramFolder + "slow.sh", "'one word'"});
+    EXPECT_EQ(command, (Log {bin + "gnome-terminal", "--wait", "--", Clock.ProgramFolder + "slow.sh", "one word"}));
     ASSERT_TRUE(platform::RunAndWait(command));
     EXPECT_EQ(testing_support::ReadFile(done), "one word\n") << "the terminal came back before the program ended";
 }

@@ -1,8 +1,8 @@
 #include "AlarmTesting.h"
 
 #include "alarms/AlarmListLine.h"
+#include "alarms/AlarmState.h"
 #include "alarms/AlarmTable.h"
-#include "clock/ProcessState.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "support/TestEnvironment.h"
@@ -43,8 +43,8 @@ std::vector<TAlarmRecord> Numbered(int n)
 std::vector<std::string> LinesOfTable()
 {
     std::vector<std::string> lines;
-    for (int slot = 1; slot <= AlarmTable.Count(); ++slot)
-        lines.push_back(AlarmListLine(AlarmTable[slot]));
+    for (int slot = 1; slot <= Alarms.AlarmTable.Count(); ++slot)
+        lines.push_back(AlarmListLine(Alarms.AlarmTable[slot]));
     return lines;
 }
 
@@ -56,7 +56,7 @@ protected:
     {
         int empty = 0;
         for (int slot = first; slot <= TAlarmTable::Slots; ++slot)
-            empty += AlarmTable[slot] == TAlarmRecord {} ? 1 : 0;
+            empty += Alarms.AlarmTable[slot] == TAlarmRecord {} ? 1 : 0;
         return empty;
     }
 };
@@ -66,7 +66,7 @@ TEST_F(AlarmFile, NoFileIsCreatedEmptyAndClosingWritesFiftyEmptyRecords)
     LoadAlarms();
     ASSERT_TRUE(platform::FileExists(AlarmFilePath()));
     EXPECT_EQ(readFile().size(), 0u);
-    EXPECT_EQ(AlarmTable.Count(), 0);
+    EXPECT_EQ(Alarms.AlarmTable.Count(), 0);
     EXPECT_TRUE(fakes.errors.messages.empty());
 
     ASSERT_TRUE(SaveAlarms());
@@ -78,9 +78,9 @@ TEST_F(AlarmFile, ThreeRecordsFillSlotsOneToThreeAndComeBackAsFifty)
     const std::vector<TAlarmRecord> three = Numbered(3);
     writeFile(FileOf(three));
     LoadAlarms();
-    ASSERT_EQ(AlarmTable.Count(), 3);
+    ASSERT_EQ(Alarms.AlarmTable.Count(), 3);
     for (int slot = 1; slot <= 3; ++slot)
-        EXPECT_EQ(AlarmTable[slot], three[static_cast<std::size_t>(slot - 1)]);
+        EXPECT_EQ(Alarms.AlarmTable[slot], three[static_cast<std::size_t>(slot - 1)]);
     EXPECT_EQ(emptySlotsFrom(4), 47);
 
     ASSERT_TRUE(SaveAlarms());
@@ -95,8 +95,8 @@ TEST_F(AlarmFile, SixtyRecordsLoadTheFirstFiftyAndSaveExactlyFifty)
     const std::vector<TAlarmRecord> sixty = Numbered(60);
     writeFile(FileOf(sixty));
     LoadAlarms();
-    EXPECT_EQ(AlarmTable.Count(), 50);
-    EXPECT_EQ(AlarmTable[50], sixty[49]);
+    EXPECT_EQ(Alarms.AlarmTable.Count(), 50);
+    EXPECT_EQ(Alarms.AlarmTable[50], sixty[49]);
     EXPECT_TRUE(fakes.errors.messages.empty());
 
     ASSERT_TRUE(SaveAlarms());
@@ -108,8 +108,8 @@ TEST_F(AlarmFile, APartialLastRecordIsReportedAndTheWholeOnesAreKept)
     const std::vector<TAlarmRecord> two = Numbered(2);
     writeFile(FileOf(two) + FileOf(Numbered(3)).substr(0, 100));
     LoadAlarms();
-    EXPECT_EQ(AlarmTable.Count(), 2);
-    EXPECT_EQ(AlarmTable[2], two[1]);
+    EXPECT_EQ(Alarms.AlarmTable.Count(), 2);
+    EXPECT_EQ(Alarms.AlarmTable[2], two[1]);
     ASSERT_EQ(fakes.errors.messages.size(), 1u);
     EXPECT_NE(fakes.errors.messages[0].find(AlarmFilePath()), std::string::npos);
     EXPECT_NE(fakes.errors.messages[0].find("partial record (100 of 261 bytes)"), std::string::npos);
@@ -122,7 +122,7 @@ TEST_F(AlarmFile, APartialRecordAfterTheFiftiethIsNeverRead)
 {
     writeFile(FileOf(Numbered(50)) + "xyz");
     LoadAlarms();
-    EXPECT_EQ(AlarmTable.Count(), 50);
+    EXPECT_EQ(Alarms.AlarmTable.Count(), 50);
     EXPECT_TRUE(fakes.errors.messages.empty());
 }
 
@@ -131,17 +131,17 @@ TEST_F(AlarmFile, EmptyRecordsOfAForeignFileCloseUp)
     const std::vector<TAlarmRecord> two = Numbered(2);
     writeFile(FileOf({two[0], TAlarmRecord {}, two[1]}));
     LoadAlarms();
-    EXPECT_EQ(AlarmTable.Count(), 2);
-    EXPECT_EQ(AlarmTable[2], two[1]);
+    EXPECT_EQ(Alarms.AlarmTable.Count(), 2);
+    EXPECT_EQ(Alarms.AlarmTable[2], two[1]);
     EXPECT_EQ(emptySlotsFrom(3), 48);
 }
 
 TEST_F(AlarmFile, AFileThatCannotBeReadIsReportedAndLeftAlone)
 {
     std::filesystem::create_directory(AlarmFilePath());
-    AlarmTable[1] = Daily(7, 0);
+    Alarms.AlarmTable[1] = Daily(7, 0);
     LoadAlarms();
-    EXPECT_EQ(AlarmTable.Count(), 0);
+    EXPECT_EQ(Alarms.AlarmTable.Count(), 0);
     ASSERT_EQ(fakes.errors.messages.size(), 1u);
     EXPECT_EQ(fakes.errors.messages[0].rfind("Alarms not loaded: ", 0), 0u);
     EXPECT_NE(fakes.errors.messages[0].find(AlarmFilePath()), std::string::npos);
@@ -160,7 +160,7 @@ TEST_F(AlarmFile, AFileThatCannotBeWrittenIsReported)
 {
     LoadAlarms();
     std::filesystem::remove(AlarmFilePath());
-    AlarmTable[1] = Daily(7, 0);
+    Alarms.AlarmTable[1] = Daily(7, 0);
     std::filesystem::create_directory(AlarmFilePath());
     EXPECT_FALSE(SaveAlarms());
     ASSERT_EQ(fakes.errors.messages.size(), 1u);
@@ -173,7 +173,7 @@ TEST_F(AlarmFile, ASaveThatRunsOutOfSpaceLeavesTheStoredAlarmsWhole)
     const std::vector<TAlarmRecord> three = Numbered(3);
     writeFile(FileOf(three));
     LoadAlarms();
-    AlarmTable[4] = Daily(6, 0, "new");
+    Alarms.AlarmTable[4] = Daily(6, 0, "new");
 
     // A file size limit below 13050 bytes stands in for a full disk.
     bool saved = true;
@@ -190,15 +190,15 @@ TEST_F(AlarmFile, APendingStopAndTheStartedProcessSurviveARestartByteForByte)
     r.NextAt = Minute(1995, 11, 16, 9, 0);
     r.StopAt = Minute(1995, 11, 15, 17, 0);
     r.SetLaunchedProcess(0x00054321);
-    AlarmTable[1] = r;
-    AlarmTable[2] = Every(15, 1, 9, 8, 0, "every");
+    Alarms.AlarmTable[1] = r;
+    Alarms.AlarmTable[2] = Every(15, 1, 9, 8, 0, "every");
     ASSERT_TRUE(SaveAlarms());
     const std::string first = readFile();
 
-    AlarmTable.Clear();
+    Alarms.AlarmTable.Clear();
     LoadAlarms();
-    EXPECT_EQ(AlarmTable[1], r);
-    EXPECT_EQ(AlarmTable[1].LaunchedProcess(), 0x00054321u);
+    EXPECT_EQ(Alarms.AlarmTable[1], r);
+    EXPECT_EQ(Alarms.AlarmTable[1].LaunchedProcess(), 0x00054321u);
     ASSERT_TRUE(SaveAlarms());
     EXPECT_EQ(readFile(), first);
 }
@@ -208,12 +208,12 @@ protected:
     void fill(const std::vector<TAlarmRecord>& records)
     {
         for (std::size_t i = 0; i < records.size(); ++i)
-            AlarmTable[static_cast<int>(i) + 1] = records[i];
+            Alarms.AlarmTable[static_cast<int>(i) + 1] = records[i];
         list.lines = LinesOfTable();
     }
     void insert(const TAlarmRecord& record)
     {
-        EditAlarm = record;
+        Alarms.EditAlarm = record;
         InsertEditAlarm(list);
     }
 
@@ -242,12 +242,12 @@ TEST_F(AlarmTableEdits, InsertionFollowsKindThenStartTime)
     };
     for (const InsertCase& c : cases) {
         SCOPED_TRACE(c.name);
-        AlarmTable.Clear();
+        Alarms.AlarmTable.Clear();
         fill(c.table);
         insert(c.added);
-        EXPECT_EQ(CurrentAlarm, c.slot);
-        EXPECT_EQ(AlarmTable.Count(), static_cast<int>(c.table.size()) + 1);
-        EXPECT_EQ(AlarmTable[c.slot], c.added);
+        EXPECT_EQ(Alarms.CurrentAlarm, c.slot);
+        EXPECT_EQ(Alarms.AlarmTable.Count(), static_cast<int>(c.table.size()) + 1);
+        EXPECT_EQ(Alarms.AlarmTable[c.slot], c.added);
         EXPECT_EQ(list.lines, LinesOfTable());
     }
 }
@@ -256,33 +256,33 @@ TEST_F(AlarmTableEdits, DeletingAMiddleSlotMovesTheRestUp)
 {
     const std::vector<TAlarmRecord> three = Numbered(3);
     fill(three);
-    CurrentAlarm = 2;
+    Alarms.CurrentAlarm = 2;
     DeleteCurrentAlarm(list);
-    EXPECT_EQ(CurrentAlarm, 2);
-    EXPECT_EQ(AlarmTable.Count(), 2);
-    EXPECT_EQ(AlarmTable[2], three[2]);
+    EXPECT_EQ(Alarms.CurrentAlarm, 2);
+    EXPECT_EQ(Alarms.AlarmTable.Count(), 2);
+    EXPECT_EQ(Alarms.AlarmTable[2], three[2]);
     for (int slot = 3; slot <= 50; ++slot)
-        EXPECT_EQ(AlarmTable[slot], TAlarmRecord {}) << slot;
+        EXPECT_EQ(Alarms.AlarmTable[slot], TAlarmRecord {}) << slot;
     EXPECT_EQ(list.lines, LinesOfTable());
 }
 
 TEST_F(AlarmTableEdits, DeletingTheOnlyAlarmLeavesFiftyEmptySlots)
 {
     fill(Numbered(1));
-    CurrentAlarm = 1;
+    Alarms.CurrentAlarm = 1;
     DeleteCurrentAlarm(list);
-    EXPECT_EQ(AlarmTable.Count(), 0);
-    EXPECT_EQ(AlarmTable[1], TAlarmRecord {});
+    EXPECT_EQ(Alarms.AlarmTable.Count(), 0);
+    EXPECT_EQ(Alarms.AlarmTable[1], TAlarmRecord {});
     EXPECT_TRUE(list.lines.empty());
 }
 
 TEST_F(AlarmTableEdits, DeletingSlotFiftyOfAFullTableClearsIt)
 {
     fill(Numbered(50));
-    CurrentAlarm = 50;
+    Alarms.CurrentAlarm = 50;
     DeleteCurrentAlarm(list);
-    EXPECT_EQ(AlarmTable.Count(), 49);
-    EXPECT_EQ(AlarmTable[50], TAlarmRecord {});
+    EXPECT_EQ(Alarms.AlarmTable.Count(), 49);
+    EXPECT_EQ(Alarms.AlarmTable[50], TAlarmRecord {});
     EXPECT_EQ(list.lines, LinesOfTable());
 }
 
@@ -290,9 +290,9 @@ TEST_F(AlarmTableEdits, DeletingWithNoStoredAlarmShownDoesNothing)
 {
     fill(Numbered(2));
     for (const std::int16_t current : {std::int16_t {-1}, std::int16_t {3}}) {
-        CurrentAlarm = current;
+        Alarms.CurrentAlarm = current;
         DeleteCurrentAlarm(list);
-        EXPECT_EQ(AlarmTable.Count(), 2);
+        EXPECT_EQ(Alarms.AlarmTable.Count(), 2);
         EXPECT_EQ(list.lines.size(), 2u);
     }
 }
@@ -301,8 +301,8 @@ TEST_F(AlarmTableEdits, AFullTableRefusesANewAlarmAndLosesNothing)
 {
     const std::vector<TAlarmRecord> fifty = Numbered(50);
     fill(fifty);
-    CurrentAlarm = -1;
-    EditAlarm = Once(Day(1995, 12, 1), 0, 0, "one too many");
+    Alarms.CurrentAlarm = -1;
+    Alarms.EditAlarm = Once(Day(1995, 12, 1), 0, 0, "one too many");
     try {
         InsertEditAlarm(list);
         FAIL() << "a full table took a 51st alarm";
@@ -310,8 +310,8 @@ TEST_F(AlarmTableEdits, AFullTableRefusesANewAlarmAndLosesNothing)
         EXPECT_STREQ(e.what(), AlarmTableFullMessage);
     }
     for (int slot = 1; slot <= 50; ++slot)
-        EXPECT_EQ(AlarmTable[slot], fifty[static_cast<std::size_t>(slot - 1)]) << slot;
-    EXPECT_EQ(CurrentAlarm, -1);
+        EXPECT_EQ(Alarms.AlarmTable[slot], fifty[static_cast<std::size_t>(slot - 1)]) << slot;
+    EXPECT_EQ(Alarms.CurrentAlarm, -1);
     EXPECT_EQ(list.lines, LinesOfTable());
 }
 
@@ -322,8 +322,8 @@ TEST_F(AlarmTableEdits, FortyNineSmallerKindsLeaveSlotFiftyForTheNewAlarm)
         once.push_back(Once(Day(1995, 12, 1), 23, i));
     fill(once);
     insert(Daily(6, 0));
-    EXPECT_EQ(CurrentAlarm, 50);
-    EXPECT_EQ(AlarmTable[49], once[48]);
+    EXPECT_EQ(Alarms.CurrentAlarm, 50);
+    EXPECT_EQ(Alarms.AlarmTable[49], once[48]);
     EXPECT_EQ(list.lines, LinesOfTable());
 }
 
@@ -332,9 +332,9 @@ TEST_F(AlarmTableEdits, InsertingFirstIntoFortyNineMovesAllDownWithoutLoss)
     const std::vector<TAlarmRecord> forty = Numbered(49);
     fill(forty);
     insert(Once(Day(1995, 12, 1), 0, 0));
-    EXPECT_EQ(CurrentAlarm, 1);
+    EXPECT_EQ(Alarms.CurrentAlarm, 1);
     for (int slot = 2; slot <= 50; ++slot)
-        EXPECT_EQ(AlarmTable[slot], forty[static_cast<std::size_t>(slot - 2)]) << slot;
+        EXPECT_EQ(Alarms.AlarmTable[slot], forty[static_cast<std::size_t>(slot - 2)]) << slot;
 }
 
 TEST_F(AlarmTableEdits, SavingAnEditedAlarmAgainDropsItsPendingStop)
@@ -344,27 +344,27 @@ TEST_F(AlarmTableEdits, SavingAnEditedAlarmAgainDropsItsPendingStop)
     fired.SetLaunchedProcess(77777);
     fill({fired});
     // The editor's record never carries StopAt or LaunchInstance.
-    CurrentAlarm = 1;
+    Alarms.CurrentAlarm = 1;
     DeleteCurrentAlarm(list);
     insert(WithStop(Daily(9, 0), 17, 0));
-    EXPECT_EQ(AlarmTable[1].StopAt, 0);
-    EXPECT_EQ(AlarmTable[1].LaunchedProcess(), 0u);
+    EXPECT_EQ(Alarms.AlarmTable[1].StopAt, 0);
+    EXPECT_EQ(Alarms.AlarmTable[1].LaunchedProcess(), 0u);
 }
 
 TEST_F(AlarmTableEdits, ARecordWithoutAKindIsRefused)
 {
     fill(Numbered(2));
-    EditAlarm = TAlarmRecord {};
+    Alarms.EditAlarm = TAlarmRecord {};
     EXPECT_THROW(InsertEditAlarm(list), platform::Exception);
-    EXPECT_EQ(AlarmTable.Count(), 2);
+    EXPECT_EQ(Alarms.AlarmTable.Count(), 2);
     EXPECT_EQ(list.lines.size(), 2u);
 }
 
 TEST(AlarmTableSlots, OnlyOneToFiftyExist)
 {
-    EXPECT_THROW(AlarmTable[0], std::out_of_range);
-    EXPECT_THROW(AlarmTable[51], std::out_of_range);
-    EXPECT_NO_THROW(AlarmTable[50]);
+    EXPECT_THROW(Alarms.AlarmTable[0], std::out_of_range);
+    EXPECT_THROW(Alarms.AlarmTable[51], std::out_of_range);
+    EXPECT_NO_THROW(Alarms.AlarmTable[50]);
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 
 #include "alarms/AlarmListLine.h"
 #include "alarms/AlarmTable.h"
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "platform/Format.h"
-#include "support/ProcessState.h"
+#include "support/Reset.h"
 #include "support/TestEnvironment.h"
 
 #include <cstdio>
@@ -29,7 +29,7 @@ TDateTime Minute(int year, int month, int day, int hour, int minute)
     return Day(year, month, day) + platform::EncodeTime(hour, minute, 0, 0);
 }
 
-TDateTime Clock(int hour, int minute)
+TDateTime TimeOfDay(int hour, int minute)
 {
     return platform::EncodeTime(hour, minute, 0, 0);
 }
@@ -52,8 +52,8 @@ TAlarmRecord Base(std::int16_t kind, int hour, int minute, const char* text)
     r.Kind = kind;
     r.AlarmText = text;
     r.AlarmWav = "NONE";
-    r.STime = Clock(hour, minute);
-    r.CTime = Clock(12, 0);
+    r.STime = TimeOfDay(hour, minute);
+    r.CTime = TimeOfDay(12, 0);
     r.AlarmDate = Day(1995, 11, 15);
     r.RecursWhich = 1;
     r.RecursDay = 4;
@@ -97,7 +97,7 @@ TAlarmRecord Daily(int hour, int minute, const char* text)
 
 TAlarmRecord WithStop(TAlarmRecord record, int hour, int minute, bool active)
 {
-    record.CTime = Clock(hour, minute);
+    record.CTime = TimeOfDay(hour, minute);
     record.CTimeActive = active;
     return record;
 }
@@ -107,7 +107,7 @@ void AlarmFixture::SetUp()
     testing_support::ResetProcessState();
     platform::FormatConventions().ShortDateFormat = "mm/dd/yy";
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    ProgramFolder = testing_support::NewFolder(std::string(test->test_suite_name()) + "." + test->name());
+    Clock.ProgramFolder = testing_support::NewFolder(std::string(test->test_suite_name()) + "." + test->name());
     setNow(1995, 11, 15, 10, 30, 20);
 }
 

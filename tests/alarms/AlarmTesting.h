@@ -16,7 +16,7 @@ namespace alarm_testing {
 platform::TDateTime Day(int year, int month, int day);
 platform::TDateTime Minute(int year, int month, int day, int hour, int minute);
 // A time of day as the editor stores it.
-platform::TDateTime Clock(int hour, int minute);
+platform::TDateTime TimeOfDay(int hour, int minute);
 // "yyyy-mm-dd hh:nn:ss.zzz", for readable failures.
 std::string Show(platform::TDateTime moment);
 

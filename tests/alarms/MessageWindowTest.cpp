@@ -1,12 +1,13 @@
 #include "alarms/AlarmScans.h"
+#include "alarms/AlarmState.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/Snooze.h"
 #include "alarms/ui/Mymsgbox.h"
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "platform/forms/BitBtn.h"
 #include "support/Accessible.h"
 #include "support/Fakes.h"
-#include "support/ProcessState.h"
+#include "support/Reset.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -47,7 +48,7 @@ protected:
         fakes.clock.moment = minute + platform::EncodeTime(0, 0, 0, 5);
         int slot = 1;
         for (const auto& [text, wav] : alarms) {
-            TAlarmRecord& r = AlarmTable[slot++];
+            TAlarmRecord& r = Alarms.AlarmTable[slot++];
             r.Kind = KindDaily;
             r.Active = true;
             r.STime = platform::EncodeTime(9, 0, 0, 0);
@@ -218,7 +219,7 @@ TEST_F(MessageWindow, EscapeAnswersAsOk)
     QTest::keyClick(box->OKBtn, Qt::Key_Escape);
     EXPECT_TRUE(Released(box));
     EXPECT_EQ(fakes.sound.beeps, 1);
-    EXPECT_TRUE(Process.SnoozedMessages.empty());
+    EXPECT_TRUE(Alarms.SnoozedMessages.empty());
 }
 
 // Snooze closes the window; the message comes back the snooze minutes later to
@@ -226,9 +227,9 @@ TEST_F(MessageWindow, EscapeAnswersAsOk)
 // is the same throughout.
 TEST_F(MessageWindow, SnoozeShowsTheSameMessageAgainAfterTheSnoozeMinutes)
 {
-    Settings.SnoozeMinutes = 7;
+    Clock.Settings.SnoozeMinutes = 7;
     fireMessages({{"Tea", "/sounds/kettle.wav"}});
-    const TAlarmRecord fired = AlarmTable[1];
+    const TAlarmRecord fired = Alarms.AlarmTable[1];
     QPointer<TMsgAlrm> first = MsgAlrm.data();
     first->Timer1Timer();
     ASSERT_EQ(fakes.sound.requests.size(), 1u);
@@ -252,15 +253,15 @@ TEST_F(MessageWindow, SnoozeShowsTheSameMessageAgainAfterTheSnoozeMinutes)
     again.Timer1Timer();
     ASSERT_EQ(fakes.sound.requests.size(), 2u);
     EXPECT_EQ(fakes.sound.requests[1].name, "/sounds/kettle.wav");
-    EXPECT_TRUE(Process.SnoozedMessages.empty());
+    EXPECT_TRUE(Alarms.SnoozedMessages.empty());
     ShowDueSnoozes(later + 1);
     EXPECT_EQ(OpenWindows().size(), 1u) << "shown once";
-    EXPECT_EQ(EncodeAlarmRecord(AlarmTable[1]), EncodeAlarmRecord(fired)) << "the record changed";
+    EXPECT_EQ(EncodeAlarmRecord(Alarms.AlarmTable[1]), EncodeAlarmRecord(fired)) << "the record changed";
 }
 
 TEST_F(MessageWindow, TheMissedAlarmsListCannotBeSnoozed)
 {
-    Process.InstalledAlarmWindows->ShowMissedAlarms("Tea at 9:00 AM");
+    Alarms.InstalledAlarmWindows->ShowMissedAlarms("Tea at 9:00 AM");
     const std::vector<TMsgAlrm*> open = OpenWindows();
     ASSERT_EQ(open.size(), 1u);
     EXPECT_EQ(open[0]->windowTitle(), MissedAlarmsTitle);
@@ -272,13 +273,13 @@ TEST_F(MessageWindow, ASnoozeOutsideItsRangeTakesTheNearerLimitAndAClockSetBackS
 {
     for (const auto& [minutes, taken] : {std::pair {0, 1}, {61, 60}, {10, 10}}) {
         SCOPED_TRACE(minutes);
-        Settings.SnoozeMinutes = static_cast<std::int16_t>(minutes);
+        Clock.Settings.SnoozeMinutes = static_cast<std::int16_t>(minutes);
         fireMessages({{"Tea", "NONE"}});
         QPointer<TMsgAlrm> box = MsgAlrm.data();
         QTest::mouseClick(box->SnoozeBtn, Qt::LeftButton);
         ASSERT_TRUE(Released(box));
-        ASSERT_EQ(Process.SnoozedMessages.size(), 1u);
-        EXPECT_NEAR((Process.SnoozedMessages[0].due - fakes.clock.moment) * 1440, taken, 1e-6);
+        ASSERT_EQ(Alarms.SnoozedMessages.size(), 1u);
+        EXPECT_NEAR((Alarms.SnoozedMessages[0].due - fakes.clock.moment) * 1440, taken, 1e-6);
         // Set back by two hours: not two hours and more of waiting.
         ShowDueSnoozes(fakes.clock.moment - 2.0 / 24);
         EXPECT_EQ(OpenWindows().size(), 1u);

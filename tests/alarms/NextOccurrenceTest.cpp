@@ -1,9 +1,10 @@
 #include "AlarmTesting.h"
 
+#include "alarms/AlarmState.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/NextOccurrence.h"
 #include "clock/ClockReading.h"
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 
 #include <cmath>
 #include <limits>
@@ -198,7 +199,7 @@ TEST_F(NextOccurrence, EveryStepMeetsTheTicksMinuteStampExactly)
             // The tick lands a few milliseconds after the minute.
             fakes.clock.moment = r.NextAt + 3.0 / platform::MSecsPerDay;
             CurrentTimeText();
-            ASSERT_EQ(MinuteStamp, r.NextAt) << Show(r.NextAt);
+            ASSERT_EQ(Clock.MinuteStamp, r.NextAt) << Show(r.NextAt);
             ComputeNextAt(r, false);
             ++fired;
         }
@@ -283,19 +284,19 @@ class RecomputePass : public NextOccurrence { };
 
 TEST_F(RecomputePass, AtStartUpAnAlarmInItsWindowIsDueInTheFirstMinute)
 {
-    AlarmTable[1] = WithStop(Daily(8, 0), 12, 0, false);
-    AlarmTable[2] = Every(15, 1, 9, 8, 0);
-    AlarmTable[3] = Once(Day(1995, 11, 1), 9, 0);
+    Alarms.AlarmTable[1] = WithStop(Daily(8, 0), 12, 0, false);
+    Alarms.AlarmTable[2] = Every(15, 1, 9, 8, 0);
+    Alarms.AlarmTable[3] = Once(Day(1995, 11, 1), 9, 0);
     CurrentTimeText();
     RecomputeAllAlarms(true);
-    EXPECT_EQ(AlarmTable[1].NextAt, MinuteStamp);
-    EXPECT_EQ(AlarmTable[2].NextAt, Minute(1995, 11, 15, 10, 45));
-    EXPECT_EQ(AlarmTable[3].NextAt, Minute(1995, 11, 1, 9, 0));
+    EXPECT_EQ(Alarms.AlarmTable[1].NextAt, Clock.MinuteStamp);
+    EXPECT_EQ(Alarms.AlarmTable[2].NextAt, Minute(1995, 11, 15, 10, 45));
+    EXPECT_EQ(Alarms.AlarmTable[3].NextAt, Minute(1995, 11, 1, 9, 0));
     for (int slot = 4; slot <= TAlarmTable::Slots; ++slot)
-        EXPECT_EQ(AlarmTable[slot], TAlarmRecord {}) << slot;
+        EXPECT_EQ(Alarms.AlarmTable[slot], TAlarmRecord {}) << slot;
 
     RecomputeAllAlarms(false);
-    EXPECT_EQ(AlarmTable[1].NextAt, Minute(1995, 11, 16, 8, 0));
+    EXPECT_EQ(Alarms.AlarmTable[1].NextAt, Minute(1995, 11, 16, 8, 0));
 }
 
 TEST_F(RecomputePass, AMissedMinuteMovesTheSeriesOnWithoutFiringLate)
@@ -306,31 +307,31 @@ TEST_F(RecomputePass, AMissedMinuteMovesTheSeriesOnWithoutFiringLate)
         return r;
     };
     // The machine slept from Tuesday evening to Wednesday 10:30.
-    AlarmTable[1] = pending(Daily(8, 0), Minute(1995, 11, 15, 8, 0));
-    AlarmTable[2] = pending(Once(Day(1995, 11, 15), 8, 0), Minute(1995, 11, 15, 8, 0));
-    AlarmTable[3] = pending(Daily(8, 0), Minute(1995, 11, 15, 8, 0), false);
-    AlarmTable[4] = pending(Daily(10, 30), Minute(1995, 11, 15, 10, 30));
-    AlarmTable[5] = pending(Every(15, 1, 9, 8, 0), Minute(1995, 11, 14, 22, 15));
-    AlarmTable[6] = pending(Recurs(1, 4, 9, 0), Minute(1995, 11, 15, 9, 0));
-    AlarmTable[7] = pending(Daily(20, 0), Minute(1995, 11, 14, 20, 0));
-    AlarmTable[8] = pending(Daily(10, 30), Minute(1995, 11, 14, 10, 30));
+    Alarms.AlarmTable[1] = pending(Daily(8, 0), Minute(1995, 11, 15, 8, 0));
+    Alarms.AlarmTable[2] = pending(Once(Day(1995, 11, 15), 8, 0), Minute(1995, 11, 15, 8, 0));
+    Alarms.AlarmTable[3] = pending(Daily(8, 0), Minute(1995, 11, 15, 8, 0), false);
+    Alarms.AlarmTable[4] = pending(Daily(10, 30), Minute(1995, 11, 15, 10, 30));
+    Alarms.AlarmTable[5] = pending(Every(15, 1, 9, 8, 0), Minute(1995, 11, 14, 22, 15));
+    Alarms.AlarmTable[6] = pending(Recurs(1, 4, 9, 0), Minute(1995, 11, 15, 9, 0));
+    Alarms.AlarmTable[7] = pending(Daily(20, 0), Minute(1995, 11, 14, 20, 0));
+    Alarms.AlarmTable[8] = pending(Daily(10, 30), Minute(1995, 11, 14, 10, 30));
     // Each due at the very start of this minute, which is not late either.
-    AlarmTable[9] = pending(Recurs(1, 4, 10, 30), Minute(1995, 11, 8, 10, 30));
-    AlarmTable[10] = pending(Every(15, 1, 9, 10, 30), Minute(1995, 11, 14, 23, 45));
+    Alarms.AlarmTable[9] = pending(Recurs(1, 4, 10, 30), Minute(1995, 11, 8, 10, 30));
+    Alarms.AlarmTable[10] = pending(Every(15, 1, 9, 10, 30), Minute(1995, 11, 14, 23, 45));
     setNow(1995, 11, 15, 10, 30, 0, 4);
     CurrentTimeText();
-    CatchUpMissedAlarms(MinuteStamp);
+    CatchUpMissedAlarms(Clock.MinuteStamp);
 
-    EXPECT_EQ(AlarmTable[1].NextAt, Minute(1995, 11, 16, 8, 0)) << "the daily series goes on";
-    EXPECT_EQ(AlarmTable[2].NextAt, Minute(1995, 11, 15, 8, 0)) << "a Once alarm in the past stays";
-    EXPECT_EQ(AlarmTable[3].NextAt, Minute(1995, 11, 15, 8, 0)) << "an inactive alarm is left alone";
-    EXPECT_EQ(AlarmTable[4].NextAt, MinuteStamp) << "an alarm due now still fires now";
-    EXPECT_EQ(AlarmTable[5].NextAt, MinuteStamp) << "the step of this minute, not a missed one";
-    EXPECT_EQ(AlarmTable[6].NextAt, Minute(1995, 11, 22, 9, 0));
-    EXPECT_EQ(AlarmTable[7].NextAt, Minute(1995, 11, 15, 20, 0)) << "a day missed, tonight still comes";
-    EXPECT_EQ(AlarmTable[8].NextAt, MinuteStamp) << "waking in its minute is not late";
-    EXPECT_EQ(AlarmTable[9].NextAt, MinuteStamp) << "a weekly alarm of this minute";
-    EXPECT_EQ(AlarmTable[10].NextAt, MinuteStamp) << "a series that starts in this minute";
+    EXPECT_EQ(Alarms.AlarmTable[1].NextAt, Minute(1995, 11, 16, 8, 0)) << "the daily series goes on";
+    EXPECT_EQ(Alarms.AlarmTable[2].NextAt, Minute(1995, 11, 15, 8, 0)) << "a Once alarm in the past stays";
+    EXPECT_EQ(Alarms.AlarmTable[3].NextAt, Minute(1995, 11, 15, 8, 0)) << "an inactive alarm is left alone";
+    EXPECT_EQ(Alarms.AlarmTable[4].NextAt, Clock.MinuteStamp) << "an alarm due now still fires now";
+    EXPECT_EQ(Alarms.AlarmTable[5].NextAt, Clock.MinuteStamp) << "the step of this minute, not a missed one";
+    EXPECT_EQ(Alarms.AlarmTable[6].NextAt, Minute(1995, 11, 22, 9, 0));
+    EXPECT_EQ(Alarms.AlarmTable[7].NextAt, Minute(1995, 11, 15, 20, 0)) << "a day missed, tonight still comes";
+    EXPECT_EQ(Alarms.AlarmTable[8].NextAt, Clock.MinuteStamp) << "waking in its minute is not late";
+    EXPECT_EQ(Alarms.AlarmTable[9].NextAt, Clock.MinuteStamp) << "a weekly alarm of this minute";
+    EXPECT_EQ(Alarms.AlarmTable[10].NextAt, Clock.MinuteStamp) << "a series that starts in this minute";
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "AlarmTesting.h"
 
 #include "alarms/AlarmEditing.h"
+#include "alarms/AlarmState.h"
 #include "alarms/TimeDateFields.h"
-#include "clock/ProcessState.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/VirtualKeys.h"
@@ -67,7 +67,7 @@ protected:
         month.onChange = [this] { date.MonthChange(); };
         day.onChange = [this] { date.DayChange(); };
         year.onChange = [this] { date.YearChange(); };
-        AlarmChanged = false;
+        Alarms.AlarmChanged = false;
     }
 
     // "hh:mm AP" into a group's boxes, without running their rules.
@@ -186,7 +186,7 @@ TEST_F(Fields, ArrowKeysAreSwallowedAndLeaveTheBoxSelectedOtherKeysAreLeftAlone)
     EXPECT_EQ(key, 0);
     EXPECT_EQ(sMin.value, "06");
     EXPECT_TRUE(sMin.selected);
-    EXPECT_TRUE(AlarmChanged);
+    EXPECT_TRUE(Alarms.AlarmChanged);
 
     for (auto handler : {&DateFields::MonthKeyDown, &DateFields::DayKeyDown, &DateFields::YearKeyDown}) {
         key = 'A';
@@ -379,7 +379,7 @@ TEST_F(Fields, AOneDigitMonthIsPaddedAtOnceWhileTyping)
     Type(month, "1");
     EXPECT_EQ(month.value, "01");
     EXPECT_EQ(dayName.caption, "Sunday");
-    EXPECT_TRUE(AlarmChanged);
+    EXPECT_TRUE(Alarms.AlarmChanged);
 }
 
 TEST_F(Fields, TheCenturyIsTheCurrentDatesOne)

@@ -4,11 +4,12 @@
 #include "AlarmTesting.h"
 
 #include "alarms/AlarmScans.h"
+#include "alarms/AlarmState.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/NextOccurrence.h"
 #include "clock/ClockReading.h"
-#include "clock/ProcessState.h"
-#include "clock/Tick.h"
+#include "clock/ClockState.h"
+#include "core/Tick.h"
 #include "platform/DateTime.h"
 #include "voice/Announcement.h"
 
@@ -141,8 +142,8 @@ class WeekWork : public TickWork {
 public:
     void CompleteFirstActivation() override
     {
-        LastMinute = 100;
-        FirstActivationDone = true;
+        Clock.LastMinute = 100;
+        Clock.FirstActivationDone = true;
     }
     void ShowTime(const std::string&) override { }
     void RefitFace() override { }
@@ -338,8 +339,8 @@ TEST_F(WeekSimulation, EveryOccurrenceAndStopActsOnceAtItsMinuteAndASuspendFires
     const std::vector<TAlarmRecord> alarms = FiftyAlarms();
     ASSERT_EQ(alarms.size(), 50u);
     for (std::size_t i = 0; i < alarms.size(); ++i)
-        AlarmTable[static_cast<int>(i) + 1] = alarms[i];
-    RecomputeAlarms = true;
+        Alarms.AlarmTable[static_cast<int>(i) + 1] = alarms[i];
+    Alarms.RecomputeAlarms = true;
 
     // Seven days and two minutes; the clock stands still (a suspend) for
     // three hours on the leap day, 10:02 to 13:02.

@@ -1,12 +1,13 @@
+#include "alarms/AlarmState.h"
 #include "alarms/AlarmTable.h"
 #include "app/ui/Newclock.h"
 #include "clock/ClockReading.h"
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "clock/Settings.h"
 #include "platform/Files.h"
 #include "platform/forms/BevelPanel.h"
 #include "support/Fakes.h"
-#include "support/ProcessState.h"
+#include "support/Reset.h"
 #include "support/TestEnvironment.h"
 #include "timers/ui/Timeup.h"
 
@@ -100,17 +101,18 @@ TEST_F(MainWindow, FittedFontIsTheInnerHeightLessAMultipleOfFiveAndFits)
 {
     for (const auto& [width, height] : {std::pair {180, 100}, {600, 120}, {120, 400}, {40, 300}}) {
         writeIni("[Position]\nWidth=" + std::to_string(width) + "\nHeight=" + std::to_string(height) + "\n");
-        FirstActivationDone = false;
+        Clock.FirstActivationDone = false;
         const auto main = started();
         const platform::BevelPanel& face = *main->face();
-        EXPECT_EQ((FaceInnerHeight - face.fontHeight()) % 5, 0) << width << "x" << height;
-        EXPECT_LE(face.fontHeight(), FaceInnerHeight);
+        EXPECT_EQ((Clock.FaceInnerHeight - face.fontHeight()) % 5, 0) << width << "x" << height;
+        EXPECT_LE(face.fontHeight(), Clock.FaceInnerHeight);
         const int textWidth = MeasureTextWidth(*main, face.caption(), face.fontForHeight(face.fontHeight()));
-        EXPECT_TRUE(textWidth <= FaceInnerWidth || face.fontHeight() - 5 < MinFaceFontHeight) << width << "x" << height;
+        EXPECT_TRUE(textWidth <= Clock.FaceInnerWidth || face.fontHeight() - 5 < MinFaceFontHeight)
+            << width << "x" << height;
         // One more step up would not fit (unless the inner height is the start).
-        if (face.fontHeight() < FaceInnerHeight) {
-            EXPECT_GT(
-                MeasureTextWidth(*main, face.caption(), face.fontForHeight(face.fontHeight() + 5)), FaceInnerWidth);
+        if (face.fontHeight() < Clock.FaceInnerHeight) {
+            EXPECT_GT(MeasureTextWidth(*main, face.caption(), face.fontForHeight(face.fontHeight() + 5)),
+                Clock.FaceInnerWidth);
         }
     }
 }
@@ -119,12 +121,12 @@ TEST_F(MainWindow, HugeBevelsAndBordersStillEnd)
 {
     writeIni("[Display]\nBevelWidth=30000\nBorderWidth=30000\nBevelInner=1\n");
     const auto main = started();
-    EXPECT_LT(FaceInnerWidth, 0);
-    EXPECT_LT(FaceInnerHeight, 0);
-    EXPECT_EQ(main->face()->fontHeight(), FaceInnerHeight);
+    EXPECT_LT(Clock.FaceInnerWidth, 0);
+    EXPECT_LT(Clock.FaceInnerHeight, 0);
+    EXPECT_EQ(main->face()->fontHeight(), Clock.FaceInnerHeight);
     main->FormResize();
     main->Panel2Click();
-    EXPECT_LT(FaceInnerHeight, 0);
+    EXPECT_LT(Clock.FaceInnerHeight, 0);
 }
 
 TEST_F(MainWindow, TwoClicksOnTheFaceGiveBackLayoutAndHint)
@@ -138,13 +140,13 @@ TEST_F(MainWindow, TwoClicksOnTheFaceGiveBackLayoutAndHint)
     EXPECT_FALSE(main->speedBar()->isVisible());
     EXPECT_EQ(main->face()->toolTip(), "Show Speedbar");
     EXPECT_EQ(main->face()->height(), before.height() + 28);
-    EXPECT_FALSE(Settings.SpeedBar);
+    EXPECT_FALSE(Clock.Settings.SpeedBar);
 
     main->Panel2Click();
     EXPECT_TRUE(main->speedBar()->isVisible());
     EXPECT_EQ(main->face()->toolTip(), "Hide Speedbar");
     EXPECT_EQ(main->face()->geometry(), before);
-    EXPECT_TRUE(Settings.SpeedBar);
+    EXPECT_TRUE(Clock.Settings.SpeedBar);
 }
 
 TEST_F(MainWindow, SpeedBarFalseInTheFileStartsHidden)
@@ -163,7 +165,7 @@ TEST_F(MainWindow, MidnightAndNoonOnTheFace)
     clock.set(1995, 11, 15, 0, 0, 5);
     main->Timer1Timer();
     EXPECT_EQ(main->face()->caption(), "12:00 AM");
-    EXPECT_EQ(ClockHour, 12);
+    EXPECT_EQ(Clock.ClockHour, 12);
     clock.set(1995, 11, 15, 11, 59, 59);
     main->Timer1Timer();
     clock.set(1995, 11, 15, 12, 0, 0);
@@ -175,9 +177,9 @@ TEST_F(MainWindow, PerMinuteWorkRunsOncePerNewMinuteAndTheRecomputationOnce)
 {
     writeIni("[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n");
     const auto main = started();
-    EXPECT_TRUE(RecomputeAlarms);
+    EXPECT_TRUE(Alarms.RecomputeAlarms);
     main->Timer1Timer();
-    EXPECT_FALSE(RecomputeAlarms);
+    EXPECT_FALSE(Alarms.RecomputeAlarms);
     const std::size_t first = SoundsPlayed(fakes);
     EXPECT_GT(first, 0u) << "every minute speaks by default";
 
@@ -214,7 +216,7 @@ TEST_F(MainWindow, SwitchingSecondsOffRefreshesAtTheNextTick)
     main->Timer1Timer();
     EXPECT_EQ(main->face()->caption(), "10:30:21 AM");
 
-    Settings.ShowSec = false;
+    Clock.Settings.ShowSec = false;
     clock.advanceSeconds(1);
     main->Timer1Timer();
     EXPECT_EQ(main->face()->caption(), "10:30 AM");
@@ -347,7 +349,7 @@ TEST_F(MainWindow, EveryCloseBeepsAndWritesBothFilesOnce)
     main->close();
     EXPECT_EQ(fakes.sound.beeps, 1);
     EXPECT_TRUE(platform::FileExists(platform::WindowsDirectory() + SettingsFileName));
-    EXPECT_EQ(platform::ReadWholeFile(ProgramFolder + "Alarm.REc").size(), 50u * 261u);
+    EXPECT_EQ(platform::ReadWholeFile(Clock.ProgramFolder + "Alarm.REc").size(), 50u * 261u);
     main->close();
     EXPECT_EQ(fakes.sound.beeps, 1);
 }
@@ -400,9 +402,9 @@ TEST_P(TitleBarOptions, BothOffInPreferencesGiveTheLastWindowItsOwnTitle)
         QTest::mouseClick(ok, Qt::LeftButton);
     });
     main->SpeedButton1Click();
-    EXPECT_FALSE(Settings.TitleBarClock && Settings.TitleBarRes);
+    EXPECT_FALSE(Clock.Settings.TitleBarClock && Clock.Settings.TitleBarRes);
     EXPECT_EQ(fakes.desktop.windows[editor].caption, GetParam().captionAfter);
-    if (!Settings.TitleBarClock && !Settings.TitleBarRes) {
+    if (!Clock.Settings.TitleBarClock && !Clock.Settings.TitleBarRes) {
         // And nothing writes it again.
         const int writes = fakes.desktop.windows[editor].captionWrites;
         clock.advanceSeconds(60);
@@ -431,6 +433,6 @@ TEST_F(MainWindow, ClosingTheClockLogsTheCountUpsStillOpen)
     main->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(open.isNull());
-    const std::string log = platform::ReadWholeFile(ProgramFolder + "Timeup.csv");
+    const std::string log = platform::ReadWholeFile(Clock.ProgramFolder + "Timeup.csv");
     EXPECT_NE(log.find(",1995-11-15T10:31:02+00:00,42,0.0117,42,"), std::string::npos) << log;
 }

@@ -2,13 +2,13 @@
 // program the normal way, with the files written.
 #include "app/ui/Shutdown.h"
 #include "alarms/AlarmRecord.h"
+#include "alarms/AlarmState.h"
 #include "alarms/AlarmTable.h"
 #include "app/ui/Newclock.h"
-#include "clock/ProcessState.h"
 #include "clock/Settings.h"
 #include "platform/Files.h"
 #include "support/Fakes.h"
-#include "support/ProcessState.h"
+#include "support/Reset.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -138,8 +138,8 @@ TEST_F(ShutdownSignal, EndsEveryKindOfModalWindowAndWritesTheFiles)
         fs::remove(program + AlarmFileName);
         platform::WriteFileAtomically(IniPath(), "[Voice]\nPlay Voice=False\n[Position]\nWidth=321\n");
         const auto main = started();
-        AlarmTable[1].Kind = KindDaily;
-        AlarmTable[1].AlarmText = "stored";
+        Alarms.AlarmTable[1].Kind = KindDaily;
+        Alarms.AlarmTable[1].AlarmText = "stored";
 
         const qint64 took = signalWhile([&] { c.open(*main); });
         EXPECT_GE(took, 0) << "the signal was swallowed";
@@ -156,7 +156,7 @@ TEST_F(ShutdownSignal, EndsEveryKindOfModalWindowAndWritesTheFiles)
 TEST_F(ShutdownSignal, EndsTheCloseTimeErrorBoxAndStillWritesTheAlarms)
 {
     const auto main = started();
-    AlarmTable[1].Kind = KindDaily;
+    Alarms.AlarmTable[1].Kind = KindDaily;
     // The settings cannot be written back: the close shows its error box.
     fs::remove(IniPath());
     fs::create_directory(IniPath());

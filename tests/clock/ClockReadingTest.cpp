@@ -1,5 +1,5 @@
 #include "clock/ClockReading.h"
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "clock/Settings.h"
 #include "support/Fakes.h"
 
@@ -22,12 +22,12 @@ TEST(ClockReading, TwelveHourTextHourAndMinuteStamp)
         {23, 59, 59, false, "11:59 PM", 11},
     };
     for (const Case& c : cases) {
-        Settings.ShowSec = c.showSec;
+        Clock.Settings.ShowSec = c.showSec;
         fakes.clock.set(1995, 11, 15, c.h, c.n, c.s, 999);
         EXPECT_EQ(CurrentTimeText(), c.text);
-        EXPECT_EQ(ClockHour, c.hour);
-        EXPECT_EQ(ClockMinute, c.n);
-        EXPECT_EQ(MinuteStamp, platform::EncodeDate(1995, 11, 15) + platform::EncodeTime(c.h, c.n, 0, 0));
+        EXPECT_EQ(Clock.ClockHour, c.hour);
+        EXPECT_EQ(Clock.ClockMinute, c.n);
+        EXPECT_EQ(Clock.MinuteStamp, platform::EncodeDate(1995, 11, 15) + platform::EncodeTime(c.h, c.n, 0, 0));
     }
-    Settings = TClockSettings {};
+    Clock.Settings = TClockSettings {};
 }

@@ -1,5 +1,5 @@
 #include "clock/FaceLayout.h"
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@ TEST(FaceLayout, InnerAreaCountsTheBevelWidthTwiceUnlessBothBevelsAreOn)
     };
     for (const Case& c : cases) {
         ComputeFaceArea({100, 60, c.outer, c.inner, c.bevel, c.border});
-        EXPECT_EQ(FaceInnerWidth, c.width);
-        EXPECT_EQ(FaceInnerHeight, c.height);
+        EXPECT_EQ(Clock.FaceInnerWidth, c.width);
+        EXPECT_EQ(Clock.FaceInnerHeight, c.height);
     }
 }
 

@@ -1,9 +1,9 @@
 #include "clock/Settings.h"
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
 #include "support/Fakes.h"
-#include "support/ProcessState.h"
+#include "support/Reset.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +119,7 @@ constexpr const char* DefaultFile = "[Voice]\n"
 TEST_F(SettingsFile, NoFileGivesEveryDefaultAndWritesEveryKeyInOrder)
 {
     LoadSettings(window);
-    const TClockSettings& s = Settings;
+    const TClockSettings& s = Clock.Settings;
     EXPECT_TRUE(s.PlayVoice);
     EXPECT_EQ(s.HowOften, 1);
     EXPECT_FALSE(s.PlayWave);
@@ -171,10 +171,10 @@ TEST_F(SettingsFile, BooleanTextsAreCaseSensitive)
     writeIni("[Voice]\nPlay Voice=true\n[Options]\nAll Windows=Yes\nShow Sec=True\n"
              "[Display]\nSpeedBar=false\n");
     LoadSettings(window);
-    EXPECT_FALSE(Settings.PlayVoice);
-    EXPECT_TRUE(Settings.ShowSec);
-    EXPECT_EQ(Settings.AllWindows, 2);
-    EXPECT_TRUE(Settings.SpeedBar);
+    EXPECT_FALSE(Clock.Settings.PlayVoice);
+    EXPECT_TRUE(Clock.Settings.ShowSec);
+    EXPECT_EQ(Clock.Settings.AllWindows, 2);
+    EXPECT_TRUE(Clock.Settings.SpeedBar);
     EXPECT_FALSE(window.speedBarHidden);
 
     SaveSettings(window);
@@ -198,13 +198,13 @@ TEST_F(SettingsFile, BillingRulesReadBackAndOddValuesBillAsCounted)
     };
     for (const Case& c : cases) {
         writeIni(std::string("[Billing]\n") + c.section);
-        Settings = {};
+        Clock.Settings = {};
         LoadSettings(window);
-        EXPECT_EQ(Settings.Billing, c.rules) << c.section;
+        EXPECT_EQ(Clock.Settings.Billing, c.rules) << c.section;
         SaveSettings(window);
-        Settings = {};
+        Clock.Settings = {};
         LoadSettings(window);
-        EXPECT_EQ(Settings.Billing, c.rules) << "written back: " << c.section;
+        EXPECT_EQ(Clock.Settings.Billing, c.rules) << "written back: " << c.section;
     }
     const platform::PrivateProfile written(IniPath());
     EXPECT_EQ(written.GetPrivateProfileString("Billing", "Round Mode", "", 255), "Up");
@@ -214,7 +214,7 @@ TEST_F(SettingsFile, SpeedBarFalseHidesTheSpeedBar)
 {
     writeIni("[Display]\nSpeedBar=False\n");
     LoadSettings(window);
-    EXPECT_FALSE(Settings.SpeedBar);
+    EXPECT_FALSE(Clock.Settings.SpeedBar);
     EXPECT_TRUE(window.speedBarHidden);
 }
 
@@ -222,8 +222,8 @@ TEST_F(SettingsFile, TheSpeakKeyIsKeptAsWritten)
 {
     writeIni("[options]\nspeak key = Ctrl+Alt+T \n");
     LoadSettings(window);
-    EXPECT_EQ(Settings.SpeakKey, "Ctrl+Alt+T");
-    Settings.SpeakKey = "Meta+F12";
+    EXPECT_EQ(Clock.Settings.SpeakKey, "Ctrl+Alt+T");
+    Clock.Settings.SpeakKey = "Meta+F12";
     SaveSettings(window);
     const platform::PrivateProfile written(IniPath());
     EXPECT_EQ(written.GetPrivateProfileString("Options", "Speak Key", "", 255), "Meta+F12");
@@ -235,9 +235,9 @@ TEST_F(SettingsFile, LongTextsAreCutAndWrittenBackCut)
     const std::string font(50, 'f');
     writeIni("[Voice]\nWaveFile=" + wave + "\n[Font]\nFont Name=" + font + "\nStyle=BoldItalicUnderlined\n");
     LoadSettings(window);
-    EXPECT_EQ(Settings.WaveFile.str(), wave.substr(0, 100));
-    EXPECT_EQ(Settings.FontName.str(), font.substr(0, 40));
-    EXPECT_EQ(Settings.FontStyle.str(), "BoldItalicUnder");
+    EXPECT_EQ(Clock.Settings.WaveFile.str(), wave.substr(0, 100));
+    EXPECT_EQ(Clock.Settings.FontName.str(), font.substr(0, 40));
+    EXPECT_EQ(Clock.Settings.FontStyle.str(), "BoldItalicUnder");
     SaveSettings(window);
     const platform::PrivateProfile written(IniPath());
     EXPECT_EQ(written.GetPrivateProfileString("Voice", "WaveFile", "", 255), wave.substr(0, 100));
@@ -249,10 +249,10 @@ TEST_F(SettingsFile, ABadColourIsReportedOnceAndTheOtherKeysStillLoad)
     LoadSettings(window);
     ASSERT_EQ(fakes.errors.messages.size(), 1u);
     EXPECT_EQ(fakes.errors.messages[0], "'red' is not a valid integer value");
-    EXPECT_EQ(Settings.FontColor, 0);
-    EXPECT_EQ(Settings.FontName, "Arial");
-    EXPECT_EQ(Settings.DisplayColor, 255);
-    EXPECT_EQ(Settings.BevelWidth, 5);
+    EXPECT_EQ(Clock.Settings.FontColor, 0);
+    EXPECT_EQ(Clock.Settings.FontName, "Arial");
+    EXPECT_EQ(Clock.Settings.DisplayColor, 255);
+    EXPECT_EQ(Clock.Settings.BevelWidth, 5);
     EXPECT_TRUE(window.speedBarHidden);
 }
 
@@ -270,7 +270,7 @@ TEST_P(DamagedAdditions, AreClampedOrKeepTheirDefaults)
     const DamagedCase& c = GetParam();
     writeIni(c.lines);
     LoadSettings(window);
-    const TClockSettings& s = Settings;
+    const TClockSettings& s = Clock.Settings;
     EXPECT_EQ((std::vector<int> {
                   s.QuietFrom, s.QuietTo, s.QuietDays, s.VoiceVolume, s.AlarmVolume, s.AlarmFade, s.SnoozeMinutes}),
         (std::vector<int> {
@@ -294,7 +294,7 @@ TEST_F(SettingsFile, QuietHoursAreWrittenOn24Hours)
 {
     writeIni("[Voice]\nQuiet Hours=True\nQuiet From=9:05 PM\nQuiet To=6:30\n");
     LoadSettings(window);
-    EXPECT_TRUE(Settings.QuietHours);
+    EXPECT_TRUE(Clock.Settings.QuietHours);
     SaveSettings(window);
     const platform::PrivateProfile written(IniPath());
     EXPECT_EQ(written.GetPrivateProfileString("Voice", "Quiet Hours", "", 255), "True");
@@ -306,7 +306,7 @@ TEST_F(SettingsFile, UnknownKeysAndSectionsSurviveASave)
 {
     writeIni("; written by hand\n[Voice]\nHowOften=15\nMy Key=1\n[Mine]\nX=y\n");
     LoadSettings(window);
-    EXPECT_EQ(Settings.HowOften, 15);
+    EXPECT_EQ(Clock.Settings.HowOften, 15);
     SaveSettings(window);
     const std::string text = platform::ReadWholeFile(IniPath());
     EXPECT_EQ(text.rfind("; written by hand\n[Voice]\nHowOften=15\nMy Key=1\nPlay Voice=True\n", 0), 0u) << text;
@@ -333,7 +333,7 @@ TEST_F(SettingsFile, AByteOrderMarkHidesNoSectionAndIsKept)
 {
     writeIni("\xEF\xBB\xBF[Voice]\nHowOften=15\n");
     LoadSettings(window);
-    EXPECT_EQ(Settings.HowOften, 15);
+    EXPECT_EQ(Clock.Settings.HowOften, 15);
     SaveSettings(window);
     const std::string text = platform::ReadWholeFile(IniPath());
     EXPECT_EQ(text.rfind("\xEF\xBB\xBF[Voice]\nHowOften=15\n", 0), 0u) << text;
@@ -353,7 +353,7 @@ TEST_F(SettingsFile, VoiceIsTheSystemVoiceOnlyWhenTheFileSaysSystem)
         testing_support::ResetProcessState();
         writeIni(std::string("[Voice]\nVoice=") + c.value + "\n");
         LoadSettings(window);
-        EXPECT_EQ(Settings.SystemVoice, c.system);
+        EXPECT_EQ(Clock.Settings.SystemVoice, c.system);
         SaveSettings(window);
         const platform::PrivateProfile written(IniPath());
         EXPECT_EQ(written.GetPrivateProfileString("Voice", "Voice", "", 255), c.written);

@@ -1,11 +1,12 @@
 // The settings file and the alarm file replaced by things that are not files
 // a careful program can read: a FIFO, a folder, a device, a huge file.
+#include "alarms/AlarmState.h"
 #include "alarms/AlarmTable.h"
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "clock/Settings.h"
 #include "platform/Files.h"
 #include "support/Fakes.h"
-#include "support/ProcessState.h"
+#include "support/Reset.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ protected:
     void SetUp() override
     {
         testing_support::ResetProcessState();
-        ProgramFolder = testing_support::NewFolder("special-program");
+        Clock.ProgramFolder = testing_support::NewFolder("special-program");
         fs::remove_all(IniPath());
         // A hang fails the test here rather than at ctest's time-out.
         ::alarm(20);
@@ -79,11 +80,11 @@ TEST_F(SpecialFiles, TheSettingsGoOnWithDefaultsSayWhyAndAreNotWrittenOver)
         fs::remove_all(IniPath());
         s.make(IniPath());
         fakes.errors.messages.clear();
-        Settings = TClockSettings {};
+        Clock.Settings = TClockSettings {};
 
         LoadSettings(window);
-        EXPECT_TRUE(Settings.PlayVoice);
-        EXPECT_EQ(Settings.HowOften, 1);
+        EXPECT_TRUE(Clock.Settings.PlayVoice);
+        EXPECT_EQ(Clock.Settings.HowOften, 1);
         ASSERT_EQ(fakes.errors.messages.size(), 1u) << "said at the start";
         EXPECT_NE(fakes.errors.messages[0].find(IniPath()), std::string::npos);
         EXPECT_NE(fakes.errors.messages[0].find(s.reason), std::string::npos) << fakes.errors.messages[0];
@@ -104,7 +105,7 @@ TEST_F(SpecialFiles, TheAlarmsStartEmptySayWhyAndTheFileIsKept)
         fakes.errors.messages.clear();
 
         LoadAlarms();
-        EXPECT_EQ(AlarmTable.Count(), 0);
+        EXPECT_EQ(Alarms.AlarmTable.Count(), 0);
         ASSERT_EQ(fakes.errors.messages.size(), 1u);
         EXPECT_NE(fakes.errors.messages[0].find(AlarmFilePath()), std::string::npos);
         EXPECT_NE(fakes.errors.messages[0].find(s.reason), std::string::npos) << fakes.errors.messages[0];
@@ -126,8 +127,8 @@ TEST_F(SpecialFiles, AHugeAlarmFileIsReadNoFurtherThanTheTable)
     fs::resize_file(AlarmFilePath(), std::uintmax_t {4} << 30);
 
     LoadAlarms();
-    EXPECT_EQ(AlarmTable.Count(), 1);
-    EXPECT_EQ(std::string(AlarmTable[1].AlarmText), "kept");
+    EXPECT_EQ(Alarms.AlarmTable.Count(), 1);
+    EXPECT_EQ(std::string(Alarms.AlarmTable[1].AlarmText), "kept");
     EXPECT_TRUE(fakes.errors.messages.empty());
 }
 
@@ -136,7 +137,7 @@ TEST_F(SpecialFiles, AHugeSettingsFileIsRefusedAndKept)
     platform::WriteFileAtomically(IniPath(), "[Voice]\nHowOften=15\n");
     fs::resize_file(IniPath(), std::uintmax_t {4} << 30);
     LoadSettings(window);
-    EXPECT_EQ(Settings.HowOften, 1);
+    EXPECT_EQ(Clock.Settings.HowOften, 1);
     ASSERT_EQ(fakes.errors.messages.size(), 1u);
     EXPECT_NE(fakes.errors.messages[0].find("larger than"), std::string::npos);
     SaveSettings(window);

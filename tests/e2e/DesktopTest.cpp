@@ -2,8 +2,8 @@
 // manager's logout, and Wayland with and without XWayland. Runs under
 // scripts/with-x11 with a temporary home.
 #include "E2eSupport.h"
-#include "support/Processes.h"
 #include "support/TestEnvironment.h"
+#include "support/TestTools.h"
 
 #include <gtest/gtest.h>
 

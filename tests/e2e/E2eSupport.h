@@ -2,7 +2,7 @@
 
 // What the end-to-end tests share: the real program started in a folder of
 // its own, its windows, and the process helpers of the test support.
-#include "support/Processes.h"
+#include "support/TestTools.h"
 
 #include <chrono>
 #include <filesystem>

@@ -2,7 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Files.h"
-#include "support/ProcessState.h"
+#include "support/Reset.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

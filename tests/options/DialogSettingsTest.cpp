@@ -1,5 +1,5 @@
 #include "options/DialogSettings.h"
-#include "clock/ProcessState.h"
+#include "options/OptionsState.h"
 #include "platform/Errors.h"
 
 #include <gtest/gtest.h>

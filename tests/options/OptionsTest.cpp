@@ -1,17 +1,19 @@
 #include "options/ui/Options.h"
 
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "clock/Settings.h"
 #include "options/CustomColors.h"
 #include "options/DialogSettings.h"
+#include "options/OptionsState.h"
 #include "platform/Files.h"
 #include "platform/forms/BevelPanel.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Hints.h"
 #include "platform/forms/SpinEdit.h"
 #include "support/Fakes.h"
-#include "support/ProcessState.h"
+#include "support/Reset.h"
 #include "support/TestEnvironment.h"
+#include "voice/VoiceState.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,10 +61,10 @@ public:
 TClockSettings DefaultSettings()
 {
     std::remove((platform::WindowsDirectory() + SettingsFileName).c_str());
-    Settings = TClockSettings {};
+    Clock.Settings = TClockSettings {};
     NoWindow window;
     LoadSettings(window);
-    return Settings;
+    return Clock.Settings;
 }
 
 enum Page { VoicePage, DisplayPage, ControlPage };
@@ -72,8 +74,8 @@ protected:
     void SetUp() override
     {
         testing_support::ResetProcessState();
-        ProgramFolder = testing_support::NewFolder("program");
-        Settings = DefaultSettings();
+        Clock.ProgramFolder = testing_support::NewFolder("program");
+        Clock.Settings = DefaultSettings();
     }
     void TearDown() override { delete dialog; }
 
@@ -247,7 +249,7 @@ TEST_F(OptionsDialog, OnlyCheckBoxesRadioButtonsAndComboBoxesShowTheirHints)
 
 TEST_F(OptionsDialog, CancelAfterManyChangesLeavesTheSettings)
 {
-    const TClockSettings before = Settings;
+    const TClockSettings before = Clock.Settings;
     open();
     press("PlayVoice");
     press("FifteenMin");
@@ -265,10 +267,10 @@ TEST_F(OptionsDialog, CancelAfterManyChangesLeavesTheSettings)
     show(ControlPage);
     for (const char* box : {"StayOnTop", "AutoStart", "ShowSec", "AllShowHints", "TitleRes", "TitleClock", "ParentWin"})
         press(box);
-    const TClockSettings edited = DialogSettings;
+    const TClockSettings edited = Options.DialogSettings;
     close("CancelBtn");
 
-    EXPECT_EQ(Settings, before);
+    EXPECT_EQ(Clock.Settings, before);
     // Every change did reach the copy, and nothing else changed there.
     TClockSettings expected = before;
     expected.ScaleHeight = 66;
@@ -326,37 +328,37 @@ TEST_F(OptionsDialog, OkWithoutChangesKeepsEveryStoredSetting)
     italic.BevelOuter = 1;
     italic.BevelInner = 2;
     for (const TClockSettings& stored : {DefaultSettings(), odd, italic}) {
-        Settings = stored;
+        Clock.Settings = stored;
         open();
         close("OKBtn");
         TClockSettings expected = stored;
         expected.ScaleHeight = 66;
-        EXPECT_EQ(Settings, expected) << stored.FontStyle.str();
+        EXPECT_EQ(Clock.Settings, expected) << stored.FontStyle.str();
     }
 }
 
 TEST_F(OptionsDialog, AnIntervalOutsideTheSixChecksNoneAndIsKept)
 {
-    Settings.HowOften = 7;
+    Clock.Settings.HowOften = 7;
     open();
     for (const char* name : {"OneMin", "FiveMin", "TenMin", "FifteenMin", "ThirtyMin", "SixtyMin"})
         EXPECT_FALSE(Checked(control<QAbstractButton>(name))) << name;
     close("OKBtn");
-    EXPECT_EQ(Settings.HowOften, 7);
+    EXPECT_EQ(Clock.Settings.HowOften, 7);
 }
 
 TEST_F(OptionsDialog, ControlsShowTheSettings)
 {
-    Settings.HowOften = 30;
-    Settings.BeforeAfter = 2;
-    Settings.WaveFile = "/sounds/gong.wav";
-    Settings.FontStyle = "Bold";
-    Settings.BevelOuter = 1;
-    Settings.BevelInner = 2;
-    Settings.BevelWidth = 4;
-    Settings.BorderWidth = 6;
-    Settings.AllWindows = 1;
-    Settings.FontColor = 0x0000FF;
+    Clock.Settings.HowOften = 30;
+    Clock.Settings.BeforeAfter = 2;
+    Clock.Settings.WaveFile = "/sounds/gong.wav";
+    Clock.Settings.FontStyle = "Bold";
+    Clock.Settings.BevelOuter = 1;
+    Clock.Settings.BevelInner = 2;
+    Clock.Settings.BevelWidth = 4;
+    Clock.Settings.BorderWidth = 6;
+    Clock.Settings.AllWindows = 1;
+    Clock.Settings.FontColor = 0x0000FF;
     open();
     EXPECT_TRUE(Checked(control<QAbstractButton>("ThirtyMin")));
     EXPECT_TRUE(Checked(control<QAbstractButton>("AfterBtn")));
@@ -385,7 +387,7 @@ TEST_F(OptionsDialog, ControlsShowTheSettings)
     EXPECT_EQ(sample().fontColor(), QColor(Qt::red));
     EXPECT_EQ(sample().bevelWidth(), 4);
     EXPECT_EQ(sample().borderWidth(), 6);
-    EXPECT_EQ(DialogSettings.ScaleHeight, 66);
+    EXPECT_EQ(Options.DialogSettings.ScaleHeight, 66);
 }
 
 TEST_F(OptionsDialog, TheSampleFontFillsWhatItsBevelsAndBorderLeave)
@@ -400,10 +402,10 @@ TEST_F(OptionsDialog, TheSampleFontFillsWhatItsBevelsAndBorderLeave)
         {0, 9, 46}, // and raised inside
     };
     for (const auto& c : cases) {
-        Settings.BevelOuter = static_cast<std::int16_t>(c.outer);
-        Settings.BevelInner = static_cast<std::int16_t>(c.inner);
-        Settings.BevelWidth = 5;
-        Settings.BorderWidth = 5;
+        Clock.Settings.BevelOuter = static_cast<std::int16_t>(c.outer);
+        Clock.Settings.BevelInner = static_cast<std::int16_t>(c.inner);
+        Clock.Settings.BevelWidth = 5;
+        Clock.Settings.BorderWidth = 5;
         open();
         EXPECT_EQ(sample().fontHeight(), c.height) << c.outer << "/" << c.inner;
         close("CancelBtn");
@@ -420,19 +422,19 @@ TEST_F(OptionsDialog, ChoosingAFontGivesTheHeightLessTwentyUntilABevelIsChosen)
     EXPECT_EQ(sample().font().family(), "Arial");
     // Through the metric-compatible font.
     EXPECT_EQ(QFontInfo(sample().fontForHeight(46)).family(), "Liberation Sans");
-    EXPECT_EQ(DialogSettings.FontName, "Arial");
-    EXPECT_EQ(DialogSettings.FontStyle, "Regular");
+    EXPECT_EQ(Options.DialogSettings.FontName, "Arial");
+    EXPECT_EQ(Options.DialogSettings.FontStyle, "Regular");
     type("BevelInside", "Lowered");
     EXPECT_EQ(sample().bevelInner(), BevelPanel::Bevel::Lowered);
-    EXPECT_EQ(DialogSettings.BevelInner, 1);
+    EXPECT_EQ(Options.DialogSettings.BevelInner, 1);
     EXPECT_EQ(sample().fontHeight(), 58);
 }
 
 TEST_F(OptionsDialog, TextsOutsideTheKnownStylesAndBevelsChangeNothingButTheStyleText)
 {
     // An unknown style leaves the layout's regular Arial.
-    Settings.FontStyle = "Oblique";
-    Settings.FontName = "";
+    Clock.Settings.FontStyle = "Oblique";
+    Clock.Settings.FontName = "";
     open(DisplayPage);
     EXPECT_EQ(sample().font().family(), "Arial");
     EXPECT_FALSE(sample().font().bold());
@@ -441,22 +443,22 @@ TEST_F(OptionsDialog, TextsOutsideTheKnownStylesAndBevelsChangeNothingButTheStyl
     EXPECT_EQ(control<QComboBox>("FontName")->currentText(), "Arial");
     close("CancelBtn");
 
-    Settings.FontStyle = "Italic";
+    Clock.Settings.FontStyle = "Italic";
     open(DisplayPage);
     ASSERT_TRUE(sample().font().italic());
     type("FontStyle", "Heavy");
-    EXPECT_EQ(DialogSettings.FontStyle, "Heavy");
+    EXPECT_EQ(Options.DialogSettings.FontStyle, "Heavy");
     EXPECT_TRUE(sample().font().italic());
     EXPECT_FALSE(sample().font().bold());
 
     const int height = sample().fontHeight();
     type("BevelOutside", "Sunken");
     EXPECT_EQ(sample().bevelOuter(), BevelPanel::Bevel::Raised);
-    EXPECT_EQ(DialogSettings.BevelOuter, 2);
+    EXPECT_EQ(Options.DialogSettings.BevelOuter, 2);
     EXPECT_EQ(sample().fontHeight(), height);
     close("OKBtn");
-    EXPECT_EQ(Settings.FontStyle, "Heavy");
-    EXPECT_EQ(Settings.BevelOuter, 2);
+    EXPECT_EQ(Clock.Settings.FontStyle, "Heavy");
+    EXPECT_EQ(Clock.Settings.BevelOuter, 2);
 }
 
 TEST_F(OptionsDialog, AWidthThatIsNoNumberIsReportedAndTheOldWidthStays)
@@ -470,16 +472,16 @@ TEST_F(OptionsDialog, AWidthThatIsNoNumberIsReportedAndTheOldWidthStays)
         fakes.errors.messages.clear();
         type("BevelWidth", c.text);
         EXPECT_EQ(fakes.errors.messages, std::vector<std::string> {c.message});
-        EXPECT_EQ(DialogSettings.BevelWidth, 2);
+        EXPECT_EQ(Options.DialogSettings.BevelWidth, 2);
         EXPECT_EQ(sample().bevelWidth(), 2);
         EXPECT_EQ(sample().fontHeight(), 62);
     }
     // Too large for the setting: the largest it holds, not a wrapped one.
     type("BevelWidth", "99999");
-    EXPECT_EQ(DialogSettings.BevelWidth, 32767);
+    EXPECT_EQ(Options.DialogSettings.BevelWidth, 32767);
     type("BevelWidth", "2");
     type("BorderWidth", "7");
-    EXPECT_EQ(DialogSettings.BorderWidth, 7);
+    EXPECT_EQ(Options.DialogSettings.BorderWidth, 7);
     EXPECT_EQ(sample().borderWidth(), 7);
     EXPECT_EQ(sample().fontHeight(), 66 - 14 - 4);
 }
@@ -490,25 +492,25 @@ TEST_F(OptionsDialog, DestroyedWhileShownItRunsNoHandler)
     // whose edit reports a pick when it loses the focus.
     open(DisplayPage);
     type("BevelInside", "Lowered");
-    ASSERT_EQ(DialogSettings.BevelInner, 1);
-    DialogSettings.BevelInner = 7;
+    ASSERT_EQ(Options.DialogSettings.BevelInner, 1);
+    Options.DialogSettings.BevelInner = 7;
     delete dialog;
     dialog = nullptr;
-    EXPECT_EQ(DialogSettings.BevelInner, 7);
+    EXPECT_EQ(Options.DialogSettings.BevelInner, 7);
 }
 
 TEST_F(OptionsDialog, ParentOnlyGivesAllWindowsTwo)
 {
-    Settings.AllWindows = 1;
+    Clock.Settings.AllWindows = 1;
     open(ControlPage);
     press("ParentWin");
     close("OKBtn");
-    EXPECT_EQ(Settings.AllWindows, 2);
+    EXPECT_EQ(Clock.Settings.AllWindows, 2);
 }
 
 TEST_F(OptionsDialog, TheBillingGroupShowsTheRulesAndOkStoresThePicks)
 {
-    Settings.Billing = {15, RoundMode::Nearest, 30};
+    Clock.Settings.Billing = {15, RoundMode::Nearest, 30};
     open(ControlPage);
     auto* step = control<QComboBox>("RoundMinutes");
     auto* mode = control<QComboBox>("RoundMode");
@@ -538,18 +540,18 @@ TEST_F(OptionsDialog, TheBillingGroupShowsTheRulesAndOkStoresThePicks)
     mode->setFocus();
     QTest::keyClick(mode, Qt::Key_Down);
     type("MinimumMinutes", "6");
-    EXPECT_EQ(DialogSettings.Billing, (BillingRules {30, RoundMode::Down, 6}));
+    EXPECT_EQ(Options.DialogSettings.Billing, (BillingRules {30, RoundMode::Down, 6}));
     close("OKBtn");
-    EXPECT_EQ(Settings.Billing, (BillingRules {30, RoundMode::Down, 6}));
+    EXPECT_EQ(Clock.Settings.Billing, (BillingRules {30, RoundMode::Down, 6}));
 
     open(ControlPage);
     type("MinimumMinutes", "1.5");
     ASSERT_FALSE(fakes.errors.messages.empty());
     EXPECT_EQ(fakes.errors.messages.back(), "'1.5' is not a valid integer value");
     // "1" was a number on the way.
-    EXPECT_EQ(DialogSettings.Billing.MinimumMinutes, 1);
+    EXPECT_EQ(Options.DialogSettings.Billing.MinimumMinutes, 1);
     close("CancelBtn");
-    EXPECT_EQ(Settings.Billing, (BillingRules {30, RoundMode::Down, 6}));
+    EXPECT_EQ(Clock.Settings.Billing, (BillingRules {30, RoundMode::Down, 6}));
 }
 
 TEST_F(OptionsDialog, OkCopiesTheWholeRecordOverChangesMadeMeanwhile)
@@ -557,36 +559,36 @@ TEST_F(OptionsDialog, OkCopiesTheWholeRecordOverChangesMadeMeanwhile)
     open(ControlPage);
     press("StayOnTop");
     // An alarm switches the voice off while the dialog is open.
-    Settings.PlayVoice = false;
+    Clock.Settings.PlayVoice = false;
     close("OKBtn");
-    EXPECT_TRUE(Settings.StayOnTop);
-    EXPECT_TRUE(Settings.PlayVoice);
+    EXPECT_TRUE(Clock.Settings.StayOnTop);
+    EXPECT_TRUE(Clock.Settings.PlayVoice);
 }
 
 TEST_F(OptionsDialog, TheColourDialogOpensWithTheColourLastChosenInIt)
 {
-    Settings.FontColor = 0x00FF00;
-    Settings.DisplayColor = 0xFFFFFF;
+    Clock.Settings.FontColor = 0x00FF00;
+    Clock.Settings.DisplayColor = 0xFFFFFF;
     open(DisplayPage);
     answerColorDialog(std::nullopt);
     press("BackColorBtn");
     EXPECT_EQ(openedWith, QColor(Qt::black));
-    EXPECT_EQ(DialogSettings.DisplayColor, 0xFFFFFF);
+    EXPECT_EQ(Options.DialogSettings.DisplayColor, 0xFFFFFF);
 
     answerColorDialog(QColor(Qt::red));
     press("FontColorBtn");
     EXPECT_EQ(openedWith, QColor(Qt::black));
-    EXPECT_EQ(DialogSettings.FontColor, 0x0000FF);
+    EXPECT_EQ(Options.DialogSettings.FontColor, 0x0000FF);
     EXPECT_EQ(sample().fontColor(), QColor(Qt::red));
 
     answerColorDialog(QColor(Qt::blue));
     press("BackColorBtn");
     EXPECT_EQ(openedWith, QColor(Qt::red));
-    EXPECT_EQ(DialogSettings.DisplayColor, 0xFF0000);
+    EXPECT_EQ(Options.DialogSettings.DisplayColor, 0xFF0000);
     EXPECT_EQ(sample().color(), QColor(Qt::blue));
     close("OKBtn");
-    EXPECT_EQ(Settings.FontColor, 0x0000FF);
-    EXPECT_EQ(Settings.DisplayColor, 0xFF0000);
+    EXPECT_EQ(Clock.Settings.FontColor, 0x0000FF);
+    EXPECT_EQ(Clock.Settings.DisplayColor, 0xFF0000);
 
     // A new dialog starts from black again.
     open(DisplayPage);
@@ -597,7 +599,7 @@ TEST_F(OptionsDialog, TheColourDialogOpensWithTheColourLastChosenInIt)
 
 TEST_F(OptionsDialog, TheFirstConfirmedColourCreatesTheCustomColoursFile)
 {
-    const std::string path = ProgramFolder + CustomColorsFileName;
+    const std::string path = Clock.ProgramFolder + CustomColorsFileName;
     open(DisplayPage);
     answerColorDialog(std::nullopt, [] { QColorDialog::setCustomColor(2, Qt::green); });
     press("FontColorBtn");
@@ -615,7 +617,7 @@ TEST_F(OptionsDialog, TheFirstConfirmedColourCreatesTheCustomColoursFile)
 
 TEST_F(OptionsDialog, CustomColoursComeFromTheFileAtEachPress)
 {
-    const std::string path = ProgramFolder + CustomColorsFileName;
+    const std::string path = Clock.ProgramFolder + CustomColorsFileName;
     platform::WriteFileAtomically(path, "ColorA=0000FF\r\nColorB=\r\n");
     open(DisplayPage);
     QColor first;
@@ -631,13 +633,13 @@ TEST_F(OptionsDialog, CustomColoursComeFromTheFileAtEachPress)
 TEST_F(OptionsDialog, ACustomColoursFileThatCannotBeWrittenIsReportedAfterTheColourIsTaken)
 {
     // A folder where the file should be makes the save fail, even for root.
-    ProgramFolder = testing_support::NewFolder("blocked");
-    const std::string path = ProgramFolder + CustomColorsFileName;
+    Clock.ProgramFolder = testing_support::NewFolder("blocked");
+    const std::string path = Clock.ProgramFolder + CustomColorsFileName;
     std::filesystem::create_directory(path);
     open(DisplayPage);
     answerColorDialog(QColor(Qt::yellow));
     press("FontColorBtn");
-    EXPECT_EQ(DialogSettings.FontColor, 0x00FFFF);
+    EXPECT_EQ(Options.DialogSettings.FontColor, 0x00FFFF);
     EXPECT_EQ(sample().fontColor(), QColor(Qt::yellow));
     ASSERT_EQ(fakes.errors.messages.size(), 1u);
     EXPECT_EQ(fakes.errors.messages[0].rfind("Cannot create file " + path, 0), 0u) << fakes.errors.messages[0];
@@ -661,7 +663,7 @@ TEST_F(OptionsDialog, BrowseFillsTheWaveFileWithTheChosenPath)
     ASSERT_EQ(filters.size(), 1);
     EXPECT_EQ(filters[0], "Wav Files (*.wav *.ogg *.oga *.flac)");
     EXPECT_EQ(control<QLineEdit>("WaveFileName")->text().toStdString(), folder + "gong.ogg");
-    EXPECT_EQ(DialogSettings.WaveFile, folder + "gong.ogg");
+    EXPECT_EQ(Options.DialogSettings.WaveFile, folder + "gong.ogg");
 }
 
 TEST_F(OptionsDialog, HelpOpensAtTheContextOfThePageShown)
@@ -678,10 +680,10 @@ TEST_F(OptionsDialog, HelpOpensAtTheContextOfThePageShown)
 
 TEST_F(OptionsDialog, QuietHoursShowTheSettingsAsTheFaceShowsTimes)
 {
-    Settings.QuietHours = true;
-    Settings.QuietFrom = 22 * 60 + 30;
-    Settings.QuietTo = 6 * 60 + 5;
-    Settings.QuietDays = 2;
+    Clock.Settings.QuietHours = true;
+    Clock.Settings.QuietFrom = 22 * 60 + 30;
+    Clock.Settings.QuietTo = 6 * 60 + 5;
+    Clock.Settings.QuietDays = 2;
     open();
     for (const char* name : {"QuietGroup", "QuietHours", "QuietFrom", "QuietTo", "QuietDays"}) {
         const QRect place(control(name)->mapTo(control("VoicePage"), QPoint(0, 0)), control(name)->size());
@@ -707,16 +709,16 @@ TEST_F(OptionsDialog, QuietTimesAreTakenOnEitherDialAtOk)
     days->setFocus();
     QTest::keyClick(days, Qt::Key_Down);
     close("OKBtn");
-    EXPECT_TRUE(Settings.QuietHours);
-    EXPECT_EQ(Settings.QuietFrom, 23 * 60 + 15);
-    EXPECT_EQ(Settings.QuietTo, 6 * 60 + 30);
-    EXPECT_EQ(Settings.QuietDays, 1);
+    EXPECT_TRUE(Clock.Settings.QuietHours);
+    EXPECT_EQ(Clock.Settings.QuietFrom, 23 * 60 + 15);
+    EXPECT_EQ(Clock.Settings.QuietTo, 6 * 60 + 30);
+    EXPECT_EQ(Clock.Settings.QuietDays, 1);
     EXPECT_TRUE(fakes.errors.messages.empty());
 }
 
 TEST_F(OptionsDialog, AQuietTimeThatIsNoTimeIsRefusedAndTheDialogStaysOpen)
 {
-    const TClockSettings before = Settings;
+    const TClockSettings before = Clock.Settings;
     open();
     press("QuietHours");
     type("QuietTo", "7 o'clock");
@@ -726,18 +728,18 @@ TEST_F(OptionsDialog, AQuietTimeThatIsNoTimeIsRefusedAndTheDialogStaysOpen)
     EXPECT_EQ(fakes.errors.messages, std::vector<std::string> {"'7 o'clock' is not a valid time"});
     ASSERT_FALSE(shown.isNull());
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(Settings, before);
+    EXPECT_EQ(Clock.Settings, before);
     type("QuietTo", "7:45");
     close("OKBtn");
-    EXPECT_TRUE(Settings.QuietHours);
-    EXPECT_EQ(Settings.QuietTo, 7 * 60 + 45);
+    EXPECT_TRUE(Clock.Settings.QuietHours);
+    EXPECT_EQ(Clock.Settings.QuietTo, 7 * 60 + 45);
 }
 
 TEST_F(OptionsDialog, VolumesAndFadeShowTheSettingsAndReachThePlayerAtOk)
 {
-    Settings.VoiceVolume = 35;
-    Settings.AlarmVolume = 80;
-    Settings.AlarmFade = 12;
+    Clock.Settings.VoiceVolume = 35;
+    Clock.Settings.AlarmVolume = 80;
+    Clock.Settings.AlarmFade = 12;
     open();
     for (const char* name : {"VolumeGroup", "VoiceVolume", "AlarmVolume", "AlarmFade"}) {
         const QRect place(control(name)->mapTo(control("VoicePage"), QPoint(0, 0)), control(name)->size());
@@ -761,9 +763,9 @@ TEST_F(OptionsDialog, VolumesAndFadeShowTheSettingsAndReachThePlayerAtOk)
     type("AlarmFade", "75");
     EXPECT_EQ(fakes.sound.volumes.voice, 100) << "the player hears of it only at OK";
     close("OKBtn");
-    EXPECT_EQ(Settings.VoiceVolume, 45);
-    EXPECT_EQ(Settings.AlarmVolume, 100);
-    EXPECT_EQ(Settings.AlarmFade, 60);
+    EXPECT_EQ(Clock.Settings.VoiceVolume, 45);
+    EXPECT_EQ(Clock.Settings.AlarmVolume, 100);
+    EXPECT_EQ(Clock.Settings.AlarmFade, 60);
     EXPECT_EQ(fakes.sound.volumes.voice, 45);
     EXPECT_EQ(fakes.sound.volumes.alarm, 100);
     EXPECT_EQ(fakes.sound.volumes.fadeSeconds, 60);
@@ -779,12 +781,12 @@ TEST_F(OptionsDialog, AFadeThatIsNoNumberIsRefusedAndTheDialogStaysOpen)
     EXPECT_TRUE(dialog->isVisible());
     type("AlarmFade", "5");
     close("OKBtn");
-    EXPECT_EQ(Settings.AlarmFade, 5);
+    EXPECT_EQ(Clock.Settings.AlarmFade, 5);
 }
 
 TEST_F(OptionsDialog, SnoozeMinutesSitInTheirRowAndAreBroughtWithinOneToSixtyAtOk)
 {
-    Settings.SnoozeMinutes = 15;
+    Clock.Settings.SnoozeMinutes = 15;
     open(ControlPage);
     for (const char* name : {"SnoozeMinutesLabel", "SnoozeMinutes"}) {
         const QRect place(control(name)->mapTo(control("ControlPage"), QPoint(0, 0)), control(name)->size());
@@ -797,10 +799,10 @@ TEST_F(OptionsDialog, SnoozeMinutesSitInTheirRowAndAreBroughtWithinOneToSixtyAtO
     press("OKBtn");
     QTest::qWait(50);
     EXPECT_EQ(fakes.errors.messages, std::vector<std::string> {"'.' is not a valid integer value"});
-    EXPECT_EQ(Settings.SnoozeMinutes, 15);
+    EXPECT_EQ(Clock.Settings.SnoozeMinutes, 15);
     type("SnoozeMinutes", "90");
     close("OKBtn");
-    EXPECT_EQ(Settings.SnoozeMinutes, 60);
+    EXPECT_EQ(Clock.Settings.SnoozeMinutes, 60);
 }
 namespace {
 
@@ -809,7 +811,7 @@ namespace {
 TEST_F(OptionsDialog, TheSpeakNowKeyIsChosenAndGrabbedOnOk)
 {
     std::vector<std::string> grabbed;
-    Process.GrabSpeakKey = [&grabbed](const std::string& key) -> std::optional<std::string> {
+    Voice.GrabSpeakKey = [&grabbed](const std::string& key) -> std::optional<std::string> {
         grabbed.push_back(key);
         if (key == "Ctrl+Alt+T")
             return "held elsewhere";
@@ -840,10 +842,10 @@ TEST_F(OptionsDialog, TheSpeakNowKeyIsChosenAndGrabbedOnOk)
         open(ControlPage);
         EXPECT_EQ(
             control<QKeySequenceEdit>("SpeakKey")->keySequence().toString(QKeySequence::PortableText).toStdString(),
-            Settings.SpeakKey);
+            Clock.Settings.SpeakKey);
         control<QKeySequenceEdit>("SpeakKey")->setKeySequence(c.pressed);
         close("OKBtn");
-        EXPECT_EQ(Settings.SpeakKey, c.saved);
+        EXPECT_EQ(Clock.Settings.SpeakKey, c.saved);
         EXPECT_EQ(grabbed, c.grabbed) << c.saved;
         EXPECT_EQ(fakes.errors.messages, c.errors) << c.saved;
     }

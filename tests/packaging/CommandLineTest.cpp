@@ -1,6 +1,6 @@
 #include "app/ProgramArguments.h"
 #include "platform/Files.h"
-#include "support/ProcessState.h"
+#include "support/Reset.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // what it needs, and the program taken out of it (dpkg-deb -x, nothing
 // installed on the machine) running on a private X server.
 #include "Version.h"
-#include "support/Processes.h"
 #include "support/TestEnvironment.h"
+#include "support/TestTools.h"
 
 #include <gtest/gtest.h>
 

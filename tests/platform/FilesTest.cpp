@@ -1,5 +1,5 @@
 #include "platform/Files.h"
-#include "support/ProcessState.h"
+#include "support/Reset.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "remote/BusService.h"
+#include "alarms/AlarmState.h"
 #include "alarms/NextOccurrence.h"
-#include "clock/ProcessState.h"
 #include "clock/SingleInstance.h"
 #include "platform/LineChannel.h"
 #include "remote/InstanceChannel.h"
 #include "support/Fakes.h"
-#include "support/ProcessState.h"
+#include "support/Reset.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -131,10 +131,10 @@ TEST_F(Bus, PropertiesTellTheNextAlarm)
 {
     const auto all = [&] { return gdbus({"-m", "org.freedesktop.DBus.Properties.GetAll", BusInterface}).out; };
     EXPECT_EQ(all(), "({'NextAlarm': <''>, 'NextAlarmText': <''>, 'Speaking': <false>},)\n");
-    AlarmTable[1].Kind = KindOnce;
-    AlarmTable[1].Active = true;
-    AlarmTable[1].AlarmText = "Call Bob";
-    AlarmTable[1].NextAt = platform::EncodeDate(1995, 11, 16) + platform::EncodeTime(7, 30, 0, 0);
+    Alarms.AlarmTable[1].Kind = KindOnce;
+    Alarms.AlarmTable[1].Active = true;
+    Alarms.AlarmTable[1].AlarmText = "Call Bob";
+    Alarms.AlarmTable[1].NextAt = platform::EncodeDate(1995, 11, 16) + platform::EncodeTime(7, 30, 0, 0);
     fakes.sound.busyAnswer = true;
     EXPECT_EQ(all(), "({'NextAlarm': <'1995-11-16T07:30:00'>, 'NextAlarmText': <'Call Bob'>, 'Speaking': <true>},)\n");
 }
@@ -151,14 +151,14 @@ TEST_F(Bus, AFiringAlarmIsSignalled)
         monitor.waitForReadyRead(10);
         said += monitor.readAll().toStdString();
     }
-    ASSERT_TRUE(Process.AlarmFired);
+    ASSERT_TRUE(Alarms.AlarmFired);
     // gdbus may tell whose the name is before its match rule is in place (a
     // loaded machine lost the first signal), so it is sent every 200 ms until
     // gdbus shows it.
     std::string seen;
     for (int i = 0; i < 500 && seen.find("Call Bob") == std::string::npos; ++i) {
         if (i % 20 == 0)
-            Process.AlarmFired("Call Bob");
+            Alarms.AlarmFired("Call Bob");
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         monitor.waitForReadyRead(10);
         seen += monitor.readAll().toStdString();

@@ -1,6 +1,6 @@
 #include "timers/Billing.h"
 
-#include "support/ProcessState.h"
+#include "support/Reset.h"
 
 #include <gtest/gtest.h>
 

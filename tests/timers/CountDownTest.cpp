@@ -1,7 +1,7 @@
 #include "timers/CountDown.h"
 
 #include "platform/Errors.h"
-#include "support/ProcessState.h"
+#include "support/Reset.h"
 
 #include <gtest/gtest.h>
 

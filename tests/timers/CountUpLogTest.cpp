@@ -2,9 +2,9 @@
 
 #include "platform/Errors.h"
 #include "platform/Files.h"
-#include "support/ProcessState.h"
-#include "support/Processes.h"
+#include "support/Reset.h"
 #include "support/TestEnvironment.h"
+#include "support/TestTools.h"
 
 #include <gtest/gtest.h>
 

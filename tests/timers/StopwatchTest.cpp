@@ -1,7 +1,7 @@
 #include "timers/Stopwatch.h"
 
 #include "platform/DateTime.h"
-#include "support/ProcessState.h"
+#include "support/Reset.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "platform/forms/SpinButton.h"
 #include "support/Accessible.h"
 #include "support/Fakes.h"
-#include "support/ProcessState.h"
+#include "support/Reset.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>

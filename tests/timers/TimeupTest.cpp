@@ -1,6 +1,6 @@
 #include "timers/ui/Timeup.h"
 
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "platform/Dispatch.h"
 #include "platform/Files.h"
 #include "platform/forms/BevelPanel.h"
@@ -9,9 +9,9 @@
 #include "platform/forms/SpeedButton.h"
 #include "support/Accessible.h"
 #include "support/Fakes.h"
-#include "support/ProcessState.h"
-#include "support/Processes.h"
+#include "support/Reset.h"
 #include "support/TestEnvironment.h"
+#include "support/TestTools.h"
 #include "timers/CountUpLog.h"
 
 #include <QApplication>
@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         testing_support::ResetProcessState();
-        ProgramFolder = testing_support::NewFolder("count-up");
+        Clock.ProgramFolder = testing_support::NewFolder("count-up");
         fakes.clock.set(1995, 11, 15, 10, 30, 20);
     }
     void TearDown() override { delete window.data(); }
@@ -68,7 +68,7 @@ protected:
         platform::RunHandler([this] { window->Timer1Timer(); });
     }
     void typeRate(const QString& text) { control<platform::ComboBox>("MoneyBox").setEditText(text); }
-    std::string rateFile() const { return ProgramFolder + "Timeup.Rec"; }
+    std::string rateFile() const { return Clock.ProgramFolder + "Timeup.Rec"; }
     QStringList listed() const
     {
         QStringList items;
@@ -78,7 +78,7 @@ protected:
         return items;
     }
 
-    std::string logFile() const { return ProgramFolder + "Timeup.csv"; }
+    std::string logFile() const { return Clock.ProgramFolder + "Timeup.csv"; }
     std::vector<std::vector<std::string>> logged() const { return testing_support::ReadCsv(logFile()); }
     void describe(const QString& text) { control<platform::EditBox>("Edit1").setText(text); }
     // Gone once the deferred delete has run.
@@ -391,7 +391,7 @@ TEST_F(CountUp, ATickThatFailsEverySecondShowsOneErrorBoxAtATime)
 
 TEST_F(CountUp, ARateFileThatCannotBeWrittenIsReportedAndTheRateStaysListed)
 {
-    ProgramFolder = testing_support::NewFolder("count-up-gone") + "missing/";
+    Clock.ProgramFolder = testing_support::NewFolder("count-up-gone") + "missing/";
     open();
     typeRate("25");
     click("MoneyBtn");
@@ -426,7 +426,7 @@ TEST_F(CountUp, HelpOpensItsTopic)
 
 TEST_F(CountUp, FinishedLogsTheRealAndTheBilledTimeAndTheDisplayBillsTheRounded)
 {
-    Settings.Billing = {15, RoundMode::Up, 0};
+    Clock.Settings.Billing = {15, RoundMode::Up, 0};
     open();
     typeRate("20");
     describe("Smith, \"big\" job");
@@ -479,7 +479,7 @@ TEST_F(CountUp, TheWindowsCloseLogsTooButNotARunUnderASecond)
 TEST_F(CountUp, ALogThatCannotBeWrittenKeepsTheWindowOpenWithOneBox)
 {
     const std::string folder = testing_support::NewFolder("count-up-later");
-    ProgramFolder = folder + "missing/";
+    Clock.ProgramFolder = folder + "missing/";
     open();
     click("RunPauseBtn");
     later(5);
@@ -494,7 +494,7 @@ TEST_F(CountUp, ALogThatCannotBeWrittenKeepsTheWindowOpenWithOneBox)
     EXPECT_EQ(fakes.errors.messages.size(), 2u);
 
     // Once the folder is there the same window logs and goes.
-    ASSERT_TRUE(std::filesystem::create_directory(ProgramFolder));
+    ASSERT_TRUE(std::filesystem::create_directory(Clock.ProgramFolder));
     later(1);
     click("SpeedButton3");
     EXPECT_TRUE(closed());
@@ -543,7 +543,7 @@ TEST_F(CountUp, TheClocksCloseLogsEveryOpenCountUpAndClosesThem)
 
 TEST_F(CountUp, AtTheClocksCloseAFailedLogIsReportedWithWhatWasCounted)
 {
-    ProgramFolder = testing_support::NewFolder("count-up-closing") + "missing/";
+    Clock.ProgramFolder = testing_support::NewFolder("count-up-closing") + "missing/";
     open();
     describe("audit");
     click("RunPauseBtn");
@@ -558,7 +558,7 @@ TEST_F(CountUp, AtTheClocksCloseAFailedLogIsReportedWithWhatWasCounted)
 
 TEST_F(CountUp, CtrlCCopiesTimeAmountRateAndDescriptionUnlessTextIsSelected)
 {
-    Settings.Billing = {6, RoundMode::Nearest, 0};
+    Clock.Settings.Billing = {6, RoundMode::Nearest, 0};
     open();
     typeRate("60");
     describe("Review");

@@ -1,9 +1,10 @@
 #include "titlebar/TitleBar.h"
 
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "clock/Settings.h"
 #include "support/Fakes.h"
-#include "support/ProcessState.h"
+#include "support/Reset.h"
+#include "titlebar/TitleBarState.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,13 @@ namespace {
 
 using platform::WindowId;
 
-class TitleBar : public ::testing::Test {
+class TitleBarDisplay : public ::testing::Test {
 protected:
     void SetUp() override
     {
         testing_support::ResetProcessState();
-        Settings.TitleBarClock = true;
-        Settings.TitleBarRes = true;
+        Clock.Settings.TitleBarClock = true;
+        Clock.Settings.TitleBarRes = true;
         fakes.clock.set(1995, 11, 15, 10, 15, 7);
         editor = desktop().add("Editor");
         mail = desktop().add("Mail");
@@ -48,13 +49,13 @@ struct SuffixCase {
     const char* caption;
 };
 
-class TitleBarSuffix : public TitleBar, public ::testing::WithParamInterface<SuffixCase> { };
+class TitleBarSuffix : public TitleBarDisplay, public ::testing::WithParamInterface<SuffixCase> { };
 
 TEST_P(TitleBarSuffix, FollowsTheOptions)
 {
-    Settings.TitleBarClock = GetParam().clock;
-    Settings.TitleBarRes = GetParam().resources;
-    Settings.ShowSec = GetParam().seconds;
+    Clock.Settings.TitleBarClock = GetParam().clock;
+    Clock.Settings.TitleBarRes = GetParam().resources;
+    Clock.Settings.ShowSec = GetParam().seconds;
     desktop().active = editor;
     UpdateTitleBar();
     EXPECT_EQ(captionOf(editor), GetParam().caption);
@@ -65,14 +66,14 @@ INSTANTIATE_TEST_SUITE_P(Options, TitleBarSuffix,
         SuffixCase {false, true, false, "Editor (62%)"}, SuffixCase {true, true, false, "Editor - 10:15 AM (62%)"},
         SuffixCase {true, true, true, "Editor - 10:15:07 AM (62%)"}, SuffixCase {false, true, true, "Editor (62%)"}));
 
-TEST_F(TitleBar, SuffixBeginsWithABlank)
+TEST_F(TitleBarDisplay, SuffixBeginsWithABlank)
 {
     desktop().active = editor;
     UpdateTitleBar();
-    EXPECT_EQ(CaptionSuffix, " - 10:15 AM (62%)");
+    EXPECT_EQ(TitleBar.CaptionSuffix, " - 10:15 AM (62%)");
 }
 
-TEST_F(TitleBar, SwitchingWindowsGivesTheFirstItsCaptionBack)
+TEST_F(TitleBarDisplay, SwitchingWindowsGivesTheFirstItsCaptionBack)
 {
     desktop().active = editor;
     tick();
@@ -82,7 +83,7 @@ TEST_F(TitleBar, SwitchingWindowsGivesTheFirstItsCaptionBack)
     EXPECT_EQ(captionOf(mail), "Mail - 10:15 AM (62%)");
 }
 
-TEST_F(TitleBar, NoActiveWindowGivesTheLastItsCaptionBack)
+TEST_F(TitleBarDisplay, NoActiveWindowGivesTheLastItsCaptionBack)
 {
     desktop().active = editor;
     tick();
@@ -94,7 +95,7 @@ TEST_F(TitleBar, NoActiveWindowGivesTheLastItsCaptionBack)
     EXPECT_EQ(captionOf(editor), "Editor - 10:15 AM (62%)");
 }
 
-TEST_F(TitleBar, NothingIsWrittenInATickWhereNothingChanged)
+TEST_F(TitleBarDisplay, NothingIsWrittenInATickWhereNothingChanged)
 {
     desktop().active = editor;
     tick();
@@ -104,7 +105,7 @@ TEST_F(TitleBar, NothingIsWrittenInATickWhereNothingChanged)
     EXPECT_EQ(writesTo(editor), writes);
 }
 
-TEST_F(TitleBar, ARetitledWindowKeepsItsNewTitleWithTheSuffix)
+TEST_F(TitleBarDisplay, ARetitledWindowKeepsItsNewTitleWithTheSuffix)
 {
     desktop().active = editor;
     tick();
@@ -116,7 +117,7 @@ TEST_F(TitleBar, ARetitledWindowKeepsItsNewTitleWithTheSuffix)
     EXPECT_EQ(captionOf(editor), "Editor - letter.txt");
 }
 
-TEST_F(TitleBar, TheTimeAdvancesWithTheFaceRefresh)
+TEST_F(TitleBarDisplay, TheTimeAdvancesWithTheFaceRefresh)
 {
     desktop().active = editor;
     tick();
@@ -127,19 +128,19 @@ TEST_F(TitleBar, TheTimeAdvancesWithTheFaceRefresh)
     EXPECT_EQ(captionOf(editor), "Editor - 10:16 AM (62%)");
 }
 
-TEST_F(TitleBar, AChangeOfResourcesRebuildsAtOnce)
+TEST_F(TitleBarDisplay, AChangeOfResourcesRebuildsAtOnce)
 {
     desktop().active = editor;
     tick();
     desktop().freePercent = 9;
     UpdateTitleBar();
     EXPECT_EQ(captionOf(editor), "Editor - 10:15 AM (9%)");
-    EXPECT_EQ(SavedCaption, "Editor");
+    EXPECT_EQ(TitleBar.SavedCaption, "Editor");
 }
 
 // The retitle is not written over with the old title when the resources
 // changed in the same tick.
-TEST_F(TitleBar, ARetitleSeenWithAChangeOfResourcesIsKept)
+TEST_F(TitleBarDisplay, ARetitleSeenWithAChangeOfResourcesIsKept)
 {
     desktop().active = editor;
     tick();
@@ -155,8 +156,8 @@ TEST_F(TitleBar, ARetitleSeenWithAChangeOfResourcesIsKept)
 // and only while it is shown; unshown, its changes write nothing.
 TEST_P(TitleBarSuffix, ReadsFreeResourcesOnceATickOnlyWhenShown)
 {
-    Settings.TitleBarClock = GetParam().clock;
-    Settings.TitleBarRes = GetParam().resources;
+    Clock.Settings.TitleBarClock = GetParam().clock;
+    Clock.Settings.TitleBarRes = GetParam().resources;
     desktop().active = editor;
     tick();
     const int writes = writesTo(editor);
@@ -172,11 +173,11 @@ struct OwnerCase {
     bool ownerGetsIt;
 };
 
-class TitleBarDialog : public TitleBar, public ::testing::WithParamInterface<OwnerCase> { };
+class TitleBarDialog : public TitleBarDisplay, public ::testing::WithParamInterface<OwnerCase> { };
 
 TEST_P(TitleBarDialog, ParentOnlyWritesToTheOwner)
 {
-    Settings.AllWindows = GetParam().allWindows;
+    Clock.Settings.AllWindows = GetParam().allWindows;
     const WindowId dialog = desktop().add("Save As", editor);
     desktop().active = dialog;
     tick();
@@ -188,15 +189,15 @@ TEST_P(TitleBarDialog, ParentOnlyWritesToTheOwner)
 INSTANTIATE_TEST_SUITE_P(
     AllWindows, TitleBarDialog, ::testing::Values(OwnerCase {0, false}, OwnerCase {1, false}, OwnerCase {2, true}));
 
-TEST_F(TitleBar, ParentOnlyWritesToAWindowWithoutOwnerItself)
+TEST_F(TitleBarDisplay, ParentOnlyWritesToAWindowWithoutOwnerItself)
 {
-    Settings.AllWindows = 2;
+    Clock.Settings.AllWindows = 2;
     desktop().active = mail;
     tick();
     EXPECT_EQ(captionOf(mail), "Mail - 10:15 AM (62%)");
 }
 
-TEST_F(TitleBar, TheClocksOwnWindowCarriesTheSuffix)
+TEST_F(TitleBarDisplay, TheClocksOwnWindowCarriesTheSuffix)
 {
     const WindowId clock = desktop().add("Horavox");
     desktop().active = clock;
@@ -212,7 +213,7 @@ std::string Repeat(const std::string& text, int times)
     return out;
 }
 
-class TitleBarLongCaption : public TitleBar, public ::testing::WithParamInterface<const char*> { };
+class TitleBarLongCaption : public TitleBarDisplay, public ::testing::WithParamInterface<const char*> { };
 
 // Characters of one to four bytes: the cut counts characters, never bytes.
 TEST_P(TitleBarLongCaption, GetsBackOnlyItsFirst99Characters)
@@ -234,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Caption and suffix together pass the limit: the read-back is cut inside the
 // suffix, which must not be taken for a retitle.
-TEST_F(TitleBar, ACaptionNearTheLimitKeepsNoPartOfTheSuffix)
+TEST_F(TitleBarDisplay, ACaptionNearTheLimitKeepsNoPartOfTheSuffix)
 {
     desktop().windows[editor].caption = Repeat("x", 95);
     desktop().active = editor;
@@ -248,7 +249,7 @@ TEST_F(TitleBar, ACaptionNearTheLimitKeepsNoPartOfTheSuffix)
     EXPECT_EQ(captionOf(editor), Repeat("x", 95));
 }
 
-TEST_F(TitleBar, AWindowThatHasGoneIsNoError)
+TEST_F(TitleBarDisplay, AWindowThatHasGoneIsNoError)
 {
     desktop().active = editor;
     tick();
@@ -258,13 +259,13 @@ TEST_F(TitleBar, AWindowThatHasGoneIsNoError)
     EXPECT_EQ(captionOf(mail), "Mail - 10:15 AM (62%)");
 }
 
-TEST_F(TitleBar, RestoreGivesTheLastWindowItsCaptionBackAndForgetsIt)
+TEST_F(TitleBarDisplay, RestoreGivesTheLastWindowItsCaptionBackAndForgetsIt)
 {
     desktop().active = editor;
     tick();
     RestoreTitleBar();
     EXPECT_EQ(captionOf(editor), "Editor");
-    EXPECT_EQ(TitleWindow, 0u);
+    EXPECT_EQ(TitleBar.TitleWindow, 0u);
 
     // Forgotten: a later retitle is left alone, and turning on again starts afresh.
     desktop().windows[editor].caption = "Editor - letter.txt";
@@ -274,7 +275,7 @@ TEST_F(TitleBar, RestoreGivesTheLastWindowItsCaptionBackAndForgetsIt)
     EXPECT_EQ(captionOf(editor), "Editor - letter.txt - 10:15 AM (62%)");
 }
 
-TEST_F(TitleBar, RestoreBeforeAnyWriteTouchesNothing)
+TEST_F(TitleBarDisplay, RestoreBeforeAnyWriteTouchesNothing)
 {
     desktop().active = editor;
     RestoreTitleBar();

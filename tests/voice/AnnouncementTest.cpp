@@ -1,11 +1,12 @@
 #include "voice/Announcement.h"
 #include "clock/ClockReading.h"
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "clock/Settings.h"
 #include "platform/Resources.h"
 #include "support/Fakes.h"
-#include "support/ProcessState.h"
+#include "support/Reset.h"
 #include "voice/Phrase.h"
+#include "voice/VoiceState.h"
 
 #include <gtest/gtest.h>
 
@@ -51,16 +52,16 @@ protected:
     void SetUp() override
     {
         testing_support::ResetProcessState();
-        Settings.PlayVoice = true;
-        Settings.HowOften = 1;
-        Settings.WaveFile = "chimes.wav";
+        Clock.Settings.PlayVoice = true;
+        Clock.Settings.HowOften = 1;
+        Clock.Settings.WaveFile = "chimes.wav";
     }
     // Reads the fake clock at hour:minute as the tick does and runs the step.
     void tickAt(int hour, int minute)
     {
         fakes.clock.set(1995, 11, 15, hour, minute, 0);
         CurrentTimeText();
-        AnnouncementStep(ClockHour, ClockMinute);
+        AnnouncementStep(Clock.ClockHour, Clock.ClockMinute);
     }
 
     testing_support::FakeServices fakes;
@@ -76,13 +77,13 @@ class IntervalRule : public Announcement, public ::testing::WithParamInterface<I
 TEST_P(IntervalRule, SpeaksExactlyAtTheMinutesOfTheInterval)
 {
     const Interval& interval = GetParam();
-    Settings.HowOften = static_cast<std::int16_t>(interval.howOften);
+    Clock.Settings.HowOften = static_cast<std::int16_t>(interval.howOften);
     for (int minute = 0; minute < 60; ++minute) {
         SCOPED_TRACE("minute " + std::to_string(minute));
         fakes.sound.requests.clear();
         tickAt(10, minute);
         EXPECT_EQ(!fakes.sound.requests.empty(), interval.speaks(minute));
-        EXPECT_EQ(SpeakNow, 0);
+        EXPECT_EQ(Voice.SpeakNow, 0);
     }
 }
 
@@ -98,13 +99,13 @@ INSTANTIATE_TEST_SUITE_P(HowOften, IntervalRule,
 TEST_P(IntervalRule, TellsThePlayerWhenTheNextSpokenMinuteComes)
 {
     const Interval& interval = GetParam();
-    Settings.HowOften = static_cast<std::int16_t>(interval.howOften);
+    Clock.Settings.HowOften = static_cast<std::int16_t>(interval.howOften);
     for (int minute = 0; minute < 60; ++minute) {
         SCOPED_TRACE("minute " + std::to_string(minute));
         fakes.sound.expected.clear();
         fakes.clock.set(1995, 11, 15, 10, minute, 20, 250);
         CurrentTimeText();
-        ExpectNextAnnouncement(ClockMinute);
+        ExpectNextAnnouncement(Clock.ClockMinute);
         int ahead = 1;
         while (ahead <= 60 && !interval.speaks((minute + ahead) % 60))
             ++ahead;
@@ -121,24 +122,24 @@ TEST_F(Announcement, OnlyASpokenTimeOrSoundFileIsExpected)
         bool voice, wave, expected;
     } cases[] = {{true, false, true}, {false, true, true}, {false, false, false}};
     for (const auto& c : cases) {
-        Settings.PlayVoice = c.voice;
-        Settings.PlayWave = c.wave;
+        Clock.Settings.PlayVoice = c.voice;
+        Clock.Settings.PlayWave = c.wave;
         fakes.sound.expected.clear();
         fakes.clock.set(1995, 11, 15, 10, 30, 0);
         CurrentTimeText();
-        ExpectNextAnnouncement(ClockMinute);
+        ExpectNextAnnouncement(Clock.ClockMinute);
         EXPECT_EQ(fakes.sound.expected.size(), c.expected ? 1u : 0u) << c.voice << c.wave;
     }
 }
 
 TEST_F(Announcement, RuleOnlyEverSetsTheFlag)
 {
-    SpeakNow = 1;
+    Voice.SpeakNow = 1;
     AnnouncementDue(60, 7, SplitMinute(7).units);
-    EXPECT_EQ(SpeakNow, 1);
-    SpeakNow = 0;
+    EXPECT_EQ(Voice.SpeakNow, 1);
+    Voice.SpeakNow = 0;
     AnnouncementDue(60, 0, SplitMinute(0).units);
-    EXPECT_EQ(SpeakNow, 1);
+    EXPECT_EQ(Voice.SpeakNow, 1);
 }
 
 TEST(SplitMinute, KeepsTenToTwentyAsSingleWords)
@@ -167,9 +168,9 @@ class Phrases : public Announcement, public ::testing::WithParamInterface<Phrase
 TEST_P(Phrases, AreSpokenWordAfterWord)
 {
     const Phrase& phrase = GetParam();
-    Settings.PlayVoice = phrase.voice;
-    Settings.PlayWave = phrase.wave;
-    Settings.BeforeAfter = static_cast<std::int16_t>(phrase.beforeAfter);
+    Clock.Settings.PlayVoice = phrase.voice;
+    Clock.Settings.PlayWave = phrase.wave;
+    Clock.Settings.BeforeAfter = static_cast<std::int16_t>(phrase.beforeAfter);
     tickAt(phrase.hour, phrase.minute);
     EXPECT_EQ(Heard(fakes.sound), phrase.heard);
 }
@@ -202,10 +203,10 @@ INSTANTIATE_TEST_SUITE_P(Examples, Phrases,
 
 TEST_F(Announcement, AnEmptySoundFileNameIsStillAskedForSoTheDefaultSoundPlays)
 {
-    Settings.PlayVoice = false;
-    Settings.PlayWave = true;
-    Settings.BeforeAfter = 1;
-    Settings.WaveFile = "";
+    Clock.Settings.PlayVoice = false;
+    Clock.Settings.PlayWave = true;
+    Clock.Settings.BeforeAfter = 1;
+    Clock.Settings.WaveFile = "";
     tickAt(3, 0);
     EXPECT_EQ(Heard(fakes.sound), std::vector<std::string> {"file:"});
 }
@@ -287,14 +288,14 @@ TEST_F(ScreenReaderTurns, APhraseThatCannotStartWithinItsMinuteIsDropped)
     // A minute asked for late, five seconds before its end.
     fakes.clock.set(1995, 11, 15, 3, 40, 55);
     CurrentTimeText();
-    AnnouncementStep(ClockHour, ClockMinute);
+    AnnouncementStep(Clock.ClockHour, Clock.ClockMinute);
     for (int step = 0; step < 49; ++step)
         checkAfter(0);
     EXPECT_TRUE(fakes.screenReader.check);
     checkAfter(0);
     EXPECT_TRUE(heard().empty());
     EXPECT_FALSE(fakes.screenReader.check);
-    EXPECT_FALSE(HeldAnnouncement);
+    EXPECT_FALSE(Voice.HeldAnnouncement);
 }
 
 TEST_F(ScreenReaderTurns, ANewMinuteReplacesTheOneStillWaiting)
@@ -324,7 +325,7 @@ TEST_F(ScreenReaderTurns, WithoutASystemVoiceEitherTheRecordedWordsPlay)
 
 TEST_F(Announcement, TheSystemVoiceSaysTheWordsOfTheClipsAndThePlayerNothing)
 {
-    Settings.SystemVoice = true;
+    Clock.Settings.SystemVoice = true;
     tickAt(15, 7);
     EXPECT_TRUE(fakes.sound.requests.empty());
     ASSERT_EQ(fakes.screenReader.said.size(), 1u);
@@ -333,7 +334,7 @@ TEST_F(Announcement, TheSystemVoiceSaysTheWordsOfTheClipsAndThePlayerNothing)
 
 TEST_F(ScreenReaderTurns, TheSystemVoiceQueuesBehindTheScreenReaderByItself)
 {
-    Settings.SystemVoice = true;
+    Clock.Settings.SystemVoice = true;
     tickAt(3, 40);
     EXPECT_EQ(fakes.screenReader.watches, 0);
     EXPECT_EQ(heard(), (std::vector<std::string> {"say:Three forty"}));
@@ -341,11 +342,11 @@ TEST_F(ScreenReaderTurns, TheSystemVoiceQueuesBehindTheScreenReaderByItself)
 
 TEST_F(ScreenReaderTurns, TheSoundFileKeepsItsPlaceAroundTheSystemVoice)
 {
-    Settings.SystemVoice = true;
-    Settings.PlayWave = true;
+    Clock.Settings.SystemVoice = true;
+    Clock.Settings.PlayWave = true;
     fakes.screenReader.on = false;
 
-    Settings.BeforeAfter = 2;
+    Clock.Settings.BeforeAfter = 2;
     tickAt(3, 40);
     EXPECT_EQ(heard(), (std::vector<std::string> {"say:Three forty"}));
     fakes.screenReader.said.back().done(true);
@@ -353,7 +354,7 @@ TEST_F(ScreenReaderTurns, TheSoundFileKeepsItsPlaceAroundTheSystemVoice)
 
     fakes.sound.requests.clear();
     fakes.screenReader.said.clear();
-    Settings.BeforeAfter = 1;
+    Clock.Settings.BeforeAfter = 1;
     tickAt(3, 41);
     EXPECT_EQ(heard(), (std::vector<std::string> {File, "gate", "say:Three forty one"}));
     fakes.screenReader.said.back().done(true);
@@ -362,9 +363,9 @@ TEST_F(ScreenReaderTurns, TheSoundFileKeepsItsPlaceAroundTheSystemVoice)
 
 TEST_F(ScreenReaderTurns, WordsTheSystemVoiceCouldNotSayPlayRecordedWithTheSoundAfterThem)
 {
-    Settings.SystemVoice = true;
-    Settings.PlayWave = true;
-    Settings.BeforeAfter = 2;
+    Clock.Settings.SystemVoice = true;
+    Clock.Settings.PlayWave = true;
+    Clock.Settings.BeforeAfter = 2;
     tickAt(3, 40);
     EXPECT_TRUE(fakes.sound.requests.empty());
     fakes.screenReader.said.back().done(false);
@@ -373,9 +374,9 @@ TEST_F(ScreenReaderTurns, WordsTheSystemVoiceCouldNotSayPlayRecordedWithTheSound
 
 TEST_F(ScreenReaderTurns, ASoundFileBeforeTheSystemVoiceWaitsForTheScreenReader)
 {
-    Settings.SystemVoice = true;
-    Settings.PlayWave = true;
-    Settings.BeforeAfter = 1;
+    Clock.Settings.SystemVoice = true;
+    Clock.Settings.PlayWave = true;
+    Clock.Settings.BeforeAfter = 1;
     tickAt(3, 40);
     EXPECT_TRUE(heard().empty());
     checkAfter(300);
@@ -384,9 +385,9 @@ TEST_F(ScreenReaderTurns, ASoundFileBeforeTheSystemVoiceWaitsForTheScreenReader)
 
 TEST_F(ScreenReaderTurns, TheSoundFileAloneWaitsToo)
 {
-    Settings.PlayVoice = false;
-    Settings.PlayWave = true;
-    Settings.BeforeAfter = 2;
+    Clock.Settings.PlayVoice = false;
+    Clock.Settings.PlayWave = true;
+    Clock.Settings.BeforeAfter = 2;
     tickAt(3, 40);
     EXPECT_TRUE(heard().empty());
     checkAfter(300);
@@ -395,9 +396,9 @@ TEST_F(ScreenReaderTurns, TheSoundFileAloneWaitsToo)
 
 TEST_F(ScreenReaderTurns, WithTheSystemVoiceGoneTheSoundFileAndRecordedWordsStillPlayInOrder)
 {
-    Settings.SystemVoice = true;
-    Settings.PlayWave = true;
-    Settings.BeforeAfter = 1;
+    Clock.Settings.SystemVoice = true;
+    Clock.Settings.PlayWave = true;
+    Clock.Settings.BeforeAfter = 1;
     fakes.screenReader.on = false;
     fakes.screenReader.hasVoice = false;
     tickAt(3, 40);
@@ -407,20 +408,20 @@ TEST_F(ScreenReaderTurns, WithTheSystemVoiceGoneTheSoundFileAndRecordedWordsStil
 // the interval alike, and only inside the range.
 TEST_F(Announcement, QuietHoursSilenceTheIntervalSpeechAndSound)
 {
-    Settings.PlayWave = true;
-    Settings.BeforeAfter = 1;
-    Settings.QuietHours = true;
-    Settings.QuietFrom = 22 * 60;
-    Settings.QuietTo = 7 * 60;
+    Clock.Settings.PlayWave = true;
+    Clock.Settings.BeforeAfter = 1;
+    Clock.Settings.QuietHours = true;
+    Clock.Settings.QuietFrom = 22 * 60;
+    Clock.Settings.QuietTo = 7 * 60;
     for (const auto& [hour, minute, heard] :
         {std::tuple {21, 59, true}, {22, 0, false}, {3, 30, false}, {6, 59, false}, {7, 0, true}}) {
         SCOPED_TRACE(std::to_string(hour) + ":" + std::to_string(minute));
         fakes.sound.requests.clear();
         tickAt(hour, minute);
         EXPECT_EQ(!fakes.sound.requests.empty(), heard);
-        EXPECT_EQ(SpeakNow, 0);
+        EXPECT_EQ(Voice.SpeakNow, 0);
     }
-    Settings.QuietHours = false;
+    Clock.Settings.QuietHours = false;
     fakes.sound.requests.clear();
     tickAt(3, 30);
     EXPECT_FALSE(fakes.sound.requests.empty());

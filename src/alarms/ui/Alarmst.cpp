@@ -1,8 +1,8 @@
 #include "alarms/ui/Alarmst.h"
 
 #include "alarms/AlarmListLine.h"
+#include "alarms/AlarmState.h"
 #include "alarms/AlarmTable.h"
-#include "clock/ProcessState.h"
 #include "info/ui/InfoWindows.h"
 #include "platform/Convert.h"
 #include "platform/Dispatch.h"
@@ -311,28 +311,28 @@ void TAlarmSet::FormActivate()
         return;
     filled_ = true;
     for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
-        if (AlarmTable[slot].Kind != KindEmpty)
-            ui->AlarmListBox->addItem(Q(AlarmListLine(AlarmTable[slot])));
+        if (Alarms.AlarmTable[slot].Kind != KindEmpty)
+            ui->AlarmListBox->addItem(Q(AlarmListLine(Alarms.AlarmTable[slot])));
     }
     if (ui->AlarmListBox->count() > 0) {
         RecordToControls(1);
-        CurrentAlarm = 1;
+        Alarms.CurrentAlarm = 1;
         ui->AlarmListBox->setCurrentRow(0);
     } else {
         SetNewAlarmDefaults();
     }
     UpdateControlStates();
-    AlarmChanged = false;
+    Alarms.AlarmChanged = false;
 }
 
 void TAlarmSet::RecordToControls(int slot)
 {
-    const TAlarmRecord& r = AlarmTable[slot];
+    const TAlarmRecord& r = Alarms.AlarmTable[slot];
     const AlarmControls c = ControlsOf(r);
     // Each value set runs the control's handler, so the order is the form's.
     ui->AlarmText->setText(Q(c.AlarmText));
     ui->AlarmWav->setText(Q(c.AlarmWavCaption));
-    EditAlarm.AlarmWav = r.AlarmWav;
+    Alarms.EditAlarm.AlarmWav = r.AlarmWav;
     sHour_.setText(c.STimeHour);
     sMin_.setText(c.STimeMin);
     sAP_.setText(c.STimeAP);
@@ -365,7 +365,7 @@ void TAlarmSet::RecordToControls(int slot)
 
 void TAlarmSet::SetNewAlarmDefaults()
 {
-    CurrentAlarm = -1;
+    Alarms.CurrentAlarm = -1;
     ui->AlarmText->setText("");
     ui->AlarmWav->setText("");
     sHour_.setText("12");
@@ -387,8 +387,8 @@ void TAlarmSet::SetNewAlarmDefaults()
     ui->Active->setChecked(true);
     ui->StartMin->setChecked(false);
     UpdateControlStates();
-    AlarmChanged = false;
-    EditAlarm.AlarmWav = "";
+    Alarms.AlarmChanged = false;
+    Alarms.EditAlarm.AlarmWav = "";
 }
 
 // The rules are the core's (StatesOf); each part is copied where the form
@@ -416,7 +416,7 @@ void TAlarmSet::ApplyRecursDayRule()
 void TAlarmSet::UpdateControlStates()
 {
     EnableNextLbl();
-    AlarmChanged = true;
+    Alarms.AlarmChanged = true;
     const AlarmControlStates states = StatesOf(ControlTexts());
     for (QWidget* control : std::initializer_list<QWidget*> {
              ui->AMonth, ui->ADay, ui->AYear, ui->ADateCtrl, ui->ASep1, ui->ASep2, ui->ADayName, ui->TodayBtn})
@@ -431,9 +431,9 @@ void TAlarmSet::UpdateControlStates()
 void TAlarmSet::SaveAlarmBtnClick()
 {
     StoreEditedAlarm();
-    ui->AlarmListBox->setCurrentRow(CurrentAlarm - 1);
-    ShowNextAt(EditAlarm.NextAt);
-    AlarmChanged = false;
+    ui->AlarmListBox->setCurrentRow(Alarms.CurrentAlarm - 1);
+    ShowNextAt(Alarms.EditAlarm.NextAt);
+    Alarms.AlarmChanged = false;
     ui->AlarmText->setFocus();
     // The focus stays on the text: a screen reader hears the stored line.
     if (const QListWidgetItem* stored = ui->AlarmListBox->currentItem())
@@ -442,7 +442,7 @@ void TAlarmSet::SaveAlarmBtnClick()
 
 void TAlarmSet::Button5Click()
 {
-    if (AlarmChanged) {
+    if (Alarms.AlarmChanged) {
         switch (platform::MessageBox(
             this, ChangedQuestion, WarningTitle, platform::MB_YESNOCANCEL | platform::MB_ICONEXCLAMATION)) {
         case platform::IDYES: StoreEditedAlarm(); break;
@@ -450,27 +450,27 @@ void TAlarmSet::Button5Click()
         default: ui->AlarmText->setFocus(); return;
         }
     }
-    AlarmChanged = false;
+    Alarms.AlarmChanged = false;
     SetNewAlarmDefaults();
     ui->AlarmText->setFocus();
 }
 
 void TAlarmSet::Button4Click()
 {
-    if (CurrentAlarm != -1
+    if (Alarms.CurrentAlarm != -1
         && platform::MessageBox(this, DeleteQuestion, WarningTitle, platform::MB_YESNO | platform::MB_ICONEXCLAMATION)
             == platform::IDYES) {
         DeleteCurrentAlarm(lines_);
         SaveAlarms();
-        const int row = RowAfterDelete(CurrentAlarm - 1, ui->AlarmListBox->count());
+        const int row = RowAfterDelete(Alarms.CurrentAlarm - 1, ui->AlarmListBox->count());
         if (row == -1) {
             SetNewAlarmDefaults();
         } else {
-            CurrentAlarm = static_cast<std::int16_t>(row + 1);
+            Alarms.CurrentAlarm = static_cast<std::int16_t>(row + 1);
             ui->AlarmListBox->setCurrentRow(row);
-            RecordToControls(CurrentAlarm);
+            RecordToControls(Alarms.CurrentAlarm);
         }
-        AlarmChanged = false;
+        Alarms.AlarmChanged = false;
     }
     ui->AlarmText->setFocus();
 }
@@ -481,22 +481,22 @@ void TAlarmSet::AlarmListBoxClick()
     if (row < 0)
         return;
     RecordToControls(row + 1);
-    CurrentAlarm = static_cast<std::int16_t>(row + 1);
-    AlarmChanged = false;
+    Alarms.CurrentAlarm = static_cast<std::int16_t>(row + 1);
+    Alarms.AlarmChanged = false;
 }
 
 void TAlarmSet::FormCloseQuery(bool& canClose)
 {
-    if (!AlarmChanged)
+    if (!Alarms.AlarmChanged)
         return;
     switch (platform::MessageBox(
         this, ChangedQuestion, WarningTitle, platform::MB_YESNOCANCEL | platform::MB_ICONEXCLAMATION)) {
     case platform::IDYES:
         StoreEditedAlarm();
         writtenAtClose_ = true;
-        AlarmChanged = false;
+        Alarms.AlarmChanged = false;
         break;
-    case platform::IDNO: AlarmChanged = false; break;
+    case platform::IDNO: Alarms.AlarmChanged = false; break;
     default: canClose = false; break;
     }
 }
@@ -528,9 +528,9 @@ void TAlarmSet::SpeedButton1Click()
     if (path.empty())
         return;
     CheckPathFits(path);
-    AlarmChanged = true;
+    Alarms.AlarmChanged = true;
     ui->AlarmWav->setText(Q(FileNamePart(path)));
-    EditAlarm.AlarmWav = path;
+    Alarms.EditAlarm.AlarmWav = path;
 }
 
 void TAlarmSet::OnceBtnClick()
@@ -540,46 +540,46 @@ void TAlarmSet::OnceBtnClick()
 
 void TAlarmSet::ActiveClick()
 {
-    AlarmChanged = true;
+    Alarms.AlarmChanged = true;
     EnableNextLbl();
 }
 
 void TAlarmSet::StartMinClick()
 {
-    AlarmChanged = true;
+    Alarms.AlarmChanged = true;
 }
 
 void TAlarmSet::CTimeActiveClick()
 {
-    AlarmChanged = true;
+    Alarms.AlarmChanged = true;
     EnableStopTime();
 }
 
 void TAlarmSet::AlarmTextChange()
 {
-    AlarmChanged = true;
+    Alarms.AlarmChanged = true;
 }
 
 void TAlarmSet::RecursWhichChange()
 {
-    AlarmChanged = true;
+    Alarms.AlarmChanged = true;
 }
 
 void TAlarmSet::RecursDayChange()
 {
-    AlarmChanged = true;
+    Alarms.AlarmChanged = true;
     ApplyRecursDayRule();
 }
 
 void TAlarmSet::EveryMinChange()
 {
-    AlarmChanged = true;
+    Alarms.AlarmChanged = true;
     ui->EveryMin->setMaxValue(EveryMinMaximumOf(ui->EveryInterval->currentIndex()));
 }
 
 void TAlarmSet::EveryIntervalChange()
 {
-    AlarmChanged = true;
+    Alarms.AlarmChanged = true;
     const int unit = ui->EveryInterval->currentIndex();
     ui->EveryMin->setMaxValue(EveryMinMaximumOf(unit));
     const QString count = Q(EveryMinForUnit(S(ui->EveryMin->text()), unit));
@@ -589,7 +589,7 @@ void TAlarmSet::EveryIntervalChange()
 
 void TAlarmSet::EveryDayChange()
 {
-    AlarmChanged = true;
+    Alarms.AlarmChanged = true;
 }
 
 // The time and date groups: the rules are the fields', the focus controls the dialog's.

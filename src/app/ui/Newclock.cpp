@@ -1,10 +1,11 @@
 #include "app/ui/Newclock.h"
 
+#include "alarms/AlarmState.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/ui/Alarmst.h"
 #include "alarms/ui/Mymsgbox.h"
 #include "clock/ClockReading.h"
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "info/ui/About.h"
 #include "options/CustomColors.h"
 #include "options/ui/Options.h"
@@ -22,6 +23,7 @@
 #include "timers/ui/TimerWindows.h"
 #include "timers/ui/Timeup.h"
 #include "titlebar/TitleBar.h"
+#include "voice/VoiceState.h"
 
 #include "ui_Newclock.h"
 
@@ -145,11 +147,11 @@ void TMain::AlignPanels()
 void TMain::FormCreate()
 {
     platform::FormatConventions().ShortDateFormat = "mm/dd/yy";
-    RecomputeAlarms = true;
-    ProgramFolder = platform::ProgramFileFolder();
+    Alarms.RecomputeAlarms = true;
+    Clock.ProgramFolder = platform::ProgramFileFolder();
     // Left by a clock killed while it wrote one of its files.
-    for (const std::string& file : {AlarmFilePath(), ProgramFolder + CustomColorsFileName, ProgramFolder + RateFileName,
-             platform::ProfilePath(SettingsFileName)})
+    for (const std::string& file : {AlarmFilePath(), Clock.ProgramFolder + CustomColorsFileName,
+             Clock.ProgramFolder + RateFileName, platform::ProfilePath(SettingsFileName)})
         platform::RemoveStaleTemporaries(file);
     LoadAlarms();
     InstallAlarmWindowsFor(*this);
@@ -201,7 +203,7 @@ void TMain::FormShow()
 
 void TMain::ApplyStayOnTop()
 {
-    const bool onTop = Settings.StayOnTop;
+    const bool onTop = Clock.Settings.StayOnTop;
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
         return;
     const Qt::WindowFlags flags = windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop);
@@ -216,21 +218,21 @@ void TMain::ApplyStayOnTop()
 
 void TMain::FormActivate()
 {
-    if (!FirstActivationDone) {
+    if (!Clock.FirstActivationDone) {
         platform::FormatSettings& conventions = platform::FormatConventions();
         conventions.TimeSeparator = ':';
         conventions.TimeAMString = "AM";
         conventions.TimePMString = "PM";
-        LastMinute = 100;
+        Clock.LastMinute = 100;
         LoadSettings(*this);
         ApplyStayOnTop();
         // A key held elsewhere is told in the options dialog, not at every start.
-        if (Process.GrabSpeakKey)
-            Process.GrabSpeakKey(Settings.SpeakKey);
+        if (Voice.GrabSpeakKey)
+            Voice.GrabSpeakKey(Clock.Settings.SpeakKey);
     }
     ApplyFaceSettings();
-    platform::SetShowHints(Settings.ShowHints);
-    FirstActivationDone = true;
+    platform::SetShowHints(Clock.Settings.ShowHints);
+    Clock.FirstActivationDone = true;
 }
 
 void TMain::FormResize()
@@ -240,7 +242,7 @@ void TMain::FormResize()
 
 void TMain::RescaleFace(Rounding rounding)
 {
-    Settings.ScaleHeight = 66;
+    Clock.Settings.ScaleHeight = 66;
     ScaleFaceBorders(rounding);
     ComputeFaceArea();
     FitFaceFont();
@@ -263,7 +265,7 @@ void TMain::SaveFiles()
 {
     // Settings that were never loaded are all zero: writing them would wipe
     // the user's file.
-    if (FirstActivationDone)
+    if (Clock.FirstActivationDone)
         SaveSettings(*this);
     SaveAlarms();
 }
@@ -301,12 +303,12 @@ void TMain::SpeedButton1Click()
 {
     // It deletes itself when it closes. OK writes the settings at once, so a
     // crash cannot take them back.
-    if ((new TOption(this))->exec() == QDialog::Accepted && FirstActivationDone)
+    if ((new TOption(this))->exec() == QDialog::Accepted && Clock.FirstActivationDone)
         SaveSettings(*this);
     ApplyFaceSettings();
     ApplyStayOnTop();
-    platform::SetShowHints(Settings.ShowHints);
-    if (!Settings.TitleBarClock && !Settings.TitleBarRes)
+    platform::SetShowHints(Clock.Settings.ShowHints);
+    if (!Clock.Settings.TitleBarClock && !Clock.Settings.TitleBarRes)
         RestoreTitleBar();
 }
 
@@ -392,7 +394,7 @@ void TMain::Panel2Click()
         ui->Panel2->setToolTip("Hide Speedbar");
     }
     RescaleFace(Rounding::HalfEven);
-    Settings.SpeedBar = ui->Panel1->isVisibleTo(this);
+    Clock.Settings.SpeedBar = ui->Panel1->isVisibleTo(this);
 }
 
 void TMain::Timer1Timer()
@@ -411,7 +413,7 @@ void TMain::CompleteFirstActivation()
 void TMain::ShowTime(const std::string& text)
 {
     ui->Panel2->setCaption(QString::fromStdString(text));
-    const int minute = platform::DecodeTime(LastReading).minute;
+    const int minute = platform::DecodeTime(Clock.LastReading).minute;
     if (minute != announcedMinute_) {
         announcedMinute_ = minute;
         ui->Panel2->announce();
@@ -465,7 +467,7 @@ void TMain::RefitFace()
 void TMain::ScheduleTick()
 {
     // From the reading of this tick, so a plain second reads the clock once.
-    const int msec = platform::DecodeTime(LastReading).msec;
+    const int msec = platform::DecodeTime(Clock.LastReading).msec;
     const qint64 spent = sinceReading_.isValid() ? sinceReading_.elapsed() : 0;
     Timer1.start(static_cast<int>(std::max<qint64>(0, 1000 - msec + 3 - spent)));
 }
@@ -480,13 +482,15 @@ void TMain::ComputeFaceArea()
 void TMain::ScaleFaceBorders(Rounding rounding)
 {
     const int faceHeight = ui->Panel2->height();
-    ui->Panel2->setBevelWidth(ScaleFaceWidth(Settings.BevelWidth, faceHeight, Settings.ScaleHeight, rounding));
-    ui->Panel2->setBorderWidth(ScaleFaceWidth(Settings.BorderWidth, faceHeight, Settings.ScaleHeight, rounding));
+    ui->Panel2->setBevelWidth(
+        ScaleFaceWidth(Clock.Settings.BevelWidth, faceHeight, Clock.Settings.ScaleHeight, rounding));
+    ui->Panel2->setBorderWidth(
+        ScaleFaceWidth(Clock.Settings.BorderWidth, faceHeight, Clock.Settings.ScaleHeight, rounding));
 }
 
 void TMain::FitFaceFont()
 {
-    ui->Panel2->setFontHeight(FaceInnerHeight);
+    ui->Panel2->setFontHeight(Clock.FaceInnerHeight);
     ShrinkFaceFont();
 }
 
@@ -494,7 +498,7 @@ void TMain::ShrinkFaceFont()
 {
     BevelPanel& face = *ui->Panel2;
     const QString caption = face.caption();
-    face.setFontHeight(FitFontHeight(face.fontHeight(), FaceInnerWidth,
+    face.setFontHeight(FitFontHeight(face.fontHeight(), Clock.FaceInnerWidth,
         [&](int height) { return MeasureTextWidth(*this, caption, face.fontForHeight(height)); }));
 }
 
@@ -502,20 +506,20 @@ void TMain::ApplyFaceSettings()
 {
     BevelPanel& face = *ui->Panel2;
     QFont font = face.font();
-    if (!Settings.FontName.empty())
-        font.setFamily(QString::fromStdString(Settings.FontName));
-    if (const auto style = FontStyleFromText(Settings.FontStyle.str())) {
+    if (!Clock.Settings.FontName.empty())
+        font.setFamily(QString::fromStdString(Clock.Settings.FontName));
+    if (const auto style = FontStyleFromText(Clock.Settings.FontStyle.str())) {
         font.setBold(style->bold);
         font.setItalic(style->italic);
     }
     face.setFont(font);
-    face.setColor(platform::ColorFromValue(Settings.DisplayColor));
-    face.setFontColor(platform::ColorFromValue(Settings.FontColor));
+    face.setColor(platform::ColorFromValue(Clock.Settings.DisplayColor));
+    face.setFontColor(platform::ColorFromValue(Clock.Settings.FontColor));
     const auto bevel = [](std::int16_t value, BevelPanel::Bevel current) {
         return value >= 0 && value <= 2 ? static_cast<BevelPanel::Bevel>(value) : current;
     };
-    face.setBevelInner(bevel(Settings.BevelInner, face.bevelInner()));
-    face.setBevelOuter(bevel(Settings.BevelOuter, face.bevelOuter()));
+    face.setBevelInner(bevel(Clock.Settings.BevelInner, face.bevelInner()));
+    face.setBevelOuter(bevel(Clock.Settings.BevelOuter, face.bevelOuter()));
     face.setCaption(QString::fromStdString(CurrentTimeText()));
     RescaleFace(Rounding::Truncate);
 }

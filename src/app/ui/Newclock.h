@@ -1,9 +1,8 @@
 #pragma once
 
 #include "clock/FaceLayout.h"
-#include "clock/ProcessState.h"
 #include "clock/Settings.h"
-#include "clock/Tick.h"
+#include "core/Tick.h"
 #include "remote/ClockRequest.h"
 
 #include <QElapsedTimer>

@@ -1,10 +1,11 @@
 #include "options/ui/Options.h"
 
+#include "clock/ClockState.h"
 #include "clock/FaceLayout.h"
-#include "clock/ProcessState.h"
 #include "clock/QuietHours.h"
 #include "info/ui/InfoWindows.h"
 #include "options/DialogSettings.h"
+#include "options/OptionsState.h"
 #include "platform/Convert.h"
 #include "platform/Dispatch.h"
 #include "platform/Files.h"
@@ -14,6 +15,7 @@
 #include "platform/forms/ColorDialog.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/OpenFileDialog.h"
+#include "voice/VoiceState.h"
 
 #include "ui_Options.h"
 
@@ -191,9 +193,9 @@ void TOption::done(int result)
 void TOption::FormShow()
 {
     BevelPanel& sample = *ui->Sample;
-    DialogSettings = Settings;
-    DialogSettings.ScaleHeight = static_cast<std::int16_t>(sample.height());
-    const OptionControls c = OptionControlsOf(DialogSettings);
+    Options.DialogSettings = Clock.Settings;
+    Options.DialogSettings.ScaleHeight = static_cast<std::int16_t>(sample.height());
+    const OptionControls c = OptionControlsOf(Options.DialogSettings);
 
     // Setting a button runs its handler, which writes the same value back.
     ui->PlayVoice->setChecked(c.PlayVoice);
@@ -243,7 +245,7 @@ void TOption::FormShow()
     if (c.ParentWin)
         ui->ParentWin->setChecked(true);
     ui->SpeakKey->setKeySequence(
-        QKeySequence::fromString(QString::fromStdString(DialogSettings.SpeakKey), QKeySequence::PortableText));
+        QKeySequence::fromString(QString::fromStdString(Options.DialogSettings.SpeakKey), QKeySequence::PortableText));
 
     RefitSample();
 
@@ -315,17 +317,18 @@ void TOption::OKBtnClick()
 {
     // A time that is no time is refused with the conversion's message.
     okRefused_ = true;
-    DialogSettings.QuietFrom = static_cast<std::int16_t>(QuietTimeFromText(Text(ui->QuietFrom->text())));
-    DialogSettings.QuietTo = static_cast<std::int16_t>(QuietTimeFromText(Text(ui->QuietTo->text())));
-    DialogSettings.AlarmFade = BoundedFromText(ui->AlarmFade->text(), 0, MaxAlarmFade);
-    DialogSettings.SnoozeMinutes = BoundedFromText(ui->SnoozeMinutes->text(), MinSnoozeMinutes, MaxSnoozeMinutes);
+    Options.DialogSettings.QuietFrom = static_cast<std::int16_t>(QuietTimeFromText(Text(ui->QuietFrom->text())));
+    Options.DialogSettings.QuietTo = static_cast<std::int16_t>(QuietTimeFromText(Text(ui->QuietTo->text())));
+    Options.DialogSettings.AlarmFade = BoundedFromText(ui->AlarmFade->text(), 0, MaxAlarmFade);
+    Options.DialogSettings.SnoozeMinutes
+        = BoundedFromText(ui->SnoozeMinutes->text(), MinSnoozeMinutes, MaxSnoozeMinutes);
     okRefused_ = false;
-    const bool newKey = DialogSettings.SpeakKey != Settings.SpeakKey;
-    Settings = DialogSettings;
+    const bool newKey = Options.DialogSettings.SpeakKey != Clock.Settings.SpeakKey;
+    Clock.Settings = Options.DialogSettings;
     ApplySoundVolumes();
     // Told once, here, over the dialog; the start after keeps quiet about it.
-    if (newKey && Process.GrabSpeakKey) {
-        if (const auto problem = Process.GrabSpeakKey(Settings.SpeakKey))
+    if (newKey && Voice.GrabSpeakKey) {
+        if (const auto problem = Voice.GrabSpeakKey(Clock.Settings.SpeakKey))
             platform::ShowError(*problem);
     }
     accept();
@@ -338,7 +341,7 @@ void TOption::SpeakKeyChange()
     const QKeySequence key = keys.isEmpty() ? QKeySequence() : QKeySequence(keys[0]);
     if (keys.count() > 1)
         ui->SpeakKey->setKeySequence(key);
-    DialogSettings.SpeakKey = key.toString(QKeySequence::PortableText).toStdString();
+    Options.DialogSettings.SpeakKey = key.toString(QKeySequence::PortableText).toStdString();
 }
 
 // The button's own action then opens the help at the context it carries.
@@ -349,47 +352,47 @@ void TOption::HelpBtnClick()
 
 void TOption::PlayVoiceClick()
 {
-    DialogSettings.PlayVoice = ui->PlayVoice->isChecked();
+    Options.DialogSettings.PlayVoice = ui->PlayVoice->isChecked();
 }
 
 void TOption::OneMinClick()
 {
-    DialogSettings.HowOften = 1;
+    Options.DialogSettings.HowOften = 1;
 }
 
 void TOption::FiveMinClick()
 {
-    DialogSettings.HowOften = 5;
+    Options.DialogSettings.HowOften = 5;
 }
 
 void TOption::TenMinClick()
 {
-    DialogSettings.HowOften = 10;
+    Options.DialogSettings.HowOften = 10;
 }
 
 void TOption::FifteenMinClick()
 {
-    DialogSettings.HowOften = 15;
+    Options.DialogSettings.HowOften = 15;
 }
 
 void TOption::ThirtyMinClick()
 {
-    DialogSettings.HowOften = 30;
+    Options.DialogSettings.HowOften = 30;
 }
 
 void TOption::SixtyMinClick()
 {
-    DialogSettings.HowOften = 60;
+    Options.DialogSettings.HowOften = 60;
 }
 
 void TOption::PlayWaveClick()
 {
-    DialogSettings.PlayWave = ui->PlayWave->isChecked();
+    Options.DialogSettings.PlayWave = ui->PlayWave->isChecked();
 }
 
 void TOption::WaveFileNameChange()
 {
-    DialogSettings.WaveFile = Text(ui->WaveFileName->text());
+    Options.DialogSettings.WaveFile = Text(ui->WaveFileName->text());
 }
 
 void TOption::Button2Click()
@@ -404,45 +407,45 @@ void TOption::Button2Click()
 
 void TOption::BeforeBtnClick()
 {
-    DialogSettings.BeforeAfter = 1;
+    Options.DialogSettings.BeforeAfter = 1;
 }
 
 void TOption::AfterBtnClick()
 {
-    DialogSettings.BeforeAfter = 2;
+    Options.DialogSettings.BeforeAfter = 2;
 }
 
 void TOption::RecordedVoiceClick()
 {
-    DialogSettings.SystemVoice = false;
+    Options.DialogSettings.SystemVoice = false;
 }
 
 void TOption::SystemVoiceClick()
 {
-    DialogSettings.SystemVoice = true;
+    Options.DialogSettings.SystemVoice = true;
 }
 
 void TOption::FontNameChange()
 {
     const std::string name = Text(ui->FontName->currentText());
     SetSampleFontName(name);
-    DialogSettings.FontName = name;
-    DialogSettings.FontStyle = Text(ui->FontStyle->currentText());
-    ApplyStyle(FontStyleFromText(DialogSettings.FontStyle.str()));
+    Options.DialogSettings.FontName = name;
+    Options.DialogSettings.FontStyle = Text(ui->FontStyle->currentText());
+    ApplyStyle(FontStyleFromText(Options.DialogSettings.FontStyle.str()));
     ui->Sample->setFontHeight(ui->Sample->height() - 20);
 }
 
 void TOption::FontStyleChange()
 {
-    DialogSettings.FontStyle = Text(ui->FontStyle->currentText());
-    ApplyStyle(FontStyleFromText(DialogSettings.FontStyle.str()));
+    Options.DialogSettings.FontStyle = Text(ui->FontStyle->currentText());
+    ApplyStyle(FontStyleFromText(Options.DialogSettings.FontStyle.str()));
 }
 
 void TOption::BevelOutsideChange()
 {
     if (const auto bevel = BevelFromName(Text(ui->BevelOutside->currentText()))) {
         ui->Sample->setBevelOuter(static_cast<BevelPanel::Bevel>(*bevel));
-        DialogSettings.BevelOuter = *bevel;
+        Options.DialogSettings.BevelOuter = *bevel;
     }
     RefitSample();
 }
@@ -451,7 +454,7 @@ void TOption::BevelInsideChange()
 {
     if (const auto bevel = BevelFromName(Text(ui->BevelInside->currentText()))) {
         ui->Sample->setBevelInner(static_cast<BevelPanel::Bevel>(*bevel));
-        DialogSettings.BevelInner = *bevel;
+        Options.DialogSettings.BevelInner = *bevel;
     }
     RefitSample();
 }
@@ -460,7 +463,7 @@ void TOption::BevelWidthChange()
 {
     const std::int16_t width = WidthFromText(ui->BevelWidth->text());
     ui->Sample->setBevelWidth(width);
-    DialogSettings.BevelWidth = width;
+    Options.DialogSettings.BevelWidth = width;
     RefitSample();
 }
 
@@ -468,103 +471,103 @@ void TOption::BorderWidthChange()
 {
     const std::int16_t width = WidthFromText(ui->BorderWidth->text());
     ui->Sample->setBorderWidth(width);
-    DialogSettings.BorderWidth = width;
+    Options.DialogSettings.BorderWidth = width;
     RefitSample();
 }
 
 void TOption::FontColorBtnClick()
 {
-    if (!ChooseColor(DialogSettings.FontColor))
+    if (!ChooseColor(Options.DialogSettings.FontColor))
         return;
-    ui->Sample->setFontColor(platform::ColorFromValue(DialogSettings.FontColor));
+    ui->Sample->setFontColor(platform::ColorFromValue(Options.DialogSettings.FontColor));
     SaveCustomColors();
 }
 
 void TOption::BackColorBtnClick()
 {
-    if (!ChooseColor(DialogSettings.DisplayColor))
+    if (!ChooseColor(Options.DialogSettings.DisplayColor))
         return;
-    ui->Sample->setColor(platform::ColorFromValue(DialogSettings.DisplayColor));
+    ui->Sample->setColor(platform::ColorFromValue(Options.DialogSettings.DisplayColor));
     SaveCustomColors();
 }
 
 void TOption::StayOnTopClick()
 {
-    DialogSettings.StayOnTop = ui->StayOnTop->isChecked();
+    Options.DialogSettings.StayOnTop = ui->StayOnTop->isChecked();
 }
 
 void TOption::AutoStartClick()
 {
-    DialogSettings.AutoStart = ui->AutoStart->isChecked();
+    Options.DialogSettings.AutoStart = ui->AutoStart->isChecked();
 }
 
 void TOption::ShowSecClick()
 {
-    DialogSettings.ShowSec = ui->ShowSec->isChecked();
+    Options.DialogSettings.ShowSec = ui->ShowSec->isChecked();
 }
 
 void TOption::AllShowHintsClick()
 {
-    DialogSettings.ShowHints = ui->AllShowHints->isChecked();
+    Options.DialogSettings.ShowHints = ui->AllShowHints->isChecked();
 }
 
 void TOption::TitleResClick()
 {
-    DialogSettings.TitleBarRes = ui->TitleRes->isChecked();
+    Options.DialogSettings.TitleBarRes = ui->TitleRes->isChecked();
 }
 
 void TOption::TitleClockClick()
 {
-    DialogSettings.TitleBarClock = ui->TitleClock->isChecked();
+    Options.DialogSettings.TitleBarClock = ui->TitleClock->isChecked();
 }
 
 void TOption::AllWinClick()
 {
     if (ui->AllWin->isChecked())
-        DialogSettings.AllWindows = 1;
+        Options.DialogSettings.AllWindows = 1;
 }
 
 void TOption::ParentWinClick()
 {
     if (ui->ParentWin->isChecked())
-        DialogSettings.AllWindows = 2;
+        Options.DialogSettings.AllWindows = 2;
 }
 
 void TOption::QuietHoursClick()
 {
-    DialogSettings.QuietHours = ui->QuietHours->isChecked();
+    Options.DialogSettings.QuietHours = ui->QuietHours->isChecked();
 }
 
 void TOption::QuietDaysChange()
 {
-    DialogSettings.QuietDays = static_cast<std::int16_t>(ui->QuietDays->currentIndex());
+    Options.DialogSettings.QuietDays = static_cast<std::int16_t>(ui->QuietDays->currentIndex());
 }
 
 void TOption::VoiceVolumeChange()
 {
-    DialogSettings.VoiceVolume = static_cast<std::int16_t>(ui->VoiceVolume->value());
-    ui->VoiceVolumeText->setText(PercentText(DialogSettings.VoiceVolume));
+    Options.DialogSettings.VoiceVolume = static_cast<std::int16_t>(ui->VoiceVolume->value());
+    ui->VoiceVolumeText->setText(PercentText(Options.DialogSettings.VoiceVolume));
 }
 
 void TOption::AlarmVolumeChange()
 {
-    DialogSettings.AlarmVolume = static_cast<std::int16_t>(ui->AlarmVolume->value());
-    ui->AlarmVolumeText->setText(PercentText(DialogSettings.AlarmVolume));
+    Options.DialogSettings.AlarmVolume = static_cast<std::int16_t>(ui->AlarmVolume->value());
+    ui->AlarmVolumeText->setText(PercentText(Options.DialogSettings.AlarmVolume));
 }
 
 void TOption::RoundMinutesChange()
 {
-    DialogSettings.Billing.RoundMinutes = static_cast<std::int16_t>(ui->RoundMinutes->currentData().toInt());
+    Options.DialogSettings.Billing.RoundMinutes = static_cast<std::int16_t>(ui->RoundMinutes->currentData().toInt());
 }
 
 void TOption::RoundModeChange()
 {
-    DialogSettings.Billing.Mode = static_cast<RoundMode>(ui->RoundMode->currentIndex());
+    Options.DialogSettings.Billing.Mode = static_cast<RoundMode>(ui->RoundMode->currentIndex());
 }
 
 void TOption::MinimumMinutesChange()
 {
-    DialogSettings.Billing.MinimumMinutes = MinimumMinutesFromText(Text(ui->MinimumMinutes->text()));
+    Options.DialogSettings.Billing.MinimumMinutes = MinimumMinutesFromText(Text(ui->MinimumMinutes->text()));
 }
 
 void TOption::FormClose()
@@ -574,7 +577,7 @@ void TOption::FormClose()
 
 bool TOption::ChooseColor(std::int32_t& value)
 {
-    const std::string path = ProgramFolder + CustomColorsFileName;
+    const std::string path = Clock.ProgramFolder + CustomColorsFileName;
     if (platform::FileExists(path))
         customColors_.Load(path);
     // The dialog's custom colours are the list's for the time it runs.
@@ -594,5 +597,5 @@ bool TOption::ChooseColor(std::int32_t& value)
 
 void TOption::SaveCustomColors()
 {
-    customColors_.Save(ProgramFolder + CustomColorsFileName);
+    customColors_.Save(Clock.ProgramFolder + CustomColorsFileName);
 }

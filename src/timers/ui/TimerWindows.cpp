@@ -1,10 +1,10 @@
 #include "timers/ui/TimerWindows.h"
 
-#include "clock/ProcessState.h"
 #include "info/ui/InfoWindows.h"
 #include "platform/Dispatch.h"
 #include "platform/forms/BevelPanel.h"
 #include "platform/forms/SpeedButton.h"
+#include "timers/TimerState.h"
 #include "timers/ui/Timedown.h"
 #include "timers/ui/Timeup.h"
 
@@ -71,7 +71,7 @@ void ConnectTick(QTimer& timer, QWidget& window, std::function<void()> tick)
 
 void InstallRunningTimersReport()
 {
-    RunningTimers = [] {
+    Timers.RunningTimers = [] {
         std::vector<RunningTimer> timers;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             std::optional<RunningTimer> running;

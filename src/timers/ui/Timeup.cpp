@@ -1,6 +1,6 @@
 #include "timers/ui/Timeup.h"
 
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "platform/Convert.h"
 #include "platform/Dispatch.h"
 #include "platform/Errors.h"
@@ -115,7 +115,7 @@ void TTimerUp::ShowMenu(const QPoint& where)
 
 void TTimerUp::FormShow()
 {
-    SetRates(LoadRates(ProgramFolder + RateFileName));
+    SetRates(LoadRates(Clock.ProgramFolder + RateFileName));
 }
 
 void TTimerUp::RunPauseBtnClick()
@@ -141,7 +141,7 @@ void TTimerUp::Timer1Timer()
     if (ui->MoneyBtn->isChecked()) {
         const double rate = platform::StrToFloat(ui->MoneyBox->currentText().toStdString());
         if (rate != 0) {
-            ShowElapsed(AmountText(BillAmount(rate, BilledSeconds(seconds, Settings.Billing))));
+            ShowElapsed(AmountText(BillAmount(rate, BilledSeconds(seconds, Clock.Settings.Billing))));
             return;
         }
     }
@@ -165,9 +165,9 @@ void TTimerUp::MoneyBtnClick()
     std::vector<std::string> rates = Rates();
     if (AddRate(rates, text)) {
         SetRates(rates);
-        SaveRates(ProgramFolder + RateFileName, rates);
+        SaveRates(Clock.ProgramFolder + RateFileName, rates);
     }
-    ShowElapsed(AmountText(BillAmount(platform::StrToFloat(text), BilledSeconds(seconds, Settings.Billing))));
+    ShowElapsed(AmountText(BillAmount(platform::StrToFloat(text), BilledSeconds(seconds, Clock.Settings.Billing))));
 }
 
 void TTimerUp::StartCounting(double rate)
@@ -211,7 +211,7 @@ void TTimerUp::FormCloseQuery(bool& canClose)
 CountUpRun TTimerUp::Run() const
 {
     const double rate = platform::StrToFloat(RateText(ui->MoneyBox->currentText().toStdString()));
-    return CountedRun(watch_, platform::Now(), rate, Settings.Billing, ui->Edit1->text().toStdString());
+    return CountedRun(watch_, platform::Now(), rate, Clock.Settings.Billing, ui->Edit1->text().toStdString());
 }
 
 bool TTimerUp::LogRun(bool clockClosing)
@@ -221,7 +221,7 @@ bool TTimerUp::LogRun(bool clockClosing)
     try {
         const CountUpRun run = Run();
         if (run.Seconds >= 1)
-            AppendCountUpLog(ProgramFolder + CountUpLogName, run);
+            AppendCountUpLog(Clock.ProgramFolder + CountUpLogName, run);
     } catch (const platform::Exception& e) {
         if (!clockClosing) {
             // Open, the window still holds the count.
@@ -254,7 +254,7 @@ void TTimerUp::CopyClick()
 
 void TTimerUp::OpenLogClick()
 {
-    const std::string path = ProgramFolder + CountUpLogName;
+    const std::string path = Clock.ProgramFolder + CountUpLogName;
     if (!platform::FileExists(path)) {
         platform::ShowError("Nothing is logged yet: " + path + " is made when the first count-up is finished.");
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/Fakes.h"
-#include "support/ProcessState.h"
+#include "support/Reset.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -3,7 +3,7 @@
 #include "platform/launch/ProcessLauncher.h"
 #include "platform/launch/Processes.h"
 #include "platform/x11/X11Desktop.h"
-#include "support/ProcessState.h"
+#include "support/Reset.h"
 
 #include <QTest>
 

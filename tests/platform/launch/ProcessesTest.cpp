@@ -2,9 +2,9 @@
 #include "platform/launch/ProcessLauncher.h"
 #include "platform/launch/ShellWords.h"
 #include "support/Fakes.h"
-#include "support/ProcessState.h"
-#include "support/Processes.h"
+#include "support/Reset.h"
 #include "support/TestEnvironment.h"
+#include "support/TestTools.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The real player on a default device that writes what it plays to a file.
 #include "SoundTestSupport.h"
 
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "clock/Settings.h"
 #include "platform/Files.h"
 #include "platform/Resources.h"
@@ -106,9 +106,9 @@ protected:
 TEST_F(CapturedPlay, APhraseIsItsClipsInOrderEachWhole)
 {
     testing_support::FakeServices fakes;
-    Settings = TClockSettings {};
-    Settings.PlayVoice = true;
-    Settings.HowOften = 1;
+    Clock.Settings = TClockSettings {};
+    Clock.Settings.PlayVoice = true;
+    Clock.Settings.HowOften = 1;
     for (const int volume : {100, 30}) {
         SCOPED_TRACE(volume);
         const Samples captured = capture([&](platform::SoundPlayer& player) {

@@ -1,13 +1,13 @@
 // The real player through a PulseAudio null sink, which plays in real time.
 #include "SoundTestSupport.h"
 
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "clock/Settings.h"
 #include "platform/Files.h"
 #include "platform/Resources.h"
 #include "platform/sound/SoundPlayer.h"
 #include "support/Fakes.h"
-#include "support/ProcessState.h"
+#include "support/Reset.h"
 #include "voice/Announcement.h"
 
 #include <gtest/gtest.h>
@@ -179,8 +179,8 @@ TEST_F(RealTime, AnAnnouncementReturnsAtOnceAndIsHeardWholeFromItsFirstSample)
 {
     testing_support::ResetProcessState();
     testing_support::FakeServices fakes;
-    Settings.PlayVoice = true;
-    Settings.HowOften = 1;
+    Clock.Settings.PlayVoice = true;
+    Clock.Settings.HowOften = 1;
     std::vector<std::uint8_t> phrase;
     for (const char* name : {"WAVEFILE_3", "WAVEFILE_40", "WAVEFILE_5"}) {
         const auto clip = ClipSamples(name);

@@ -4,7 +4,7 @@
 
 #include "platform/Files.h"
 #include "platform/speech/SpeechStreamWatch.h"
-#include "support/Processes.h"
+#include "support/TestTools.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "platform/x11/GlobalKey.h"
-#include "support/Processes.h"
+#include "support/TestTools.h"
 
 #include <gtest/gtest.h>
 

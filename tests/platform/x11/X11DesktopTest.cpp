@@ -1,9 +1,10 @@
 #include "platform/x11/X11Desktop.h"
 
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "clock/Settings.h"
 #include "support/Fakes.h"
 #include "titlebar/TitleBar.h"
+#include "titlebar/TitleBarState.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -390,13 +391,13 @@ class X11TitleBar : public X11Desktop {
 protected:
     void SetUp() override
     {
-        TitleWindow = 0;
-        SavedCaption.clear();
-        ComposedCaption.clear();
-        LastFreeResPercent = 0;
-        Settings = TClockSettings {};
-        Settings.TitleBarClock = true;
-        Settings.TitleBarRes = true;
+        TitleBar.TitleWindow = 0;
+        TitleBar.SavedCaption.clear();
+        TitleBar.ComposedCaption.clear();
+        TitleBar.LastFreeResPercent = 0;
+        Clock.Settings = TClockSettings {};
+        Clock.Settings.TitleBarClock = true;
+        Clock.Settings.TitleBarRes = true;
         clock.set(1995, 11, 15, 10, 15, 7);
         platform::services().clock = &clock;
         platform::services().desktop = &desktop;
@@ -494,11 +495,11 @@ TEST(X11TitleBarShutdown, RestoresTheLastWindowBeforeDisconnecting)
     const WindowId window = client.window("Last window", true);
     testing_support::FakeClock clock;
     clock.set(1995, 11, 15, 10, 15, 7);
-    Settings = TClockSettings {};
-    Settings.TitleBarClock = true;
-    TitleWindow = 0;
-    SavedCaption.clear();
-    ComposedCaption.clear();
+    Clock.Settings = TClockSettings {};
+    Clock.Settings.TitleBarClock = true;
+    TitleBar.TitleWindow = 0;
+    TitleBar.SavedCaption.clear();
+    TitleBar.ComposedCaption.clear();
     {
         platform::X11Desktop desktop;
         platform::services().clock = &clock;

@@ -1,12 +1,13 @@
-#include "clock/Tick.h"
+#include "core/Tick.h"
 #include "alarms/AlarmScans.h"
+#include "alarms/AlarmState.h"
 #include "alarms/AlarmTable.h"
 #include "clock/ClockReading.h"
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "clock/Settings.h"
 #include "platform/Files.h"
 #include "support/Fakes.h"
-#include "support/ProcessState.h"
+#include "support/Reset.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -90,8 +91,8 @@ public:
     void CompleteFirstActivation() override
     {
         log_.calls.push_back("activate");
-        LastMinute = 100;
-        FirstActivationDone = true;
+        Clock.LastMinute = 100;
+        Clock.FirstActivationDone = true;
     }
     void ShowTime(const std::string& text) override { log_.calls.push_back("show " + text); }
     void RefitFace() override { log_.calls.push_back("refit"); }
@@ -105,15 +106,15 @@ protected:
     void SetUp() override
     {
         testing_support::ResetProcessState();
-        ProgramFolder = testing_support::NewFolder("tick");
+        Clock.ProgramFolder = testing_support::NewFolder("tick");
         platform::services().desktop = &desktop;
         platform::services().sound = &sound;
         InstallAlarmWindows(&windows);
-        RecomputeAlarms = true;
-        LastMinute = 100; // as after the first activation
-        FirstActivationDone = true;
-        Settings.PlayVoice = true;
-        Settings.HowOften = 1;
+        Alarms.RecomputeAlarms = true;
+        Clock.LastMinute = 100; // as after the first activation
+        Clock.FirstActivationDone = true;
+        Clock.Settings.PlayVoice = true;
+        Clock.Settings.HowOften = 1;
         fakes.clock.set(1995, 11, 15, 10, 30, 20);
         desktop.active = desktop.add("Editor");
     }
@@ -123,7 +124,7 @@ protected:
     // recompute after start-up lets the scan fire it.
     static void StoreUncomputedAlarm()
     {
-        TAlarmRecord& r = AlarmTable[1];
+        TAlarmRecord& r = Alarms.AlarmTable[1];
         r.Kind = KindOnce;
         r.Active = true;
         r.AlarmText = "Tea";
@@ -150,12 +151,12 @@ protected:
 
 TEST_F(Tick, TheFirstTickDoesEveryStepInOrderAndRecomputesOnce)
 {
-    Settings.TitleBarClock = true;
+    Clock.Settings.TitleBarClock = true;
     StoreUncomputedAlarm();
     EXPECT_EQ(tick(), (Calls {"title", "caption", "show 10:30 AM", "caption", "refit", "announce"}));
-    EXPECT_FALSE(RecomputeAlarms);
-    EXPECT_EQ(LastMinute, 30);
-    EXPECT_EQ(AlarmTable[1].NextAt, platform::EncodeDate(1995, 11, 15) + platform::EncodeTime(10, 31, 0, 0));
+    EXPECT_FALSE(Alarms.RecomputeAlarms);
+    EXPECT_EQ(Clock.LastMinute, 30);
+    EXPECT_EQ(Alarms.AlarmTable[1].NextAt, platform::EncodeDate(1995, 11, 15) + platform::EncodeTime(10, 31, 0, 0));
 
     fakes.clock.set(1995, 11, 15, 10, 31, 0);
     EXPECT_EQ(tick(), (Calls {"title", "show 10:31 AM", "caption", "refit", "announce", "message Tea"}));
@@ -164,19 +165,19 @@ TEST_F(Tick, TheFirstTickDoesEveryStepInOrderAndRecomputesOnce)
 TEST_F(Tick, ASnoozedMessageComesBackAtTheTickOfItsSecond)
 {
     tick();
-    Process.SnoozedMessages.push_back({fakes.clock.moment + 1.5 / 86400.0, NoSoundFile, "Tea"});
+    Alarms.SnoozedMessages.push_back({fakes.clock.moment + 1.5 / 86400.0, NoSoundFile, "Tea"});
     fakes.clock.advanceSeconds(1);
     EXPECT_EQ(tick(), Calls {});
     fakes.clock.advanceSeconds(1);
     EXPECT_EQ(tick(), Calls {"message Tea"});
-    EXPECT_TRUE(Process.SnoozedMessages.empty());
+    EXPECT_TRUE(Alarms.SnoozedMessages.empty());
 }
 
 TEST_F(Tick, TheRecomputeComesBeforeTheScanOfItsMinute)
 {
     fakes.clock.set(1995, 11, 15, 10, 31, 0);
     StoreUncomputedAlarm();
-    Settings.AutoStart = true; // an alarm of this very minute still fires
+    Clock.Settings.AutoStart = true; // an alarm of this very minute still fires
     EXPECT_EQ(tick(), (Calls {"show 10:31 AM", "refit", "announce", "message Tea"}));
 }
 
@@ -199,11 +200,11 @@ TEST_F(Tick, APlainSecondDoesOnlyWhatItsSettingsAskFor)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing_support::ResetProcessState();
-        Settings.TitleBarClock = c.titleBarClock;
-        Settings.TitleBarRes = c.titleBarRes;
-        Settings.ShowSec = c.showSec;
-        LastMinute = 100;
-        FirstActivationDone = true;
+        Clock.Settings.TitleBarClock = c.titleBarClock;
+        Clock.Settings.TitleBarRes = c.titleBarRes;
+        Clock.Settings.ShowSec = c.showSec;
+        Clock.LastMinute = 100;
+        Clock.FirstActivationDone = true;
         fakes.clock.set(1995, 11, 15, 10, 30, 20);
         tick();
         fakes.clock.advanceSeconds(1);
@@ -213,12 +214,12 @@ TEST_F(Tick, APlainSecondDoesOnlyWhatItsSettingsAskFor)
 
 TEST_F(Tick, SwitchingSecondsOffRefreshesTheFaceAtTheNextTickOnly)
 {
-    Settings.ShowSec = true;
+    Clock.Settings.ShowSec = true;
     tick();
-    Settings.ShowSec = false;
+    Clock.Settings.ShowSec = false;
     fakes.clock.advanceSeconds(1);
     EXPECT_EQ(tick(), Calls {"show 10:30 AM"});
-    EXPECT_FALSE(LastShowSec);
+    EXPECT_FALSE(Clock.LastShowSec);
     fakes.clock.advanceSeconds(1);
     EXPECT_EQ(tick(), Calls {});
 }
@@ -226,8 +227,8 @@ TEST_F(Tick, SwitchingSecondsOffRefreshesTheFaceAtTheNextTickOnly)
 TEST_F(Tick, WithoutAnActivationTheFirstTickCompletesItOnceAndDoesEverything)
 {
     // No window manager activated the window: its first tick does that work.
-    FirstActivationDone = false;
-    LastMinute = 0;
+    Clock.FirstActivationDone = false;
+    Clock.LastMinute = 0;
     fakes.clock.set(1995, 11, 15, 0, 0, 5);
     EXPECT_EQ(tick(), (Calls {"activate", "show 12:00 AM", "refit", "announce"}));
     fakes.clock.set(1995, 11, 15, 0, 1, 0);
@@ -237,7 +238,7 @@ TEST_F(Tick, WithoutAnActivationTheFirstTickCompletesItOnceAndDoesEverything)
 TEST_F(Tick, AFiringIsInTheAlarmFileAtOnceAndAQuietMinuteWritesNothing)
 {
     StoreUncomputedAlarm();
-    const std::string file = ProgramFolder + AlarmFileName;
+    const std::string file = Clock.ProgramFolder + AlarmFileName;
     tick();
     ASSERT_TRUE(platform::FileExists(file)) << "the recompute at start-up is written";
     std::filesystem::remove(file);
@@ -251,7 +252,7 @@ TEST_F(Tick, AFiringIsInTheAlarmFileAtOnceAndAQuietMinuteWritesNothing)
     ASSERT_EQ(bytes.size(), 50u * AlarmRecordSize);
     EXPECT_EQ(DecodeAlarmRecord(std::span<const std::uint8_t, AlarmRecordSize>(
                   reinterpret_cast<const std::uint8_t*>(bytes.data()), AlarmRecordSize)),
-        AlarmTable[1]);
+        Alarms.AlarmTable[1]);
 }
 
 TEST_F(Tick, ASkippedMinuteIsNotMadeUp)

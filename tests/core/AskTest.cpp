@@ -1,9 +1,11 @@
-#include "voice/Ask.h"
+#include "core/Ask.h"
+#include "alarms/AlarmState.h"
 #include "alarms/NextOccurrence.h"
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "platform/Resources.h"
 #include "support/Fakes.h"
-#include "support/ProcessState.h"
+#include "support/Reset.h"
+#include "timers/TimerState.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +26,9 @@ protected:
     }
     void addAlarm(int slot, bool active, platform::TDateTime nextAt)
     {
-        AlarmTable[slot].Kind = KindOnce;
-        AlarmTable[slot].Active = active;
-        AlarmTable[slot].NextAt = nextAt;
+        Alarms.AlarmTable[slot].Kind = KindOnce;
+        Alarms.AlarmTable[slot].Active = active;
+        Alarms.AlarmTable[slot].NextAt = nextAt;
     }
 
     testing_support::FakeServices fakes;
@@ -60,15 +62,15 @@ TEST_F(Ask, TheNextAlarmIsTheEarliestActiveOneStillToCome)
 
 TEST_F(Ask, TheRunningTimersFollowTheAlarm)
 {
-    RunningTimers = [] { return std::vector<RunningTimer> {{RunningTimer::Kind::CountDown, 260, {}}}; };
+    Timers.RunningTimers = [] { return std::vector<RunningTimer> {{RunningTimer::Kind::CountDown, 260, {}}}; };
     EXPECT_EQ(PhraseText(AskedPhrase(SayWhat::Next)), "No alarms. Count down, four minutes twenty seconds left");
 }
 
 TEST_F(Ask, SpeaksTheClipsInOneSequenceEvenWithPlayVoiceOff)
 {
-    Settings.PlayVoice = false;
-    Settings.PlayWave = true;
-    Settings.BeforeAfter = 1;
+    Clock.Settings.PlayVoice = false;
+    Clock.Settings.PlayWave = true;
+    Clock.Settings.BeforeAfter = 1;
     SayNow(SayWhat::Time);
     EXPECT_EQ(fakes.sound.sequences, 1);
     EXPECT_EQ(fakes.sound.cutIns, 1);
@@ -84,7 +86,7 @@ TEST_F(Ask, SpeaksTheClipsInOneSequenceEvenWithPlayVoiceOff)
 
 TEST_F(Ask, TheSystemVoiceSaysTheTextWhenChosenAndTheClipsStandIn)
 {
-    Settings.SystemVoice = true;
+    Clock.Settings.SystemVoice = true;
     SayNow(SayWhat::Date);
     ASSERT_EQ(fakes.screenReader.said.size(), 1u);
     EXPECT_EQ(fakes.screenReader.said[0].text, "Wednesday, November fifteenth, nineteen ninety five");

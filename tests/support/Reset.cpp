@@ -1,6 +1,6 @@
-#include "support/ProcessState.h"
+#include "support/Reset.h"
 
-#include "clock/ProcessState.h"
+#include "core/ProcessState.h"
 #include "platform/Dispatch.h"
 
 namespace testing_support {

@@ -1,4 +1,4 @@
-#include "support/Processes.h"
+#include "support/TestTools.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,9 +1,11 @@
-#include "voice/Ask.h"
+#include "core/Ask.h"
 
+#include "alarms/AlarmState.h"
 #include "alarms/NextOccurrence.h"
 #include "clock/ClockReading.h"
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "platform/Services.h"
+#include "timers/TimerState.h"
 #include "voice/VoiceClip.h"
 
 #include <utility>
@@ -21,8 +23,8 @@ Phrase AskedPhrase(SayWhat what)
     case SayWhat::Next: break;
     }
     const std::optional<int> slot = NextAlarmSlot(now);
-    const auto next = slot ? std::optional(AlarmTable[*slot].NextAt) : std::nullopt;
-    return NextPhrase(next, now, RunningTimers ? RunningTimers() : std::vector<RunningTimer> {});
+    const auto next = slot ? std::optional(Alarms.AlarmTable[*slot].NextAt) : std::nullopt;
+    return NextPhrase(next, now, Timers.RunningTimers ? Timers.RunningTimers() : std::vector<RunningTimer> {});
 }
 
 void SayNow(SayWhat what)
@@ -32,7 +34,7 @@ void SayNow(SayWhat what)
     PlayPhrase(phrase, sequence);
     platform::SoundPlayer* player = platform::services().sound;
     // In the voice chosen; the recorded words where the system voice cannot speak.
-    if (Settings.SystemVoice) {
+    if (Clock.Settings.SystemVoice) {
         player->cutInSequence({});
         platform::services().screenReader->say(PhraseText(phrase), [player, sequence](bool said) {
             if (!said)

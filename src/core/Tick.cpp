@@ -1,11 +1,12 @@
-#include "clock/Tick.h"
+#include "core/Tick.h"
 
 #include "alarms/AlarmScans.h"
+#include "alarms/AlarmState.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/NextOccurrence.h"
 #include "alarms/Snooze.h"
 #include "clock/ClockReading.h"
-#include "clock/ProcessState.h"
+#include "clock/ClockState.h"
 #include "titlebar/TitleBar.h"
 #include "voice/Announcement.h"
 
@@ -13,38 +14,39 @@ void ClockTick(TickWork& work)
 {
     // Without it the clock would run on the design values, never speak and
     // never save its settings.
-    if (!FirstActivationDone)
+    if (!Clock.FirstActivationDone)
         work.CompleteFirstActivation();
     CurrentTimeText();
-    const bool titleBar = Settings.TitleBarClock || Settings.TitleBarRes;
+    const bool titleBar = Clock.Settings.TitleBarClock || Clock.Settings.TitleBarRes;
     if (titleBar)
         UpdateTitleBar();
-    if (Settings.ShowSec || ClockMinute != LastMinute || Settings.ShowSec != LastShowSec) {
-        LastShowSec = Settings.ShowSec;
+    if (Clock.Settings.ShowSec || Clock.ClockMinute != Clock.LastMinute
+        || Clock.Settings.ShowSec != Clock.LastShowSec) {
+        Clock.LastShowSec = Clock.Settings.ShowSec;
         work.ShowTime(CurrentTimeText());
         if (titleBar)
             RefreshTitleCaption();
     }
-    ShowDueSnoozes(LastReading);
-    ExpectNextAnnouncement(ClockMinute);
+    ShowDueSnoozes(Clock.LastReading);
+    ExpectNextAnnouncement(Clock.ClockMinute);
     // The same minute of the hour after a jump of whole hours is a new minute too.
-    const bool jumped = Process.LastScanMinute != 0 && MinuteStamp != Process.LastScanMinute;
-    if (ClockMinute == LastMinute && !jumped)
+    const bool jumped = Alarms.LastScanMinute != 0 && Clock.MinuteStamp != Alarms.LastScanMinute;
+    if (Clock.ClockMinute == Clock.LastMinute && !jumped)
         return;
-    LastMinute = ClockMinute;
+    Clock.LastMinute = Clock.ClockMinute;
     work.RefitFace();
-    AnnouncementStep(ClockHour, ClockMinute);
+    AnnouncementStep(Clock.ClockHour, Clock.ClockMinute);
     // What the scans changed (a firing, a missed alarm) is on disk at once, so
     // a crash cannot make an occurrence ring again at the next start.
-    const TAlarmTable before = AlarmTable;
-    if (RecomputeAlarms) {
+    const TAlarmTable before = Alarms.AlarmTable;
+    if (Alarms.RecomputeAlarms) {
         // What the file's alarms missed while the clock was not running, before
         // the recomputation moves them on.
-        RingMissedAlarms(MinuteStamp);
-        RecomputeAllAlarms(Settings.AutoStart);
-        RecomputeAlarms = false;
+        RingMissedAlarms(Clock.MinuteStamp);
+        RecomputeAllAlarms(Clock.Settings.AutoStart);
+        Alarms.RecomputeAlarms = false;
     }
-    ScanAlarms(MinuteStamp);
-    if (!(AlarmTable == before))
+    ScanAlarms(Clock.MinuteStamp);
+    if (!(Alarms.AlarmTable == before))
         SaveAlarms(SaveFailure::StandardError);
 }

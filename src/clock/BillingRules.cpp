@@ -1,0 +1,29 @@
+#include "clock/BillingRules.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr const char* ModeNames[] = {"Up", "Nearest", "Down"};
+
+} // namespace
+
+bool IsRoundStep(int minutes)
+{
+    return std::find(std::begin(RoundSteps), std::end(RoundSteps), minutes) != std::end(RoundSteps);
+}
+
+const char* RoundModeName(RoundMode mode)
+{
+    return ModeNames[static_cast<int>(mode)];
+}
+
+std::optional<RoundMode> RoundModeFromName(std::string_view name)
+{
+    for (int mode = 0; mode < 3; ++mode) {
+        if (name == ModeNames[mode])
+            return static_cast<RoundMode>(mode);
+    }
+    return std::nullopt;
+}

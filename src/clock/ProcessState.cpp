@@ -1,8 +1,0 @@
-#include "clock/ProcessState.h"
-
-ProcessState Process;
-
-void ResetProcessState()
-{
-    Process = ProcessState {};
-}

@@ -1,0 +1,18 @@
+#include "core/ProcessState.h"
+
+#include "alarms/AlarmState.h"
+#include "clock/ClockState.h"
+#include "options/OptionsState.h"
+#include "timers/TimerState.h"
+#include "titlebar/TitleBarState.h"
+#include "voice/VoiceState.h"
+
+void ResetProcessState()
+{
+    Clock = {};
+    Options = {};
+    Alarms = {};
+    Voice = {};
+    TitleBar = {};
+    Timers = {};
+}

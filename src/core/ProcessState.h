@@ -1,0 +1,4 @@
+#pragma once
+
+// Puts every process-wide record of every subsystem back as at program start.
+void ResetProcessState();

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "clock/Settings.h"
+
+// The options dialog's process-wide record, with its value at program start.
+struct OptionsState {
+    // The dialog's working copy of Settings, copied back whole on OK.
+    TClockSettings DialogSettings;
+};
+
+inline OptionsState Options;
