@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Refuses an include that points up a floor. The folders stand on floors:
 #   0 platform/ (its widget part platform/forms and platform/help too)
 #   1 clock/ (settings, the clock reading, the records' home)

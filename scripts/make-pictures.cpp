@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws Horavox's pictures: the six speed-button pictures, the timers' and the
 // alarm editor's button pictures, the program icon and the splash picture,
 // as PNG files at one and two times their size.

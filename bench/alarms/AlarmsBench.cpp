@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm work done inside one clock tick: the recompute pass over a full
 // table, the stop and fire scans, and the editor filling its list.
 #include "alarms/AlarmListLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asking the running clock to speak, in real time through a PulseAudio null
 // sink whose output is recorded. The real program runs in a home of its own;
 // for each request it measures the time from the request to the first sample

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures, in real time through a PulseAudio null sink whose output is
 // recorded, the gap the wave player adds between the words of a phrase
 // (target under 2 ms per join) and the delay from a call to its first sample

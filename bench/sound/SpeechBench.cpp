@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spoken minutes of the main window, in real time through a PulseAudio null
 // sink whose output is recorded. The window runs in this process on a clock
 // moved ahead so that a new minute comes every few seconds; for each spoken

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one tick of each timer window (the count-up showing the time
 // and the amount, the count-down counting), and the lateness of the
 // count-up's display: how long after each elapsed second since Start the new

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Round trips to the X server per title-bar tick on a real display:
 //   scripts/with-x11 build/<dir>/bench/titlebar/bench_titlebar
 // Each case changes the desktop between ticks (outside the timing) the way a

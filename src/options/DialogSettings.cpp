@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/DialogSettings.h"
 #include "clock/QuietHours.h"
 #include "platform/Convert.h"

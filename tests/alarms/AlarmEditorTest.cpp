@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm editor as the user drives it, offscreen, with the fake clock at
 // Wednesday 15 November 1995, 10:30:20.
 #include "AlarmTesting.h"

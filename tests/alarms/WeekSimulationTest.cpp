@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seven days of the tick's rules, minute by minute on a fake clock, with a
 // full table of alarms of every kind: every occurrence and every stop acts
 // once at its minute, and a suspend in the middle fires nothing late.

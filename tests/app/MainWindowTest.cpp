@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarms/AlarmState.h"
 #include "alarms/AlarmTable.h"
 #include "app/ui/Newclock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A shutdown signal while a modal window is open ends every window and the
 // program the normal way, with the files written.
 #include "app/ui/Shutdown.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file and the alarm file replaced by things that are not files
 // a careful program can read: a FIFO, a folder, a device, a huge file.
 #include "alarms/AlarmState.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alarms going off in the real program on a real X server (scripts/with-x11),
 // its wall clock set through libfaketime, its sound captured through an ALSA
 // file device, driven and watched from outside with xdotool and xprop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running clock asked to speak from outside: the command line, the
 // session bus and the "Speak now" key, heard through a PulseAudio null sink.
 #include "AlsaTestDevices.h"

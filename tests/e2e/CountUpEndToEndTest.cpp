@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A count-up run with the real program on a real X server, driven with
 // xdotool; its line read back from the program folder's log with a CSV
 // reader that is not ours.

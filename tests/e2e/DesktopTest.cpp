@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program as a desktop session meets it: its command line, a session
 // manager's logout, and Wayland with and without XWayland. Runs under
 // scripts/with-x11 with a temporary home.

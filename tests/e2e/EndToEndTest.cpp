@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a real X server (scripts/with-x11) with a temporary home,
 // driven from outside with xdotool as a person would.
 #include "E2eSupport.h"

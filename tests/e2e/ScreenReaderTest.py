@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The clock with a real screen reader, from the keyboard alone: open the
 alarm editor and save a message alarm, start and pause a count-up, run a
 count-down of 3 s to its end. Each step checks what Orca said.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The clock and a real screen reader take turns. Orca and speech-dispatcher
 (espeak-ng) play into one PulseAudio null sink, the clock into another, both
 recorded as they play. Usage: ScreenReaderTurnsTest.py HORAVOX LIBFAKETIME,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A session manager of the X Session Management Protocol for tests, for one
 // client. Writes the value for SESSION_MANAGER into the file named by its
 // argument, reports on standard output what the client does, one line an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program closed by SIGTERM while a modal window is open, and run
 // where no window manager activates it.
 #include "E2eSupport.h"

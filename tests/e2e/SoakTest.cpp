@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An hour of the real program in a minute: its wall clock (libfaketime) runs
 // sixty times too fast while a message alarm goes off every minute and a
 // command alarm every other one; the windows and settings they make appear,

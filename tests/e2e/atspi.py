@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader sees of one process, over AT-SPI.
 
   atspi.py tree PID         one line per accessible: depth, role|name|text

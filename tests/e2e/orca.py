@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A real screen reader for end-to-end tests: Orca speaking through
 speech-dispatcher and espeak-ng into a PulseAudio null sink, what it says
 read from its debug log's "SPEECH OUTPUT" lines.

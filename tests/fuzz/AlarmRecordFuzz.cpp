@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A record of a foreign or damaged alarm file: decoded, scheduled, stopped and
 // listed without harm, and encoded back to what it decoded from.
 #include "FuzzTarget.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversions of user text: a valid text converts, anything else raises
 // EConvertError, and nothing else ever happens.
 #include "FuzzTarget.h"

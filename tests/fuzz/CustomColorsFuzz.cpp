@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any custom colours file: read and written back unchanged, byte for byte;
 // then one slot set, written and read again: the slot reads back as set, every
 // other slot as it was, and a second round trip changes nothing.

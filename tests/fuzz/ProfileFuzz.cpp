@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any settings file: read, one key changed, written and read again; the key
 // reads back as written and every other line is still there, in order.
 #include "FuzzTarget.h"

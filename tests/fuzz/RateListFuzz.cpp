@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any count-up rate file: read, a rate added, written and read again without
 // harm; the list read back is the list written.
 #include "FuzzTarget.h"

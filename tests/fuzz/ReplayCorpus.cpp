@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every input of a fuzz target's corpus, and every input that once failed,
 // run through the target with the ordinary build: a regression shows in the
 // test suite without clang.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/DialogSettings.h"
 #include "options/OptionsState.h"
 #include "platform/Errors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Debian package as cpack builds it from this build tree: what it holds,
 // what it needs, and the program taken out of it (dpkg-deb -x, nothing
 // installed on the machine) running on a private X server.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // logind's wake-up signal, from a private bus standing in for the system bus.
 #include "platform/SleepWatch.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "timers/ui/Timedown.h"
 
 #include "platform/Dispatch.h"

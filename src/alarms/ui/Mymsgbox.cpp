@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarms/ui/Mymsgbox.h"
 
 #include "alarms/AlarmRecord.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/speech/ScreenReaderService.h"
 
 #include "platform/speech/A11yStatus.h"

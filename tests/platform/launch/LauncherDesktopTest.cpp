@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher and the X11 desktop together, on a real X server with a window
 // manager (scripts/with-x11), with real X clients.
 #include "platform/launch/ProcessLauncher.h"

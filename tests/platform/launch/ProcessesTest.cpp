@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/launch/Processes.h"
 #include "platform/launch/ProcessLauncher.h"
 #include "platform/launch/ShellWords.h"

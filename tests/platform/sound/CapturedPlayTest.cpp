@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real player on a default device that writes what it plays to a file.
 #include "SoundTestSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real player through a PulseAudio null sink, which plays in real time.
 #include "SoundTestSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speech watch against a real-time PulseAudio null sink, with paplay
 // standing in for speech-dispatcher: a stream that stays open through pauses.
 #include "SoundTestSupport.h"
