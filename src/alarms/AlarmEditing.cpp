@@ -36,7 +36,7 @@ TAlarmRecord ConvertControls(const AlarmControls& c, const TAlarmRecord& base)
     TAlarmRecord r;
     r.AlarmWav = base.AlarmWav;
     r.Kind = base.Kind;
-    CheckStorableInAlarm(c.AlarmText);
+    CheckAlarmTextFits(c.AlarmText);
     r.AlarmText = c.AlarmText;
     if (c.AlarmWavCaption.empty())
         r.AlarmWav = NoSoundFile;

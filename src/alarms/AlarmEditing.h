@@ -68,7 +68,7 @@ int RowAfterDelete(int deleted, int rows);
 // From base it takes the sound file's path and the kind when no kind is
 // chosen; StopAt and LaunchInstance are 0. An empty sound-file caption stores "NONE". Throws
 // EConvertError on the first text that does not convert, platform::Exception
-// for an alarm text the record cannot hold (CheckStorableInAlarm); nothing else changes.
+// for an alarm text the record cannot hold (CheckAlarmTextFits); nothing else changes.
 TAlarmRecord ConvertControls(const AlarmControls& controls, const TAlarmRecord& base);
 
 // Stores the alarm the controls describe: converts every control first, and

@@ -4,7 +4,7 @@
 #include "platform/Errors.h"
 
 #include <bit>
-#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -65,16 +65,24 @@ double GetDouble(const std::uint8_t* in)
 
 } // namespace
 
-void CheckStorableInAlarm(const std::string& text)
+void CheckAlarmTextFits(const std::string& text)
 {
-    const std::optional<char32_t> c = platform::FirstNotInWindows1252(text);
-    if (!c)
+    const std::size_t bytes = platform::StoredText(text).size();
+    if (bytes <= AlarmFieldBytes)
         return;
-    char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*c));
-    throw platform::Exception("The character \"" + platform::Utf8Of(*c) + "\" (" + code
-        + ") cannot be stored in an alarm, which keeps its texts in the Windows-1252 character set. "
-          "Leave it out or write it another way.");
+    throw platform::Exception("The alarm text is too long: it takes " + std::to_string(bytes)
+        + " bytes and an alarm keeps at most 100 (a letter outside the Western European alphabets takes two to "
+          "four). Shorten it by "
+        + std::to_string(bytes - AlarmFieldBytes) + " bytes.");
+}
+
+void CheckAlarmPathFits(const std::string& path, AlarmField field)
+{
+    const std::size_t bytes = field == AlarmField::Text ? platform::StoredText(path).size() : path.size();
+    if (bytes <= AlarmFieldBytes)
+        return;
+    throw platform::Exception("The path " + path + " is too long: it takes " + std::to_string(bytes)
+        + " bytes and an alarm keeps at most 100. Choose a file in a folder with a shorter path.");
 }
 
 std::uint32_t TAlarmRecord::LaunchedProcess() const
@@ -117,8 +125,8 @@ TAlarmRecord DecodeAlarmRecord(std::span<const std::uint8_t, AlarmRecordSize> by
 {
     const std::uint8_t* in = bytes.data();
     TAlarmRecord r;
-    r.AlarmText = platform::AnsiString<100>::decode(in + OffAlarmText);
-    r.AlarmWav = platform::AnsiString<100>::decode(in + OffAlarmWav);
+    r.AlarmText = decltype(r.AlarmText)::decode(in + OffAlarmText);
+    r.AlarmWav = decltype(r.AlarmWav)::decode(in + OffAlarmWav);
     r.STime = GetDouble(in + OffSTime);
     r.CTimeActive = in[OffCTimeActive] != 0;
     r.CTime = GetDouble(in + OffCTime);

@@ -37,12 +37,16 @@ constexpr std::int16_t EveryWeekends = 10;
 // What AlarmWav holds when the alarm has no sound file.
 inline constexpr const char* NoSoundFile = "NONE";
 
+// The bytes an alarm keeps of its text and of its sound file's path.
+constexpr std::size_t AlarmFieldBytes = 100;
+
 // One alarm. In the alarm file each record is 261 bytes, little-endian, the
-// fields one after another in this order (see EncodeAlarmRecord), the texts in
-// Windows-1252.
+// fields one after another in this order (see EncodeAlarmRecord). AlarmText is
+// in Windows-1252 when it fits, else UTF-8; AlarmWav is the file system's bytes.
+// Either reads as UTF-8 when it is valid UTF-8 with a multi-byte sequence.
 struct TAlarmRecord {
-    platform::AnsiString<100> AlarmText;
-    platform::AnsiString<100> AlarmWav; // NoSoundFile when none was chosen
+    platform::AnsiString<AlarmFieldBytes> AlarmText;
+    platform::PathString<AlarmFieldBytes> AlarmWav; // NoSoundFile when none was chosen
     platform::TDateTime STime = 0;
     bool CTimeActive = false;
     platform::TDateTime CTime = 0;
@@ -70,9 +74,12 @@ struct TAlarmRecord {
     friend bool operator==(const TAlarmRecord&, const TAlarmRecord&) = default;
 };
 
-// Refuses, with platform::Exception naming it, the first character of text
-// that an alarm's Windows-1252 fields cannot hold.
-void CheckStorableInAlarm(const std::string& text);
+// Refuse, with platform::Exception saying by how much, an alarm text or a
+// path longer than the bytes its field keeps (a chosen program goes into the
+// text, a chosen sound into AlarmWav).
+void CheckAlarmTextFits(const std::string& text);
+enum class AlarmField { Text, Sound };
+void CheckAlarmPathFits(const std::string& path, AlarmField field);
 
 constexpr std::size_t AlarmRecordSize = 261;
 using AlarmRecordBytes = std::array<std::uint8_t, AlarmRecordSize>;

@@ -52,8 +52,6 @@ char32_t NextCharacter(std::string_view text, std::size_t& at)
     return c;
 }
 
-} // namespace
-
 std::string Utf8Of(char32_t c)
 {
     std::string out;
@@ -75,6 +73,8 @@ std::string Utf8Of(char32_t c)
     return out;
 }
 
+} // namespace
+
 std::string DecodeWindows1252(std::string_view bytes)
 {
     std::string text;
@@ -94,14 +94,67 @@ std::string EncodeWindows1252(std::string_view text)
     return bytes;
 }
 
-std::optional<char32_t> FirstNotInWindows1252(std::string_view text)
+bool FitsWindows1252(std::string_view text)
 {
     for (std::size_t at = 0; at < text.size();) {
-        const char32_t c = NextCharacter(text, at);
-        if (!ByteOf(c))
-            return c;
+        if (!ByteOf(NextCharacter(text, at)))
+            return false;
     }
-    return std::nullopt;
+    return true;
+}
+
+bool IsMultiByteUtf8(std::string_view bytes)
+{
+    bool multiByte = false;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const unsigned char first = static_cast<unsigned char>(bytes[at]);
+        if (first < 0x80) {
+            ++at;
+            continue;
+        }
+        // The lead bytes of the shortest forms of U+0080..U+10FFFF.
+        const std::size_t length = first >= 0xC2 && first <= 0xDF ? 2
+            : first >= 0xE0 && first <= 0xEF                      ? 3
+            : first >= 0xF0 && first <= 0xF4                      ? 4
+                                                                  : 0;
+        if (length == 0 || at + length > bytes.size())
+            return false;
+        for (std::size_t i = 1; i < length; ++i) {
+            if ((static_cast<unsigned char>(bytes[at + i]) & 0xC0) != 0x80)
+                return false;
+        }
+        const unsigned char second = static_cast<unsigned char>(bytes[at + 1]);
+        // Overlong three- and four-byte forms, surrogates, beyond U+10FFFF.
+        if ((first == 0xE0 && second < 0xA0) || (first == 0xED && second >= 0xA0) || (first == 0xF0 && second < 0x90)
+            || (first == 0xF4 && second >= 0x90))
+            return false;
+        multiByte = true;
+        at += length;
+    }
+    return multiByte;
+}
+
+std::string StoredText(std::string_view text)
+{
+    if (FitsWindows1252(text)) {
+        std::string bytes = EncodeWindows1252(text);
+        if (!IsMultiByteUtf8(bytes))
+            return bytes;
+    }
+    return std::string(text);
+}
+
+std::string ReadText(std::string_view bytes)
+{
+    return IsMultiByteUtf8(bytes) ? std::string(bytes) : DecodeWindows1252(bytes);
+}
+
+std::string_view Windows1252OrUtf8::Cut(std::string_view text, std::size_t n)
+{
+    // As many characters as fit a byte each; a text that then still needs
+    // UTF-8 keeps as many whole characters as fit n bytes.
+    const std::string_view characters = CutCharacters(text, n);
+    return StoredText(characters).size() <= n ? characters : CutUtf8(text, n);
 }
 
 std::string_view CutCharacters(std::string_view text, std::size_t maxCharacters)

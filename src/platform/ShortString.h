@@ -19,31 +19,44 @@ std::string_view CutUtf8(std::string_view text, std::size_t maxBytes);
 std::string DecodeWindows1252(std::string_view bytes);
 // UTF-8 text as Windows-1252 bytes; a character the code page lacks becomes "?".
 std::string EncodeWindows1252(std::string_view text);
-// The first character of UTF-8 text that Windows-1252 cannot hold, if any.
-std::optional<char32_t> FirstNotInWindows1252(std::string_view text);
-// The character as UTF-8.
-std::string Utf8Of(char32_t character);
+// Whether UTF-8 text has only characters Windows-1252 holds.
+bool FitsWindows1252(std::string_view text);
 // Cuts UTF-8 text to at most maxCharacters characters.
 std::string_view CutCharacters(std::string_view text, std::size_t maxCharacters);
 
+// Whether bytes are valid UTF-8 with at least one multi-byte sequence. That is
+// how a stored text tells UTF-8 from Windows-1252: ordinary words in
+// Windows-1252 never are (an accented letter there is a lone byte above 0x7F).
+bool IsMultiByteUtf8(std::string_view bytes);
+// A text as a record stores it: Windows-1252 when every character fits and
+// those bytes cannot be taken for UTF-8, else the UTF-8 itself.
+std::string StoredText(std::string_view text);
+// The text of stored bytes: UTF-8 when IsMultiByteUtf8, else Windows-1252.
+std::string ReadText(std::string_view bytes);
+
 // How a short string keeps its text: in memory always UTF-8; in records
-// either the same bytes (at most N of them) or Windows-1252 (at most N
-// characters, a byte each; a character it lacks becomes "?", so callers
-// refuse such a text first with FirstNotInWindows1252).
+// either the same bytes, or a text by StoredText; at most N bytes either way.
 struct Utf8Bytes {
     static std::string_view Cut(std::string_view text, std::size_t n) { return CutUtf8(text, n); }
     static std::string Stored(std::string_view text) { return std::string(text); }
     static std::string Read(std::string_view bytes) { return std::string(bytes); }
 };
-struct Windows1252Characters {
-    static std::string_view Cut(std::string_view text, std::size_t n) { return CutCharacters(text, n); }
-    static std::string Stored(std::string_view text) { return EncodeWindows1252(text); }
-    static std::string Read(std::string_view bytes) { return DecodeWindows1252(bytes); }
+struct Windows1252OrUtf8 {
+    static std::string_view Cut(std::string_view text, std::size_t n);
+    static std::string Stored(std::string_view text) { return StoredText(text); }
+    static std::string Read(std::string_view bytes) { return ReadText(bytes); }
+};
+// A path: written as the file system's bytes (UTF-8), read by ReadText so a
+// path another program wrote in Windows-1252 still reads.
+struct FileSystemBytes {
+    static std::string_view Cut(std::string_view text, std::size_t n) { return CutUtf8(text, n); }
+    static std::string Stored(std::string_view text) { return std::string(text); }
+    static std::string Read(std::string_view bytes) { return ReadText(bytes); }
 };
 
-// A text of at most N bytes (or characters, see Code); assigning a longer text
-// keeps its start (never half a UTF-8 character). Stored in records as a
-// length byte and N bytes.
+// A text of at most N stored bytes (see Code); assigning a longer text keeps
+// its start (never half a character). Stored in records as a length byte and
+// N bytes.
 template <std::size_t N, class Code = Utf8Bytes>
 class ShortString {
     static_assert(N >= 1 && N <= 255);
@@ -100,8 +113,12 @@ private:
     std::string text_;
 };
 
-// A text stored in Windows-1252, as the alarm file's own program wrote it.
+// A text stored in Windows-1252 when it fits, as the alarm file's own program
+// wrote it, else in UTF-8.
 template <std::size_t N>
-using AnsiString = ShortString<N, Windows1252Characters>;
+using AnsiString = ShortString<N, Windows1252OrUtf8>;
+// A path stored as the file system's bytes.
+template <std::size_t N>
+using PathString = ShortString<N, FileSystemBytes>;
 
 } // namespace platform

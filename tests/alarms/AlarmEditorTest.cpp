@@ -184,7 +184,8 @@ protected:
             fileTypes = files.nameFilters();
             auto* name = files.findChild<QLineEdit*>("fileNameEdit");
             name->clear();
-            QTest::keyClicks(name, QString::fromStdString(file));
+            // Typed, but key clicks carry no characters beyond ASCII.
+            name->insert(QString::fromStdString(file));
             QMetaObject::invokeMethod(&files, "accept");
         });
     }
@@ -497,27 +498,70 @@ TEST_F(Editor, ABadTextShowsItsErrorAndKeepsTheStoredAlarmAndItsLine)
     EXPECT_EQ(selectedLine(), 1);
 }
 
-TEST_F(Editor, ATextTheAlarmFileCannotHoldIsRefusedNamingTheCharacter)
+TEST_F(Editor, TextsInAnyScriptGoThroughTheFileAsUtf8AndWesternOnesAsWindows1252)
+{
+    struct Case {
+        const char* text;
+        std::string stored; // the field's bytes in the alarm file
+    };
+    const Case cases[] = {
+        {"\u0411\u0443\u0434\u0438\u043b\u044c\u043d\u0438\u043a",
+            "\u0411\u0443\u0434\u0438\u043b\u044c\u043d\u0438\u043a"},
+        {"\u76ee\u899a\u307e\u3057 7\u6642", "\u76ee\u899a\u307e\u3057 7\u6642"},
+        {"Tea \u2615\U0001F375 now", "Tea \u2615\U0001F375 now"},
+        {"Caf\u00e9 \u20ac5",
+            "Caf\xe9 \x80"
+            "5"},
+    };
+    for (const Case& c : cases) {
+        testing_support::ResetProcessState();
+        Clock.ProgramFolder = testing_support::NewFolder("editor-scripts");
+        store({Daily(6, 0, "first")});
+        open();
+        clickLine(0);
+        // Pasted: key clicks carry no characters beyond ASCII.
+        auto* text = find<QLineEdit>("AlarmText");
+        text->selectAll();
+        text->insert(QString::fromUtf8(c.text));
+        click("SaveAlarmBtn");
+        EXPECT_TRUE(fakes.errors.messages.empty()) << c.text;
+        ASSERT_TRUE(SaveAlarms());
+        const std::string file = platform::ReadWholeFile(Clock.ProgramFolder + AlarmFileName);
+        ASSERT_GE(file.size(), AlarmRecordSize);
+        EXPECT_EQ(file.substr(1, static_cast<unsigned char>(file[0])), c.stored) << c.text;
+        Alarms.AlarmTable = TAlarmTable {};
+        LoadAlarms();
+        EXPECT_EQ(Alarms.AlarmTable[1].AlarmText.str(), c.text);
+        EXPECT_EQ(lines(), linesOfTable());
+        delete dialog;
+    }
+}
+
+TEST_F(Editor, ATextOverTheFieldsBytesIsRefusedSayingByHowMuch)
 {
     store({Daily(6, 0, "first")});
     open();
-    // Pasted: key clicks carry no characters beyond ASCII.
+    clickLine(0);
+    // Sixty Cyrillic letters: sixty characters, 120 bytes.
+    std::string cyrillic;
+    for (int i = 0; i < 60; ++i)
+        cyrillic += "\u0436";
     auto* text = find<QLineEdit>("AlarmText");
     text->selectAll();
-    text->insert(QString::fromUtf8("Caf\u00e9 \u20ac5 \u2192 Pay"));
+    text->insert(QString::fromStdString(cyrillic));
     click("SaveAlarmBtn");
     ASSERT_EQ(fakes.errors.messages.size(), 1u);
-    EXPECT_TRUE(fakes.errors.messages[0].starts_with("The character \"\u2192\" (U+2192) cannot be stored"))
-        << fakes.errors.messages[0];
+    EXPECT_EQ(fakes.errors.messages[0],
+        "The alarm text is too long: it takes 120 bytes and an alarm keeps at most 100 (a letter outside the "
+        "Western European alphabets takes two to four). Shorten it by 20 bytes.");
     EXPECT_EQ(Alarms.AlarmTable[1].AlarmText.str(), "first");
     EXPECT_TRUE(Alarms.AlarmChanged);
 
     text->selectAll();
-    text->insert(QString::fromUtf8("Caf\u00e9 \u20ac5"));
+    text->insert(QString::fromStdString(cyrillic.substr(0, 100)));
     click("SaveAlarmBtn");
     EXPECT_EQ(fakes.errors.messages.size(), 1u);
-    EXPECT_EQ(Alarms.AlarmTable[1].AlarmText.str(), "Caf\u00e9 \u20ac5");
-    EXPECT_EQ(lines(), linesOfTable());
+    EXPECT_EQ(Alarms.AlarmTable[1].AlarmText.str(), cyrillic.substr(0, 100));
 }
 
 TEST_F(Editor, ANewAlarmIntoAFullTableIsRefusedAndTheControlsStay)
@@ -740,10 +784,29 @@ TEST_F(Editor, APathTooLongForTheRecordIsRefusedAndNothingChanges)
     choose(deep, "bell.oga");
     click("SpeedButton1");
     ASSERT_EQ(fakes.errors.messages.size(), 1u);
-    EXPECT_NE(fakes.errors.messages[0].find("longer than 100 characters"), std::string::npos);
+    EXPECT_NE(fakes.errors.messages[0].find(" is too long: it takes "), std::string::npos);
     EXPECT_EQ(text("AlarmWav"), "");
     EXPECT_EQ(Alarms.EditAlarm.AlarmWav.str(), "");
     EXPECT_FALSE(Alarms.AlarmChanged);
+}
+
+TEST_F(Editor, ASoundInACyrillicFolderIsKeptAsTheFileSystemsBytes)
+{
+    const std::string folder = testing_support::NewFolder("\u041c\u0443\u0437\u044b\u043a\u0430");
+    std::ofstream(folder + "\u0437\u0432\u043e\u043d.oga") << "x";
+    open();
+    choose(folder, "\u0437\u0432\u043e\u043d.oga");
+    click("SpeedButton1");
+    EXPECT_TRUE(fakes.errors.messages.empty()) << fakes.errors.messages[0];
+    EXPECT_EQ(text("AlarmWav"), "\u0437\u0432\u043e\u043d.oga");
+    type("AlarmText", "wake");
+    click("SaveAlarmBtn");
+    ASSERT_EQ(Alarms.AlarmTable.Count(), 1);
+    const AlarmRecordBytes bytes = EncodeAlarmRecord(Alarms.AlarmTable[1]);
+    const std::string path = folder + "\u0437\u0432\u043e\u043d.oga";
+    ASSERT_EQ(bytes[101], path.size());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[102]), path.size()), path);
+    EXPECT_EQ(DecodeAlarmRecord(bytes).AlarmWav.str(), path);
 }
 
 } // namespace

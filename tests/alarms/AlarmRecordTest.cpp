@@ -159,17 +159,88 @@ TEST(AlarmRecord, TextsAreWindows1252InTheFileAndUtf8InMemory)
     EXPECT_EQ(DecodeAlarmRecord(stored).AlarmText, r.AlarmText);
 }
 
-TEST(AlarmRecord, ACharacterWindows1252LacksIsRefusedByName)
+TEST(AlarmRecord, ATextWindows1252LacksIsStoredAsUtf8AndReadBackWhole)
 {
-    EXPECT_NO_THROW(CheckStorableInAlarm("Caf\u00e9 \u20ac5 \u0178"));
-    try {
-        CheckStorableInAlarm("Pay \u20b9 500");
-        ADD_FAILURE() << "not refused";
-    } catch (const platform::Exception& e) {
-        EXPECT_EQ(std::string(e.what()),
-            "The character \"\u20b9\" (U+20B9) cannot be stored in an alarm, which keeps its texts in the "
-            "Windows-1252 character set. Leave it out or write it another way.");
+    struct Case {
+        std::string text;
+        std::string stored;
+    };
+    const std::string cyrillic = "\u0411\u0443\u0434\u0438\u043b\u044c\u043d\u0438\u043a";
+    const Case cases[] = {
+        {"Caf\u00e9 \u20ac5 \u0178",
+            "Caf\xe9 \x80"
+            "5 \x9f"},
+        {"Pay \u20b9 500", "Pay \u20b9 500"},
+        {cyrillic, cyrillic},
+        {"\u65e5\u672c\U0001F600", "\u65e5\u672c\U0001F600"},
+        // Fits Windows-1252, but those bytes would read as UTF-8 ("\u00e9").
+        {"\u00c3\u00a9", "\u00c3\u00a9"},
+    };
+    for (const Case& c : cases) {
+        TAlarmRecord r;
+        r.AlarmText = c.text;
+        r.AlarmWav = c.text;
+        const AlarmRecordBytes bytes = EncodeAlarmRecord(r);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[1]), bytes[0]), c.stored) << c.text;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[102]), bytes[101]), c.text) << "a path as it is";
+        const TAlarmRecord back = DecodeAlarmRecord(bytes);
+        EXPECT_EQ(back.AlarmText.str(), c.text);
+        EXPECT_EQ(back.AlarmWav.str(), c.text);
     }
+}
+
+TEST(AlarmRecord, BytesThatAreNotMultiByteUtf8ReadAsWindows1252)
+{
+    struct Case {
+        std::string bytes;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"caf\xe9", "caf\u00e9"}, {"\xc3", "\u00c3"}, // a lead byte at the end
+        {"\xc0\xaf", "\u00c0\u00af"}, // an overlong form
+        {"\xed\xa0\x80", "\u00ed\u00a0\u20ac"}, // a surrogate
+        {"\xf4\x90\x80\x80", "\u00f4\u0090\u20ac\u20ac"}, // beyond U+10FFFF
+    };
+    for (const Case& c : cases) {
+        AlarmRecordBytes b {};
+        b[0] = static_cast<std::uint8_t>(c.bytes.size());
+        std::memcpy(&b[1], c.bytes.data(), c.bytes.size());
+        const TAlarmRecord r = DecodeAlarmRecord(b);
+        EXPECT_EQ(r.AlarmText.str(), c.text) << c.bytes;
+        EXPECT_EQ(EncodeAlarmRecord(r), b) << c.bytes;
+    }
+    // UTF-8 another program wrote reads as UTF-8, and goes back in
+    // Windows-1252 when it fits, as every text does.
+    AlarmRecordBytes b {};
+    b[0] = 5;
+    std::memcpy(&b[1], "\xc3\xa9t\xc3\xa9", 5);
+    const TAlarmRecord r = DecodeAlarmRecord(b);
+    EXPECT_EQ(r.AlarmText.str(), "\u00e9t\u00e9");
+    const AlarmRecordBytes back = EncodeAlarmRecord(r);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&back[1]), back[0]), "\xe9t\xe9");
+}
+
+TEST(AlarmRecord, TheFieldsKeepAHundredBytesCutAtAWholeCharacter)
+{
+    TAlarmRecord r;
+    // 49 Cyrillic letters and one of CJK: 101 bytes, cut before the CJK one.
+    std::string text;
+    for (int i = 0; i < 49; ++i)
+        text += "\u0436";
+    r.AlarmText = text + "\u65e5";
+    EXPECT_EQ(r.AlarmText.str(), text);
+    r.AlarmText = "ab" + text + "\u65e5";
+    EXPECT_EQ(r.AlarmText.str(), "ab" + text);
+    EXPECT_EQ(EncodeAlarmRecord(r)[0], 100);
+    EXPECT_NO_THROW(CheckAlarmTextFits(r.AlarmText));
+    EXPECT_THROW(CheckAlarmTextFits("abc" + text), platform::Exception);
+    // A hundred accented Western letters fit, a byte each.
+    std::string accents;
+    for (int i = 0; i < 100; ++i)
+        accents += "\u00e9";
+    EXPECT_NO_THROW(CheckAlarmTextFits(accents));
+    EXPECT_NO_THROW(CheckAlarmPathFits(accents, AlarmField::Text));
+    EXPECT_THROW(CheckAlarmPathFits(accents, AlarmField::Sound), platform::Exception);
 }
 
 TEST(AlarmRecord, ProcessIdIsSplitOverLaunchInstanceAndTheReservedField)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "alarms/AlarmRecord.h"
 #include "alarms/AlarmScans.h"
 #include "alarms/AlarmState.h"
 #include "alarms/AlarmTable.h"
@@ -108,6 +109,22 @@ TEST_F(MessageWindow, LayoutAsStored)
     EXPECT_EQ(box.AlarmTime->text(), "AlarmTime");
     EXPECT_TRUE(box.Timer1.isActive());
     EXPECT_EQ(box.Timer1.interval(), 1000);
+}
+
+TEST_F(MessageWindow, AMessageInAnyScriptIsShownAndNamedWhole)
+{
+    for (const char* text :
+        {"\u0411\u0443\u0434\u0438\u043b\u044c\u043d\u0438\u043a", "\u76ee\u899a\u307e\u3057", "Tea \U0001F375"}) {
+        // Through the file's bytes, as a message read at start-up.
+        TAlarmRecord stored;
+        stored.AlarmText = text;
+        const std::string read = DecodeAlarmRecord(EncodeAlarmRecord(stored)).AlarmText;
+        fireMessages({{read.c_str(), "NONE"}});
+        ASSERT_TRUE(MsgAlrm);
+        EXPECT_EQ(MsgAlrm->Memo1->toPlainText().toStdString(), text);
+        EXPECT_EQ(testing_support::AccessibleText(*MsgAlrm, QAccessible::Description).toStdString(), text);
+        delete MsgAlrm;
+    }
 }
 
 TEST_F(MessageWindow, SoundOnTheFirstFiveTicksOfEveryMinute)

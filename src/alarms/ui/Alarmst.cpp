@@ -64,17 +64,6 @@ void EnableWithFont(QWidget* control, bool enabled)
     SetFontColor(control, enabled);
 }
 
-// A record keeps 100 characters of a path, in Windows-1252; a longer one, or
-// one with another character, would name another file.
-void CheckPathFits(const std::string& path)
-{
-    CheckStorableInAlarm(path);
-    if (platform::CutCharacters(path, decltype(TAlarmRecord::AlarmText)::Capacity).size() != path.size())
-        throw platform::Exception("The path " + path
-            + " is longer than 100 characters, which an alarm cannot "
-              "keep. Choose a file in a folder with a shorter path.");
-}
-
 } // namespace
 
 void LabelCaption::setCaption(const std::string& caption)
@@ -517,7 +506,7 @@ void TAlarmSet::Button1Click()
     ui->AlarmText->setFocus();
     if (path.empty())
         return;
-    CheckPathFits(path);
+    CheckAlarmPathFits(path, AlarmField::Text);
     ui->AlarmText->setText(Q(path));
 }
 
@@ -528,7 +517,7 @@ void TAlarmSet::SpeedButton1Click()
     const std::string path = S(dialog.execute());
     if (path.empty())
         return;
-    CheckPathFits(path);
+    CheckAlarmPathFits(path, AlarmField::Sound);
     Alarms.AlarmChanged = true;
     ui->AlarmWav->setText(Q(FileNamePart(path)));
     Alarms.EditAlarm.AlarmWav = path;
