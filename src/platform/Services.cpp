@@ -125,13 +125,13 @@ TDateTime SystemClock::now() const
 
 unsigned FreeMemoryPercent()
 {
-    // Read once a second: one read() and two searches, no streams.
-    char text[4096];
-    const int fd = ::open("/proc/meminfo", O_RDONLY | O_CLOEXEC);
+    // Read once a second: the file stays open and each read from its start
+    // gives the figures anew, one pread() and two searches, no streams.
+    static const int fd = ::open("/proc/meminfo", O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return 0;
-    const ssize_t length = ::read(fd, text, sizeof text - 1);
-    ::close(fd);
+    char text[4096];
+    const ssize_t length = ::pread(fd, text, sizeof text - 1, 0);
     if (length <= 0)
         return 0;
     text[length] = '\0';

@@ -106,7 +106,10 @@ TEST(ShortString, KeepsTheFirstCharactersAndTheStoredLayout)
 
 TEST(FreeMemory, IsAPercentageOfThisMachinesMemory)
 {
-    const unsigned percent = platform::FreeMemoryPercent();
-    EXPECT_GT(percent, 0u);
-    EXPECT_LE(percent, 100u);
+    // The second read comes from the file kept open since the first.
+    for (int read = 0; read < 2; ++read) {
+        const unsigned percent = platform::FreeMemoryPercent();
+        EXPECT_GT(percent, 0u);
+        EXPECT_LE(percent, 100u);
+    }
 }

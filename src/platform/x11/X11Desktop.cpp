@@ -523,6 +523,10 @@ void X11Desktop::Connection::writeCaption(WindowId window, std::string_view capt
     // has gone (its errors are dropped) or one never read.
     const auto it = windows_.find(window);
     WindowInfo* info = it == windows_.end() ? nullptr : takeInfo(window, true);
+    // Each write makes the window manager redraw the frame and the server
+    // repaint it: a followed window that already shows the text keeps it.
+    if (info && info->caption == caption)
+        return;
     const auto length = static_cast<std::uint32_t>(caption.size());
     // A window that has no _NET_WM_NAME of its own gets none from us: its
     // program's later changes of WM_NAME would be hidden behind it.

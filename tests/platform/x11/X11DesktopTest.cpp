@@ -125,6 +125,29 @@ public:
 
     void sync() { std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
 
+    // Property changes of window are counted from now on.
+    void watch(xcb_window_t window)
+    {
+        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c_, window, XCB_CW_EVENT_MASK, &mask);
+        sync();
+    }
+    // The changes of the window's names seen since the last call (the window
+    // manager's own properties are not counted).
+    int nameChanges()
+    {
+        sync();
+        int changes = 0;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(c_)) {
+            if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+                const xcb_atom_t changed = reinterpret_cast<xcb_property_notify_event_t*>(event)->atom;
+                changes += changed == XCB_ATOM_WM_NAME || changed == netName_;
+            }
+            std::free(event);
+        }
+        return changes;
+    }
+
 private:
     Property read(xcb_window_t window, xcb_atom_t property)
     {
@@ -386,6 +409,39 @@ TEST_P(X11DesktopWithoutDisplay, SaysItCannotAndDoesNothing)
 INSTANTIATE_TEST_SUITE_P(Displays, X11DesktopWithoutDisplay,
     ::testing::Values(DisplayCase {"Unset", nullptr}, DisplayCase {"NoServer", ":65000"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The window manager redraws a frame at every write of its caption: a caption
+// is written when it differs from what the window shows, also after its
+// program retitled it.
+TEST_F(X11Desktop, WritesACaptionOnlyWhenItDiffers)
+{
+    const WindowId window = client.window("Gamma", true);
+    ASSERT_EQ(desktop.caption(window), "Gamma");
+    client.watch(window);
+    struct Step {
+        const char* what;
+        std::string caption;
+        int changes;
+    };
+    const Step steps[] = {
+        {"new text", "Gamma - 10:15 AM", 2},
+        {"the same text", "Gamma - 10:15 AM", 0},
+        {"a new minute", "Gamma - 10:16 AM", 2},
+    };
+    for (const Step& step : steps) {
+        desktop.setCaption(window, step.caption);
+        settle();
+        EXPECT_EQ(client.nameChanges(), step.changes) << step.what;
+        EXPECT_EQ(client.netName(window).value, step.caption) << step.what;
+    }
+    client.set(window, client.atom("_NET_WM_NAME"), client.atom("UTF8_STRING"), "Gamma: notes");
+    ASSERT_TRUE(WaitFor([&] { return desktop.caption(window) == "Gamma: notes"; }));
+    client.nameChanges();
+    desktop.setCaption(window, "Gamma - 10:16 AM");
+    settle();
+    EXPECT_EQ(client.nameChanges(), 2) << "after a retitle";
+    EXPECT_EQ(client.netName(window).value, "Gamma - 10:16 AM");
+}
 
 // The title bar on real windows.
 class X11TitleBar : public X11Desktop {
