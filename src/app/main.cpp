@@ -18,6 +18,7 @@
 #include "platform/Services.h"
 #include "platform/SleepWatch.h"
 #include "platform/forms/Accessibility.h"
+#include "platform/forms/CaretBlink.h"
 #include "platform/help/HelpBrowser.h"
 #include "platform/launch/ProcessLauncher.h"
 #include "platform/launch/Processes.h"
@@ -136,6 +137,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(":/pictures/horavox.png"));
     platform::UseSystemDateSeparator();
+    const platform::CaretBlink caretBlink;
     WatchShutdownSignals();
 
     auto sound = platform::CreateSoundPlayer();
