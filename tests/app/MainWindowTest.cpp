@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarms/AlarmState.h"
 #include "alarms/AlarmTable.h"
+#include "alarms/ui/Alarmst.h"
 #include "app/ui/Newclock.h"
 #include "clock/ClockReading.h"
 #include "clock/ClockState.h"
 #include "clock/Settings.h"
+#include "options/ui/Options.h"
 #include "platform/Files.h"
 #include "platform/forms/BevelPanel.h"
+#include "remote/ClockRequest.h"
 #include "support/Fakes.h"
 #include "support/Reset.h"
 #include "support/TestEnvironment.h"
@@ -18,7 +21,9 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -436,4 +441,132 @@ TEST_F(MainWindow, ClosingTheClockLogsTheCountUpsStillOpen)
     EXPECT_TRUE(open.isNull());
     const std::string log = platform::ReadWholeFile(Clock.ProgramFolder + "Timeup.csv");
     EXPECT_NE(log.find(",1995-11-15T10:31:02+00:00,42,0.0117,42,"), std::string::npos) << log;
+}
+
+namespace {
+
+int ShownWindows(const QMetaObject& type)
+{
+    int shown = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        shown += window->isVisible() && window->metaObject()->inherits(&type);
+    return shown;
+}
+
+// Closes every modal dialog, the innermost first.
+void RejectModals()
+{
+    while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        dialog->reject();
+}
+
+// Runs act once ready() holds, polled from the event loop, as a nested
+// dialog's loop runs it.
+void WhenReady(QObject* owner, std::function<bool()> ready, std::function<void()> act)
+{
+    auto* poll = new QTimer(owner);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, ready, act] {
+        if (!ready())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act();
+    });
+    poll->start(10);
+}
+
+TAlarmSet* OpenEditor()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* editor = qobject_cast<TAlarmSet*>(window); editor && editor->isVisible())
+            return editor;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(MainWindow, ASecondRequestForAnOpenWindowBringsUpTheFirst)
+{
+    const auto main = started();
+    struct Case {
+        ClockRequest::Kind kind;
+        const QMetaObject* type;
+    };
+    for (const Case& request : {Case {ClockRequest::Kind::ShowAlarms, &TAlarmSet::staticMetaObject},
+             Case {ClockRequest::Kind::ShowOptions, &TOption::staticMetaObject}}) {
+        PerformRequest({request.kind}, *main);
+        PerformRequest({request.kind}, *main);
+        int shown = -1;
+        QTimer::singleShot(300, main.get(), [&] {
+            shown = ShownWindows(*request.type);
+            RejectModals();
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown >= 0 && !QApplication::activeModalWidget(); }));
+        EXPECT_EQ(shown, 1) << request.type->className();
+    }
+
+    // A box open over the editor comes up with it, and has the focus.
+    PerformRequest({ClockRequest::Kind::ShowAlarms}, *main);
+    QPointer<QMessageBox> box;
+    bool boxActive = false;
+    bool looked = false;
+    WhenReady(
+        main.get(), [] { return OpenEditor() != nullptr; },
+        [&] {
+            box = new QMessageBox(QMessageBox::Warning, "Warning!", "A question", QMessageBox::Ok, OpenEditor());
+            box->setWindowModality(Qt::ApplicationModal);
+            box->show();
+            main->activateWindow();
+            PerformRequest({ClockRequest::Kind::ShowAlarms}, *main);
+            QTimer::singleShot(300, main.get(), [&] {
+                boxActive = QApplication::activeWindow() == box;
+                looked = true;
+                delete box;
+                RejectModals();
+            });
+        });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return looked && !OpenEditor(); }));
+    EXPECT_TRUE(boxActive);
+    EXPECT_EQ(ShownWindows(TAlarmSet::staticMetaObject), 0);
+}
+
+TEST_F(MainWindow, AQuitRequestAsksAboutUnsavedEditorTextAsTheEditorsCloseDoes)
+{
+    const auto main = started();
+    PerformRequest({ClockRequest::Kind::ShowAlarms}, *main);
+    std::vector<QString> asked;
+    // Each quit request is answered with the next button.
+    std::vector<QMessageBox::StandardButton> answers {QMessageBox::Cancel, QMessageBox::Yes};
+    bool stayedAfterCancel = false;
+    const auto answerNext = [&] {
+        WhenReady(
+            main.get(), [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
+            [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                asked.push_back(box->text());
+                const auto button = answers[asked.size() - 1];
+                box->button(button)->click();
+            });
+        PerformRequest({ClockRequest::Kind::Quit}, *main);
+    };
+    WhenReady(
+        main.get(), [] { return OpenEditor() != nullptr; },
+        [&] {
+            QTest::keyClicks(OpenEditor()->findChild<QLineEdit*>("AlarmText"), "Feed the cat");
+            answerNext();
+            WhenReady(
+                main.get(),
+                [&] { return asked.size() == 1 && !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+                [&] {
+                    stayedAfterCancel = main->isVisible() && OpenEditor();
+                    answerNext();
+                });
+        });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !main->isVisible(); }));
+    EXPECT_EQ(asked, (std::vector<QString> {"Alarm has changed.  Save Changes?", "Alarm has changed.  Save Changes?"}));
+    EXPECT_TRUE(stayedAfterCancel);
+    EXPECT_EQ(OpenEditor(), nullptr);
+    EXPECT_NE(platform::ReadWholeFile(Clock.ProgramFolder + "Alarm.REc").find("Feed the cat"), std::string::npos);
+    RejectModals();
 }

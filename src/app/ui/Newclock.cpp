@@ -18,6 +18,7 @@
 #include "platform/forms/BevelPanel.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Hints.h"
+#include "platform/forms/OpenWindows.h"
 #include "platform/forms/SpeedButton.h"
 #include "timers/RateList.h"
 #include "timers/ui/Timedown.h"
@@ -161,11 +162,7 @@ void TMain::FormCreate()
 
 void TMain::ShowClock()
 {
-    if (isMinimized())
-        showNormal();
-    show();
-    raise();
-    activateWindow();
+    platform::BringUp(*this);
 }
 
 void TMain::ShowAlarms()
@@ -194,6 +191,10 @@ void TMain::OpenCountUp(double rate)
 
 void TMain::CloseClock()
 {
+    // A request to quit is the user's close: an editor holding changes asks
+    // about them first, and a Cancel there keeps the clock running.
+    if (QWidget* editor = platform::OpenWindow(TAlarmSet::staticMetaObject); editor && !editor->close())
+        return;
     close();
 }
 
@@ -302,6 +303,9 @@ void TMain::CommitDataQuietly()
 
 void TMain::SpeedButton1Click()
 {
+    // One dialog at a time: a request from outside can come while it is open.
+    if (platform::BringUpOpen(TOption::staticMetaObject))
+        return;
     // It deletes itself when it closes. OK writes the settings at once, so a
     // crash cannot take them back.
     if ((new TOption(this))->exec() == QDialog::Accepted && Clock.FirstActivationDone)
@@ -315,6 +319,9 @@ void TMain::SpeedButton1Click()
 
 void TMain::SpeedButton2Click()
 {
+    // A second editor would share the first one's current alarm.
+    if (platform::BringUpOpen(TAlarmSet::staticMetaObject))
+        return;
     ShowAlarmEditor(this);
 }
 
@@ -360,6 +367,8 @@ void TMain::SpeedButton4Click()
 
 void TMain::SpeedButton5Click()
 {
+    if (platform::BringUpOpen(TAboutBox::staticMetaObject))
+        return;
     // It deletes itself when it closes.
     (new TAboutBox(this))->exec();
 }
