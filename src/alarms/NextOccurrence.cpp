@@ -84,6 +84,15 @@ Reading ReadClock()
     return ReadingAt(platform::Now());
 }
 
+// Just before the minute of moment: an occurrence in that very minute is not
+// past, it is due.
+Reading JustBeforeMinute(TDateTime moment)
+{
+    Reading reading = ReadingAt(platform::MinuteOf(moment));
+    reading.msOfDay -= 1;
+    return reading;
+}
+
 // The schedule of a record in checked form; none when its fields lie outside
 // the editor's ranges, so that every walk below ends.
 struct Schedule {
@@ -303,8 +312,11 @@ void ComputeStopAt(TAlarmRecord& record)
 
 void RecomputeAllAlarms(bool startInWindow)
 {
+    // The clock may start, or the pass run, well into a minute whose alarms
+    // the fire scan has still to ring.
+    const Reading now = JustBeforeMinute(platform::Now());
     for (int slot = 1; slot <= TAlarmTable::Slots; ++slot)
-        ComputeNextAt(Alarms.AlarmTable[slot], startInWindow);
+        ComputeNextAtFrom(Alarms.AlarmTable[slot], startInWindow, now);
 }
 
 void CatchUpMissedAlarms(TDateTime minuteStamp)
@@ -314,11 +326,8 @@ void CatchUpMissedAlarms(TDateTime minuteStamp)
         const bool repeats = r.Kind == KindRecurs || r.Kind == KindEvery || r.Kind == KindDaily;
         if (!r.Active || !repeats || r.NextAt >= minuteStamp)
             continue;
-        // From just before this minute: an occurrence in this very minute is
-        // not late and still fires.
-        Reading justBefore = ReadingAt(minuteStamp);
-        justBefore.msOfDay -= 1;
-        ComputeNextAtFrom(r, false, justBefore);
+        // An occurrence in this very minute is not late and still fires.
+        ComputeNextAtFrom(r, false, JustBeforeMinute(minuteStamp));
     }
 }
 

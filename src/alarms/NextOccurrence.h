@@ -29,8 +29,9 @@ void ComputeStopAt(TAlarmRecord& record);
 // Midnight of the day after the date of the argument.
 platform::TDateTime NextDay(platform::TDateTime date);
 
-// The tick's recompute pass: ComputeNextAt for every slot 1 to 50. The tick
-// itself tests and clears RecomputeAlarms.
+// The tick's recompute pass: ComputeNextAt for every slot 1 to 50, from just
+// before the clock's minute, so an occurrence in that minute stays due. The
+// tick itself tests and clears RecomputeAlarms.
 void RecomputeAllAlarms(bool startInWindow);
 
 // Run by the tick at every new minute, after the recompute pass and before the

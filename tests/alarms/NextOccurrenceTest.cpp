@@ -291,7 +291,8 @@ TEST_F(RecomputePass, AtStartUpAnAlarmInItsWindowIsDueInTheFirstMinute)
     CurrentTimeText();
     RecomputeAllAlarms(true);
     EXPECT_EQ(Alarms.AlarmTable[1].NextAt, Clock.MinuteStamp);
-    EXPECT_EQ(Alarms.AlarmTable[2].NextAt, Minute(1995, 11, 15, 10, 45));
+    // The step of the minute the clock starts in is still due.
+    EXPECT_EQ(Alarms.AlarmTable[2].NextAt, Minute(1995, 11, 15, 10, 30));
     EXPECT_EQ(Alarms.AlarmTable[3].NextAt, Minute(1995, 11, 1, 9, 0));
     for (int slot = 4; slot <= TAlarmTable::Slots; ++slot)
         EXPECT_EQ(Alarms.AlarmTable[slot], TAlarmRecord {}) << slot;

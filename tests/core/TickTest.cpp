@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <span>
 #include <string>
@@ -261,4 +263,33 @@ TEST_F(Tick, ASkippedMinuteIsNotMadeUp)
     tick();
     fakes.clock.set(1995, 11, 15, 10, 33, 0);
     EXPECT_EQ(tick(), (Calls {"show 10:33 AM", "refit", "announce"}));
+}
+
+TEST_F(Tick, AnAlarmDueInTheMinuteTheClockStartsRingsOnTime)
+{
+    const platform::TDateTime nine = platform::EncodeDate(1995, 11, 15) + platform::EncodeTime(9, 0, 0, 0);
+    for (const int second : {0, 30, 59}) {
+        for (const bool autoStart : {false, true}) {
+            SCOPED_TRACE(std::to_string(second) + (autoStart ? " auto start" : ""));
+            // As at a fresh start.
+            Alarms.RecomputeAlarms = true;
+            Alarms.LastScanMinute = 0;
+            Clock.LastMinute = 100;
+            Clock.Settings.AutoStart = autoStart;
+            TAlarmRecord& r = Alarms.AlarmTable[1] = TAlarmRecord {};
+            r.Kind = KindDaily;
+            r.Active = true;
+            r.AlarmText = "Tea";
+            r.AlarmWav = NoSoundFile;
+            r.STime = platform::EncodeTime(9, 0, 0, 0);
+            r.NextAt = nine; // as the last run saved it
+            fakes.clock.set(1995, 11, 15, 9, 0, second);
+            const Calls calls = tick();
+            EXPECT_NE(std::find(calls.begin(), calls.end(), "message Tea"), calls.end());
+            fakes.clock.set(1995, 11, 15, 9, 1, 0);
+            const Calls next = tick();
+            EXPECT_EQ(std::find(next.begin(), next.end(), "message Tea"), next.end()) << "rang twice";
+            EXPECT_EQ(Alarms.AlarmTable[1].NextAt, nine + 1) << "tomorrow's, after ringing today";
+        }
+    }
 }
