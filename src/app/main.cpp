@@ -166,6 +166,9 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    // Callers from outside cannot take the last descriptor the close needs.
+    platform::ReserveDescriptor();
+
     auto* splash = new TSplashform;
     splash->show();
     splash->repaint();

@@ -109,15 +109,56 @@ std::string ResolvedTarget(const std::string& path)
 
 } // namespace
 
+namespace {
+
+int reserve = -1;
+
+// The reserve given up for one write and taken again after it.
+class ReserveLent {
+public:
+    ReserveLent() = default;
+    ReserveLent(const ReserveLent&) = delete;
+    ReserveLent& operator=(const ReserveLent&) = delete;
+    ~ReserveLent()
+    {
+        if (lent_)
+            ReserveDescriptor();
+    }
+    // False when there is none to give.
+    bool lend()
+    {
+        if (reserve < 0)
+            return false;
+        ::close(reserve);
+        reserve = -1;
+        lent_ = true;
+        return true;
+    }
+
+private:
+    bool lent_ = false;
+};
+
+} // namespace
+
+void ReserveDescriptor()
+{
+    if (reserve < 0)
+        reserve = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+}
+
 void WriteFileAtomically(const std::string& path, std::string_view contents)
 {
     const std::string target = ResolvedTarget(path);
     std::string temporary;
     int fd = -1;
+    ReserveLent lent;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         temporary = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
         // The mode of a new file follows the umask, as for any file the user creates.
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno == EMFILE || errno == ENFILE) && lent.lend())
+            fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;
     }

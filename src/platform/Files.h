@@ -13,7 +13,13 @@ namespace platform {
 // flushed to disk and renamed over the old one, so a crash or a full disk never
 // leaves half a file. Throws EInOutError with a message that names the file and
 // the system's reason.
+// With the descriptor table full, it writes through the descriptor kept in
+// reserve (ReserveDescriptor).
 void WriteFileAtomically(const std::string& path, std::string_view contents);
+
+// Keeps one descriptor in reserve for WriteFileAtomically, so a table filled
+// by callers from outside cannot keep the clock from saving at its close.
+void ReserveDescriptor();
 
 // Removes the temporary files (path.tmpPID-N) that WriteFileAtomically left
 // behind when its process was killed during a write: those whose process has

@@ -6,6 +6,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -22,6 +23,10 @@ namespace {
 // Longer than any request; a caller sending more is not one of ours.
 constexpr std::size_t LongestLine = 256;
 constexpr int CallerSeconds = 2;
+// Callers served at once; the rest wait in the socket's backlog.
+constexpr std::size_t MostCallers = 16;
+// How long accepting rests when the descriptor table is full.
+constexpr int FullTableRestMs = 250;
 
 // False when path does not fit a socket address.
 bool AddressOf(const std::string& path, sockaddr_un& address)
@@ -91,8 +96,16 @@ LineServer::~LineServer()
 void LineServer::accept()
 {
     retired_.clear();
-    for (;;) {
+    notifier_->setEnabled(true);
+    while (callers_.size() < MostCallers) {
         const int fd = ::accept4(listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0 && (errno == EMFILE || errno == ENFILE)) {
+            // The caller stays pending, so the socket stays readable: without
+            // a rest this would spin.
+            notifier_->setEnabled(false);
+            QTimer::singleShot(FullTableRestMs, notifier_.get(), [this] { notifier_->setEnabled(true); });
+            return;
+        }
         if (fd < 0)
             return;
         if (!FromThisUser(fd)) {
@@ -107,6 +120,8 @@ void LineServer::accept()
         caller->deadline.start(CallerSeconds * 1000);
         callers_[fd] = std::move(caller);
     }
+    // Taken up again when one of them is done.
+    notifier_->setEnabled(false);
 }
 
 void LineServer::read(int fd)
@@ -146,6 +161,8 @@ void LineServer::hangUp(int fd)
     retired_.push_back(std::move(found->second));
     callers_.erase(found);
     ::close(fd);
+    if (!notifier_->isEnabled() && callers_.size() < MostCallers)
+        QTimer::singleShot(0, notifier_.get(), [this] { RunHandler([this] { accept(); }); });
 }
 
 std::optional<std::string> AskLineServer(
@@ -154,26 +171,57 @@ std::optional<std::string> AskLineServer(
     sockaddr_un address;
     if (!AddressOf(path, address))
         return std::nullopt;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Non-blocking: a full backlog (the server stopped or hung) must not
+    // hold the caller beyond its deadline.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return std::nullopt;
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    // Milliseconds left to wait, at least 0.
+    const auto left = [until] {
+        const auto rest
+            = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        return static_cast<int>(std::max<std::int64_t>(rest.count(), 0));
+    };
+    // Waits for events on the socket until the deadline: false when it passed.
+    const auto await = [fd, &left](short events) {
+        for (;;) {
+            pollfd wait {fd, events, 0};
+            const int ready = ::poll(&wait, 1, left());
+            if (ready < 0 && errno == EINTR)
+                continue;
+            return ready > 0;
+        }
+    };
+    int connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    // A Unix socket with a full backlog says so at once: try again shortly.
+    while (connected != 0 && errno == EAGAIN && left() > 0) {
+        ::poll(nullptr, 0, std::min(left(), 20));
+        connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+    if (connected != 0 && errno == EINPROGRESS) {
+        int error = 0;
+        socklen_t size = sizeof error;
+        connected = await(POLLOUT) && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0 ? 0 : -1;
+        if (connected != 0 && error == 0)
+            errno = EAGAIN;
+    }
+    if (connected != 0) {
+        const bool listening = errno == EAGAIN;
         ::close(fd);
+        // Still full at the deadline: a clock is there but does not answer.
+        if (listening)
+            return std::string();
         return std::nullopt;
     }
     const std::string sent = line + '\n';
     std::string answer;
     if (::send(fd, sent.data(), sent.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(sent.size())) {
-        const auto until = std::chrono::steady_clock::now() + timeout;
-        pollfd wait {fd, POLLIN, 0};
         char buffer[LongestLine];
-        while (answer.find('\n') == std::string::npos) {
-            const auto left
-                = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-            const int ready = ::poll(&wait, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
-            if (ready < 0 && errno == EINTR)
+        while (answer.find('\n') == std::string::npos && await(POLLIN)) {
+            const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+            if (got < 0 && (errno == EAGAIN || errno == EINTR))
                 continue;
-            const ssize_t got = ready > 0 ? ::recv(fd, buffer, sizeof buffer, 0) : -1;
             if (got <= 0)
                 break;
             answer.append(buffer, static_cast<std::size_t>(got));

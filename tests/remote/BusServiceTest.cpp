@@ -3,6 +3,7 @@
 #include "alarms/AlarmState.h"
 #include "alarms/NextOccurrence.h"
 #include "clock/SingleInstance.h"
+#include "platform/Files.h"
 #include "platform/LineChannel.h"
 #include "remote/InstanceChannel.h"
 #include "support/Fakes.h"
@@ -12,14 +13,19 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QProcess>
 #include <QTimer>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -309,6 +315,70 @@ TEST_F(Channel, AClockThatEndedLeavesNothingToAsk)
     ASSERT_TRUE(StartInstanceChannel(control));
     EXPECT_EQ(ask({ClockRequest::Kind::Show}).status, 0);
     EXPECT_EQ(err, "");
+}
+
+TEST_F(Channel, CallersOfAStoppedClockAllEndByTheirDeadline)
+{
+    // Nothing here runs the event loop: the clock neither accepts nor
+    // answers, and its backlog fills.
+    using namespace std::chrono_literals;
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::future<std::optional<std::string>>> callers;
+    for (int i = 0; i < 14; ++i) {
+        callers.push_back(std::async(
+            std::launch::async, [path = HeldChannelPath()] { return platform::AskLineServer(path, "Show", 1s); }));
+    }
+    int ended = 0;
+    for (auto& caller : callers)
+        ended += caller.wait_until(start + 4s) == std::future_status::ready;
+    EXPECT_EQ(ended, 14) << "callers still waiting after 4 s with a deadline of 1 s";
+    // Hung callers come loose as the socket goes.
+    StopInstanceChannel();
+    for (auto& caller : callers)
+        EXPECT_EQ(caller.get(), std::string()) << "a clock that is there but silent gives an empty answer";
+}
+
+TEST_F(Channel, AFullDescriptorTableRestsTheChannelAndLeavesRoomToSave)
+{
+    using namespace std::chrono_literals;
+    platform::ReserveDescriptor();
+    rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+    rlimit low = old;
+    low.rlim_cur = 256;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> fillers {::open("/dev/null", O_RDONLY | O_CLOEXEC)};
+    for (int fd; (fd = ::dup(fillers.front())) >= 0;)
+        fillers.push_back(fd);
+    // One left for the caller's own socket.
+    ::close(fillers.back());
+    fillers.pop_back();
+    auto caller = std::async(
+        std::launch::async, [path = HeldChannelPath()] { return platform::AskLineServer(path, "Show", 5s); });
+    std::this_thread::sleep_for(200ms);
+
+    const auto cpu = [] {
+        rusage use {};
+        ::getrusage(RUSAGE_SELF, &use);
+        return use.ru_utime.tv_sec + use.ru_stime.tv_sec + (use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
+    };
+    const double before = cpu();
+    QEventLoop idle;
+    QTimer::singleShot(1s, &idle, &QEventLoop::quit);
+    idle.exec();
+    EXPECT_LT(cpu() - before, 0.3) << "the channel spins on the full table";
+
+    const std::string file = folder + "saved";
+    EXPECT_NO_THROW(platform::WriteFileAtomically(file, "kept")) << "nothing left to save with";
+    for (const int fd : fillers)
+        ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &old);
+    EXPECT_EQ(platform::ReadWholeFile(file), "kept");
+    while (caller.wait_for(10ms) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(caller.get(), "ok") << "served once the table has room";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(control.calls, std::vector<std::string> {"show"});
 }
 
 } // namespace
