@@ -51,12 +51,15 @@ bool CheckSingleInstance(const char*, const char* title)
     // nothing stale; close-on-exec keeps started programs from inheriting it.
     // A runtime folder that is missing, or a folder in the lock's place, sends
     // us on to the next place; non-blocking, so a FIFO there cannot hang us.
+    // A link in its place is not followed: it could make us create or lock
+    // any file of the user, and going on to the next place would let a
+    // second clock run beside the first.
     bool otherRuns = false;
     std::string reasons;
     const std::vector<std::string> paths = InstanceLockPaths();
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const std::string& path = paths[i];
-        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
         if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             lockFile = fd; // held until the process ends or gives it up
             heldChannel = InstanceChannelPaths()[i];
@@ -65,6 +68,11 @@ bool CheckSingleInstance(const char*, const char* title)
         const int error = errno;
         if (fd >= 0)
             ::close(fd);
+        if (fd < 0 && error == ELOOP) {
+            platform::ReportError("Horavox is not started: " + path
+                + " is a symbolic link, not the clock's lock file. Remove it if you did not make it.");
+            return false;
+        }
         if (fd >= 0 && error == EWOULDBLOCK) {
             otherRuns = true;
             break;

@@ -126,3 +126,16 @@ TEST_F(SingleInstance, AnUnusableRuntimeFolderFallsBackToTheSettingsFolder)
     }
     std::filesystem::remove_all(fallback);
 }
+
+TEST_F(SingleInstance, APlantedLinkIsNotFollowedAndTheClockDoesNotStart)
+{
+    const std::string target = testing_support::NewFolder("elsewhere") + "victim";
+    std::filesystem::create_symlink(target, InstanceLockPaths().front());
+    EXPECT_FALSE(CheckSingleInstance(nullptr, "Horavox"));
+    EXPECT_FALSE(std::filesystem::exists(target)) << "a file was made through the link";
+    EXPECT_FALSE(std::filesystem::exists(platform::WindowsDirectory() + "horavox.lock")) << "started elsewhere";
+    ASSERT_EQ(fakes.errors.messages.size(), 1u);
+    EXPECT_NE(fakes.errors.messages[0].find(InstanceLockPaths().front() + " is a symbolic link"), std::string::npos)
+        << fakes.errors.messages[0];
+    EXPECT_EQ(fakes.sound.beeps, 0);
+}
