@@ -238,7 +238,11 @@ std::optional<double> ProcessStartTime(std::uint32_t process)
         return std::nullopt;
     std::istringstream fields(line.substr(close + 1));
     std::string field;
-    for (int i = 3; i <= 22 && fields >> field; ++i) { }
+    // A process that has ended but is not yet reaped (a zombie, or one
+    // being reaped) runs no longer.
+    if (!(fields >> field) || field == "Z" || field == "X")
+        return std::nullopt;
+    for (int i = 4; i <= 22 && fields >> field; ++i) { }
     std::ifstream system("/proc/stat");
     std::string key;
     double boot = -1;

@@ -32,7 +32,8 @@ std::string FindInPath(const std::string& name);
 bool RunAndWait(const std::vector<std::string>& words);
 
 // When the process started, in seconds since the epoch (to within a second:
-// the system gives its boot time in whole seconds); none when it is not there.
+// the system gives its boot time in whole seconds); none when it is not there
+// or has ended and waits to be reaped.
 std::optional<double> ProcessStartTime(std::uint32_t process);
 
 // True when the running process's executable is file, or its interpreter runs

@@ -253,4 +253,17 @@ TEST_F(Processes, AProcessStartsWhenItWasStarted)
     EXPECT_TRUE(WaitFor([&] { return !platform::ProcessStartTime(sleeper); }, 5s)) << "a process that has gone";
 }
 
+TEST_F(Processes, AProcessThatEndedButIsNotReapedHasGone)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(0);
+    const std::string stat = "/proc/" + std::to_string(child) + "/stat";
+    // Not reaped: it stays in the table as a zombie.
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(stat).find(") Z ") != std::string::npos; }, 5s));
+    EXPECT_FALSE(platform::ProcessStartTime(static_cast<std::uint32_t>(child)));
+    ::waitpid(child, nullptr, 0);
+}
+
 } // namespace
