@@ -9,81 +9,246 @@
 #include "platform/Services.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
+#include <string_view>
+#include <variant>
 
 namespace {
 
 constexpr std::size_t ReadBuffer = 255;
+using S = TClockSettings;
 
-class Reader {
-public:
-    explicit Reader(const platform::PrivateProfile& ini)
-        : ini_(ini)
-    {
-    }
+// The file being read, what it fills, and the first colour that was not a
+// whole number, to be shown once.
+struct Loading {
+    const platform::PrivateProfile& ini;
+    S& settings;
+    SettingsWindow& window;
+    std::string firstError;
 
-    std::string text(const char* section, const char* key, const char* defaultValue) const
+    std::string text(const char* section, const char* key, const std::string& byDefault) const
     {
-        return ini_.GetPrivateProfileString(section, key, defaultValue, ReadBuffer);
+        return ini.GetPrivateProfileString(section, key, byDefault, ReadBuffer);
     }
-    // Only ever sets the field, as the record starts all false.
-    void flag(bool& field, const char* section, const char* key, const char* defaultValue) const
-    {
-        if (text(section, key, defaultValue) == "True")
-            field = true;
-    }
-    std::int16_t integer(const char* section, const char* key, int defaultValue) const
-    {
-        return static_cast<std::int16_t>(ini_.GetPrivateProfileInt(section, key, defaultValue));
-    }
-    // A number of a later addition: one that is not a whole number keeps its
-    // default, one outside low..high becomes the nearer limit.
-    std::int16_t bounded(const char* section, const char* key, int defaultValue, int low, int high) const
-    {
-        int value = defaultValue;
-        try {
-            value = platform::StrToInt(text(section, key, platform::IntToStr(defaultValue).c_str()));
-        } catch (const platform::EConvertError&) {
-        }
-        return static_cast<std::int16_t>(std::clamp(value, low, high));
-    }
-    // A time of day as minutes; one that is no time keeps its default.
-    std::int16_t time(const char* section, const char* key, int defaultValue) const
-    {
-        // Absent is the usual case, and throwing at every start touches the
-        // unwind tables of every library.
-        const std::string value = text(section, key, "");
-        if (value.empty())
-            return static_cast<std::int16_t>(defaultValue);
-        try {
-            return static_cast<std::int16_t>(QuietTimeFromText(value));
-        } catch (const platform::EConvertError&) {
-            return static_cast<std::int16_t>(defaultValue);
-        }
-    }
-    // A colour that is not a whole number keeps its default; the first such
-    // failure is kept to be shown once.
-    std::int32_t colour(const char* section, const char* key, const char* defaultValue)
-    {
-        try {
-            return platform::StrToInt(text(section, key, defaultValue));
-        } catch (const platform::EConvertError& e) {
-            if (firstError_.empty())
-                firstError_ = e.what();
-            return platform::StrToInt(defaultValue);
-        }
-    }
-    const std::string& firstError() const { return firstError_; }
-
-private:
-    const platform::PrivateProfile& ini_;
-    std::string firstError_;
 };
 
-const char* BoolText(bool value)
+std::string Word(bool value)
 {
     return value ? "True" : "False";
 }
+
+bool IsWholeNumber(std::string_view text)
+{
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+        text.remove_prefix(1);
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A number of a later addition: one outside low..high becomes the nearer limit,
+// however many digits it has; one that is not a whole number keeps its default.
+int ClampedNumber(const std::string& text, int byDefault, int low, int high)
+{
+    try {
+        return std::clamp(platform::StrToInt(text), low, high);
+    } catch (const platform::EConvertError&) {
+        // Too long for StrToInt, still a number.
+        if (IsWholeNumber(text))
+            return text.front() == '-' ? low : high;
+        return byDefault;
+    }
+}
+
+// The kinds of value the file holds; each reads and writes its own.
+
+// "True" or "False"; only "True" sets the field, which starts false.
+struct Flag {
+    bool S::*member;
+    bool byDefault;
+    void load(Loading& in, const char* section, const char* key) const
+    {
+        if (in.text(section, key, Word(byDefault)) == "True")
+            in.settings.*member = true;
+    }
+    std::string save(const S& s, const SettingsWindow&) const { return Word(s.*member); }
+};
+
+// A number of the first keys, read as the 16-bit reader reads it.
+struct Whole {
+    std::int16_t S::*member;
+    int byDefault;
+    void load(Loading& in, const char* section, const char* key) const
+    {
+        in.settings.*member = static_cast<std::int16_t>(in.ini.GetPrivateProfileInt(section, key, byDefault));
+    }
+    std::string save(const S& s, const SettingsWindow&) const { return platform::IntToStr(s.*member); }
+};
+
+// A number of a later addition (see ClampedNumber).
+struct Bounded {
+    std::int16_t S::*member;
+    int byDefault, low, high;
+    void load(Loading& in, const char* section, const char* key) const
+    {
+        in.settings.*member = static_cast<std::int16_t>(
+            ClampedNumber(in.text(section, key, platform::IntToStr(byDefault)), byDefault, low, high));
+    }
+    std::string save(const S& s, const SettingsWindow&) const { return platform::IntToStr(s.*member); }
+};
+
+// A time of day as minutes; one that is no time keeps its default.
+struct Time {
+    std::int16_t S::*member;
+    int byDefault;
+    void load(Loading& in, const char* section, const char* key) const
+    {
+        // Absent is the usual case, and throwing at every start touches the
+        // unwind tables of every library.
+        const std::string value = in.text(section, key, "");
+        in.settings.*member = static_cast<std::int16_t>(byDefault);
+        if (value.empty())
+            return;
+        try {
+            in.settings.*member = static_cast<std::int16_t>(QuietTimeFromText(value));
+        } catch (const platform::EConvertError&) {
+        }
+    }
+    std::string save(const S& s, const SettingsWindow&) const { return StoredQuietTime(s.*member); }
+};
+
+// A colour that is not a whole number keeps its default and is reported.
+struct Colour {
+    std::int32_t S::*member;
+    std::int32_t byDefault;
+    void load(Loading& in, const char* section, const char* key) const
+    {
+        try {
+            in.settings.*member = platform::StrToInt(in.text(section, key, platform::IntToStr(byDefault)));
+        } catch (const platform::EConvertError& e) {
+            if (in.firstError.empty())
+                in.firstError = e.what();
+            in.settings.*member = byDefault;
+        }
+    }
+    std::string save(const S& s, const SettingsWindow&) const { return platform::IntToStr(s.*member); }
+};
+
+// A text as written, cut to the field's length.
+template <class Field>
+struct Text {
+    Field S::*member;
+    const char* byDefault;
+    void load(Loading& in, const char* section, const char* key) const
+    {
+        in.settings.*member = in.text(section, key, byDefault);
+    }
+    std::string save(const S& s, const SettingsWindow&) const { return s.*member; }
+};
+
+// One of the window's bounds.
+struct Bound {
+    int (SettingsWindow::*get)() const;
+    void (SettingsWindow::*set)(int);
+    int byDefault;
+    void load(Loading& in, const char* section, const char* key) const
+    {
+        (in.window.*set)(static_cast<std::int16_t>(in.ini.GetPrivateProfileInt(section, key, byDefault)));
+    }
+    std::string save(const S&, const SettingsWindow& window) const { return platform::IntToStr((window.*get)()); }
+};
+
+// A value with words of its own.
+struct Words {
+    const char* byDefault;
+    void (*read)(S&, const std::string&);
+    std::string (*write)(const S&);
+    void load(Loading& in, const char* section, const char* key) const
+    {
+        read(in.settings, in.text(section, key, byDefault));
+    }
+    std::string save(const S& s, const SettingsWindow&) const { return write(s); }
+};
+
+struct Key {
+    const char* section;
+    const char* key;
+    std::variant<Flag, Whole, Bounded, Time, Colour, Text<platform::ShortString<100>>, Text<platform::ShortString<40>>,
+        Text<platform::ShortString<15>>, Text<std::string>, Bound, Words>
+        value;
+};
+
+// Every key, in the order the file has them. Loading and saving both walk
+// this table: a new key is one line here.
+const Key Keys[] = {
+    {"Voice", "Play Voice", Flag {&S::PlayVoice, true}},
+    {"Voice", "HowOften", Whole {&S::HowOften, 1}},
+    {"Voice", "Play Wave", Flag {&S::PlayWave, false}},
+    {"Voice", "BeforeAfter", Whole {&S::BeforeAfter, 1}},
+    {"Voice", "WaveFile", Text {&S::WaveFile, ""}},
+    {"Voice", "Voice",
+        Words {"Recorded", [](S& s, const std::string& text) { s.SystemVoice = text == "System"; },
+            [](const S& s) -> std::string { return s.SystemVoice ? "System" : "Recorded"; }}},
+    {"Voice", "Quiet Hours", Flag {&S::QuietHours, false}},
+    {"Voice", "Quiet From", Time {&S::QuietFrom, 22 * 60}},
+    {"Voice", "Quiet To", Time {&S::QuietTo, 7 * 60}},
+    {"Voice", "Quiet Days", Bounded {&S::QuietDays, QuietEveryDay, QuietEveryDay, QuietWeekends}},
+    {"Voice", "Voice Volume", Bounded {&S::VoiceVolume, MaxVolume, 0, MaxVolume}},
+
+    {"Position", "Top", Bound {&SettingsWindow::Top, &SettingsWindow::SetTop, 130}},
+    {"Position", "Left", Bound {&SettingsWindow::Left, &SettingsWindow::SetLeft, 130}},
+    {"Position", "Width", Bound {&SettingsWindow::Width, &SettingsWindow::SetWidth, 180}},
+    {"Position", "Height", Bound {&SettingsWindow::Height, &SettingsWindow::SetHeight, 100}},
+
+    {"Options", "Auto Start", Flag {&S::AutoStart, false}},
+    {"Options", "Title Bar Clock", Flag {&S::TitleBarClock, true}},
+    {"Options", "Title Bar Res", Flag {&S::TitleBarRes, true}},
+    {"Options", "All Windows",
+        Words {"True", [](S& s, const std::string& text) { s.AllWindows = text == "True" ? 1 : 2; },
+            [](const S& s) { return Word(s.AllWindows == 1); }}},
+    {"Options", "Show Sec", Flag {&S::ShowSec, false}},
+    {"Options", "Stay On Top", Flag {&S::StayOnTop, false}},
+    {"Options", "Show Hints", Flag {&S::ShowHints, true}},
+    {"Options", "Alarm Volume", Bounded {&S::AlarmVolume, MaxVolume, 0, MaxVolume}},
+    {"Options", "Alarm Fade", Bounded {&S::AlarmFade, 0, 0, MaxAlarmFade}},
+    {"Options", "Snooze Minutes", Bounded {&S::SnoozeMinutes, 10, MinSnoozeMinutes, MaxSnoozeMinutes}},
+    {"Options", "Late Limit", Bounded {&S::LateLimit, 720, 0, MaxLateLimit}},
+    {"Options", "Speak Key", Text {&S::SpeakKey, ""}},
+
+    {"Font", "Style", Text {&S::FontStyle, "Regular"}},
+    {"Font", "Color", Colour {&S::FontColor, 0}},
+    {"Font", "Font Name", Text {&S::FontName, "Times New Roman"}},
+
+    {"Display", "Color", Colour {&S::DisplayColor, 12632256}},
+    {"Display", "BevelOuter", Whole {&S::BevelOuter, 2}},
+    {"Display", "BevelInner", Whole {&S::BevelInner, 0}},
+    {"Display", "BevelWidth", Whole {&S::BevelWidth, 2}},
+    {"Display", "BorderWidth", Whole {&S::BorderWidth, 0}},
+    // Shown unless the file says "False".
+    {"Display", "SpeedBar",
+        Words {"True", [](S& s, const std::string& text) { s.SpeedBar = text != "False"; },
+            [](const S& s) { return Word(s.SpeedBar); }}},
+
+    // A step not offered, an unknown mode or a negative minimum bills as
+    // counted rather than guess.
+    {"Billing", "Round Minutes",
+        Words {"0",
+            [](S& s, const std::string& text) {
+                const int step
+                    = ClampedNumber(text, 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+                s.Billing.RoundMinutes = static_cast<std::int16_t>(IsRoundStep(step) ? step : 0);
+            },
+            [](const S& s) { return platform::IntToStr(s.Billing.RoundMinutes); }}},
+    {"Billing", "Round Mode",
+        Words {"Up",
+            [](S& s, const std::string& text) { s.Billing.Mode = RoundModeFromName(text).value_or(RoundMode::Up); },
+            [](const S& s) -> std::string { return RoundModeName(s.Billing.Mode); }}},
+    {"Billing", "Minimum Minutes",
+        Words {"0",
+            [](S& s, const std::string& text) {
+                s.Billing.MinimumMinutes = static_cast<std::int16_t>(ClampedNumber(text, 0, 0, MaxMinimumMinutes));
+            },
+            [](const S& s) { return platform::IntToStr(s.Billing.MinimumMinutes); }}},
+};
 
 } // namespace
 
@@ -93,118 +258,23 @@ void LoadSettings(SettingsWindow& window)
     // Said now, not only when the close finds it cannot write the file back.
     if (!ini.readError().empty())
         platform::ReportError("Settings not loaded, the defaults are used: " + ini.readError());
-    Reader read(ini);
-    TClockSettings& s = Clock.Settings;
-
-    read.flag(s.PlayVoice, "Voice", "Play Voice", "True");
-    s.HowOften = read.integer("Voice", "HowOften", 1);
-    read.flag(s.PlayWave, "Voice", "Play Wave", "False");
-    s.BeforeAfter = read.integer("Voice", "BeforeAfter", 1);
-    s.WaveFile = read.text("Voice", "WaveFile", "");
-    s.SystemVoice = read.text("Voice", "Voice", "Recorded") == "System";
-    read.flag(s.QuietHours, "Voice", "Quiet Hours", "False");
-    s.QuietFrom = read.time("Voice", "Quiet From", 22 * 60);
-    s.QuietTo = read.time("Voice", "Quiet To", 7 * 60);
-    s.QuietDays = read.bounded("Voice", "Quiet Days", QuietEveryDay, QuietEveryDay, QuietWeekends);
-    s.VoiceVolume = read.bounded("Voice", "Voice Volume", MaxVolume, 0, MaxVolume);
-
-    window.SetTop(read.integer("Position", "Top", 130));
-    window.SetLeft(read.integer("Position", "Left", 130));
-    window.SetWidth(read.integer("Position", "Width", 180));
-    window.SetHeight(read.integer("Position", "Height", 100));
-
-    read.flag(s.TitleBarClock, "Options", "Title Bar Clock", "True");
-    read.flag(s.TitleBarRes, "Options", "Title Bar Res", "True");
-    s.AllWindows = read.text("Options", "All Windows", "True") == "True" ? 1 : 2;
-    read.flag(s.AutoStart, "Options", "Auto Start", "False");
-    read.flag(s.ShowSec, "Options", "Show Sec", "False");
-    read.flag(s.StayOnTop, "Options", "Stay On Top", "False");
-    read.flag(s.ShowHints, "Options", "Show Hints", "True");
-    s.AlarmVolume = read.bounded("Options", "Alarm Volume", MaxVolume, 0, MaxVolume);
-    s.AlarmFade = read.bounded("Options", "Alarm Fade", 0, 0, MaxAlarmFade);
-    s.SnoozeMinutes = read.bounded("Options", "Snooze Minutes", 10, MinSnoozeMinutes, MaxSnoozeMinutes);
-    s.LateLimit = std::max<std::int16_t>(0, read.integer("Options", "Late Limit", 720));
-    s.SpeakKey = read.text("Options", "Speak Key", "");
-
-    s.FontColor = read.colour("Font", "Color", "0");
-    s.FontName = read.text("Font", "Font Name", "Times New Roman");
-    s.FontStyle = read.text("Font", "Style", "Regular");
-
-    s.DisplayColor = read.colour("Display", "Color", "12632256");
-    s.BevelOuter = read.integer("Display", "BevelOuter", 2);
-    s.BevelInner = read.integer("Display", "BevelInner", 0);
-    s.BevelWidth = read.integer("Display", "BevelWidth", 2);
-    s.BorderWidth = read.integer("Display", "BorderWidth", 0);
-    s.SpeedBar = read.text("Display", "SpeedBar", "True") != "False";
-
-    // A step not offered, an unknown mode or a negative minimum bills as
-    // counted rather than guess.
-    const std::int16_t step = read.integer("Billing", "Round Minutes", 0);
-    s.Billing.RoundMinutes = IsRoundStep(step) ? step : 0;
-    s.Billing.Mode = RoundModeFromName(read.text("Billing", "Round Mode", "Up")).value_or(RoundMode::Up);
-    s.Billing.MinimumMinutes = std::max<std::int16_t>(read.integer("Billing", "Minimum Minutes", 0), 0);
+    Loading in {ini, Clock.Settings, window, {}};
+    for (const Key& k : Keys)
+        std::visit([&](const auto& value) { value.load(in, k.section, k.key); }, k.value);
 
     ApplySoundVolumes();
-    if (!s.SpeedBar)
+    if (!Clock.Settings.SpeedBar)
         window.HideSpeedBar();
-    if (!read.firstError().empty())
-        platform::ShowError(read.firstError());
+    if (!in.firstError.empty())
+        platform::ShowError(in.firstError);
 }
 
 void SaveSettings(const SettingsWindow& window)
 {
-    using platform::IntToStr;
     platform::PrivateProfile ini(SettingsFileName);
-    const TClockSettings& s = Clock.Settings;
-    const auto write = [&ini](const char* section, const char* key, const std::string& value) {
-        ini.WritePrivateProfileString(section, key, value);
-    };
-
-    write("Voice", "Play Voice", BoolText(s.PlayVoice));
-    write("Voice", "HowOften", IntToStr(s.HowOften));
-    write("Voice", "Play Wave", BoolText(s.PlayWave));
-    write("Voice", "BeforeAfter", IntToStr(s.BeforeAfter));
-    write("Voice", "WaveFile", s.WaveFile);
-    write("Voice", "Voice", s.SystemVoice ? "System" : "Recorded");
-    write("Voice", "Quiet Hours", BoolText(s.QuietHours));
-    write("Voice", "Quiet From", StoredQuietTime(s.QuietFrom));
-    write("Voice", "Quiet To", StoredQuietTime(s.QuietTo));
-    write("Voice", "Quiet Days", IntToStr(s.QuietDays));
-    write("Voice", "Voice Volume", IntToStr(s.VoiceVolume));
-
-    write("Position", "Top", IntToStr(window.Top()));
-    write("Position", "Left", IntToStr(window.Left()));
-    write("Position", "Width", IntToStr(window.Width()));
-    write("Position", "Height", IntToStr(window.Height()));
-
-    write("Options", "Auto Start", BoolText(s.AutoStart));
-    write("Options", "Title Bar Clock", BoolText(s.TitleBarClock));
-    write("Options", "Title Bar Res", BoolText(s.TitleBarRes));
-    write("Options", "All Windows", BoolText(s.AllWindows == 1));
-    write("Options", "Show Sec", BoolText(s.ShowSec));
-    write("Options", "Stay On Top", BoolText(s.StayOnTop));
-    write("Options", "Show Hints", BoolText(s.ShowHints));
-    write("Options", "Alarm Volume", IntToStr(s.AlarmVolume));
-    write("Options", "Alarm Fade", IntToStr(s.AlarmFade));
-    write("Options", "Snooze Minutes", IntToStr(s.SnoozeMinutes));
-    write("Options", "Late Limit", IntToStr(s.LateLimit));
-    write("Options", "Speak Key", s.SpeakKey);
-
-    write("Font", "Style", s.FontStyle);
-    write("Font", "Color", IntToStr(s.FontColor));
-    write("Font", "Font Name", s.FontName);
-
-    write("Display", "Color", IntToStr(s.DisplayColor));
-    write("Display", "BevelOuter", IntToStr(s.BevelOuter));
-    write("Display", "BevelInner", IntToStr(s.BevelInner));
-    write("Display", "BevelWidth", IntToStr(s.BevelWidth));
-    write("Display", "BorderWidth", IntToStr(s.BorderWidth));
-    write("Display", "SpeedBar", BoolText(s.SpeedBar));
-
-    write("Billing", "Round Minutes", IntToStr(s.Billing.RoundMinutes));
-    write("Billing", "Round Mode", RoundModeName(s.Billing.Mode));
-    write("Billing", "Minimum Minutes", IntToStr(s.Billing.MinimumMinutes));
-
+    for (const Key& k : Keys)
+        ini.WritePrivateProfileString(k.section, k.key,
+            std::visit([&](const auto& value) { return value.save(Clock.Settings, window); }, k.value));
     try {
         ini.Save();
     } catch (const platform::EInOutError& e) {

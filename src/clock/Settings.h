@@ -79,6 +79,9 @@ constexpr int MaxVolume = 100;
 constexpr int MaxAlarmFade = 60;
 constexpr int MinSnoozeMinutes = 1;
 constexpr int MaxSnoozeMinutes = 60;
+// The most the fields hold.
+constexpr int MaxLateLimit = INT16_MAX;
+constexpr int MaxMinimumMinutes = INT16_MAX;
 
 // Fills Settings from the settings file and places the window. A colour that is
 // not a whole number keeps its default and is reported once in the error box;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clock/Settings.h"
 #include "clock/ClockState.h"
+#include "platform/Convert.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
 #include "support/Fakes.h"
@@ -358,5 +359,62 @@ TEST_F(SettingsFile, VoiceIsTheSystemVoiceOnlyWhenTheFileSaysSystem)
         SaveSettings(window);
         const platform::PrivateProfile written(IniPath());
         EXPECT_EQ(written.GetPrivateProfileString("Voice", "Voice", "", 255), c.written);
+    }
+}
+
+// The later keys are read past the 16-bit reader: a number of any length is
+// brought within the key's range (never wrapped to 0), what is no number keeps
+// the default, and the value is written back as read.
+TEST_F(SettingsFile, LaterNumbersOfAnyLengthAreClampedNotWrapped)
+{
+    using S = TClockSettings;
+    const struct {
+        const char* section;
+        const char* key;
+        int (*value)(const S&);
+        int low, high, byDefault, inside;
+    } keys[] = {
+        {"Voice", "Quiet Days", [](const S& s) -> int { return s.QuietDays; }, 0, 2, 0, 1},
+        {"Voice", "Voice Volume", [](const S& s) -> int { return s.VoiceVolume; }, 0, 100, 100, 40},
+        {"Options", "Alarm Volume", [](const S& s) -> int { return s.AlarmVolume; }, 0, 100, 100, 75},
+        {"Options", "Alarm Fade", [](const S& s) -> int { return s.AlarmFade; }, 0, 60, 0, 20},
+        {"Options", "Snooze Minutes", [](const S& s) -> int { return s.SnoozeMinutes; }, 1, 60, 10, 5},
+        {"Options", "Late Limit", [](const S& s) -> int { return s.LateLimit; }, 0, 32767, 720, 45},
+        {"Billing", "Minimum Minutes", [](const S& s) -> int { return s.Billing.MinimumMinutes; }, 0, 32767, 0, 30},
+    };
+    for (const auto& k : keys) {
+        const struct {
+            std::string text;
+            int expected;
+        } cases[] = {{"40000", k.high}, {"65536", k.high}, {"99999999999", k.high}, {"-99999999999", k.low},
+            {"abc", k.byDefault}, {"12abc", k.byDefault}, {"", k.byDefault}, {platform::IntToStr(k.inside), k.inside}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(k.key) + "=" + c.text);
+            testing_support::ResetProcessState();
+            writeIni("[" + std::string(k.section) + "]\n" + k.key + "=" + c.text + "\n");
+            LoadSettings(window);
+            EXPECT_EQ(k.value(Clock.Settings), c.expected);
+            SaveSettings(window);
+            const platform::PrivateProfile written(IniPath());
+            EXPECT_EQ(written.GetPrivateProfileString(k.section, k.key, "", 255), platform::IntToStr(c.expected));
+        }
+    }
+    EXPECT_TRUE(fakes.errors.messages.empty());
+}
+
+// A rounding step is one offered or none: a long number is no step, whatever
+// its low 16 bits say.
+TEST_F(SettingsFile, ARoundingStepIsNeverWrapped)
+{
+    const struct {
+        const char* text;
+        int step;
+    } cases[] = {{"15", 15}, {"65551", 0}, {"65536", 0}, {"99999999999", 0}, {"-65521", 0}, {"abc", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        testing_support::ResetProcessState();
+        writeIni(std::string("[Billing]\nRound Minutes=") + c.text + "\n");
+        LoadSettings(window);
+        EXPECT_EQ(Clock.Settings.Billing.RoundMinutes, c.step);
     }
 }
