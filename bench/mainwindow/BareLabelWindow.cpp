@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A bare Qt window that shows the time each second: what the idle-cost benchmark holds the clock against.
 #include <QApplication>
 #include <QLabel>
 #include <QTime>

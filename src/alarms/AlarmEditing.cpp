@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The alarm editor's rules without widgets: its controls to a record and back, which controls are enabled.
 #include "alarms/AlarmEditing.h"
 
 #include "alarms/AlarmListLine.h"

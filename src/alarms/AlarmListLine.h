@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The one-line summary of an alarm in the editor's list: start time, schedule, then the alarm's text.
 #pragma once
 
 #include "alarms/AlarmRecord.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The alarm record and its stored form: the kinds, the schedule fields and its 261 stored bytes.
 #pragma once
 
 #include "platform/DateTime.h"

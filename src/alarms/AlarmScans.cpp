@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The alarms at a new minute: missed ones rung or listed, then the stop scan and the fire scan.
 #include "alarms/AlarmScans.h"
 
 #include "alarms/AlarmEditing.h"

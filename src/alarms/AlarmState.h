@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The alarms' process-wide records: the table, the editor's record and slot, the scans' memory, snoozes.
 #pragma once
 
 #include "alarms/AlarmRecord.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The 50 alarm slots, packed from slot 1; the alarm file they are loaded from and saved to.
 #include "alarms/AlarmTable.h"
 
 #include "alarms/AlarmListLine.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A "DOS" alarm's program and parameters, and the terminal command line that runs them.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// When an alarm is next due (NextAt) and when its occurrence stops (StopAt), by kind and schedule.
 #pragma once
 
 #include "alarms/AlarmRecord.h"

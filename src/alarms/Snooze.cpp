@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Message windows put off by Snooze, kept while the clock runs and shown again when their minute comes.
 #include "alarms/Snooze.h"
 
 #include "alarms/AlarmScans.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The alarm editor's time and date boxes: the rules that keep them in range as they are typed and stepped.
 #include "alarms/TimeDateFields.h"
 
 #include "alarms/AlarmEditing.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The command line before any window: --help, --version, --autostart and the requests to a running clock.
 #include "app/ProgramArguments.h"
 
 #include "Version.h"

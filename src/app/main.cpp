@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Start-up: answers the command line, asks a running clock, or installs the services and opens the clock.
 #include "app/ProgramArguments.h"
 
 #include "alarms/AlarmTable.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The rounding rules of a count-up's bill: the step, the way to round to it and the least billed.
 #include "clock/BillingRules.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// One reading of the clock: the time text of the face and the hour, minute and minute stamp the tick uses.
 #pragma once
 
 #include "platform/DateTime.h"

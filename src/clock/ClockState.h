@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The clock's process-wide records: the settings, the program folder, the tick's last minute and reading.
 #pragma once
 
 #include "clock/Settings.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The clock face's layout: what the bevels leave for the text, the face's width, the font height that fits.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Quiet hours: whether a moment lies in the range and days set, when neither time nor sound is heard.
 #include "clock/QuietHours.h"
 
 #include "clock/Settings.h"

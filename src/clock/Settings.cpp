@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Every user setting (TClockSettings) and the settings file Horavox.ini they are loaded from and saved to.
 #include "clock/Settings.h"
 
 #include "clock/ClockState.h"

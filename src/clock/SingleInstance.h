@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// One clock at a time: the lock file, the channel beside it, and bringing the running clock up.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Asking the clock: the phrase for time, date or next alarm, spoken at once, and the "Speak now" key's presses.
 #include "core/Ask.h"
 
 #include "alarms/AlarmState.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// One reset that puts every subsystem's process-wide records back as at program start.
 #include "core/ProcessState.h"
 
 #include "alarms/AlarmState.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The once-a-second tick: reads the clock, keeps the title bar, speaks and scans the alarms at a new minute.
 #pragma once
 
 #include <string>

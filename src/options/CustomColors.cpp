@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The colour dialog's sixteen custom colours and their file CstmCol.Str, kept line for line.
 #include "options/CustomColors.h"
 
 #include "platform/Files.h"

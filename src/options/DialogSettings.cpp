@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What the options dialog's controls and sample show for a settings record, and the bevel names.
 #include "options/DialogSettings.h"
 #include "clock/QuietHours.h"
 #include "platform/Convert.h"

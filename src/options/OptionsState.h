@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The options dialog's process-wide record: its working copy of the settings.
 #pragma once
 
 #include "clock/Settings.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// User text to number, time and date, raising EConvertError with the message the user sees.
 #include "platform/Convert.h"
 
 #include "platform/Format.h"

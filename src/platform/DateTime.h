@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// TDateTime, days since 30 December 1899, and its calendar: encoding, decoding, weekdays, minutes.
 #pragma once
 
 #include <cstdint>

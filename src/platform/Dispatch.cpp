@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Every event handler runs through here: an error ends the handler and shows once in the error box.
 #include "platform/Dispatch.h"
 
 #include "platform/Errors.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The exceptions that end a handler and reach the error box, and a warning line on standard error.
 #pragma once
 
 #include <stdexcept>

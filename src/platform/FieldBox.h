@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// An edit box as the field rules see it, so those rules run and are tested without widgets.
 #pragma once
 
 #include <string>

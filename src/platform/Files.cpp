@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Files written atomically, appended durably and read with a limit; the settings and program folders.
 #include "platform/Files.h"
 
 #include "platform/Errors.h"

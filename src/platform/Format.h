@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Date, time and number patterns turned into text, with the format conventions set at start-up.
 #pragma once
 
 #include "platform/DateTime.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A Unix socket answering one line per connection, for this user's callers only.
 #pragma once
 
 #include <chrono>

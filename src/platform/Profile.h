@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The INI file with the private-profile functions' rules, saved by one atomic replacement.
 #pragma once
 
 #include <cstddef>

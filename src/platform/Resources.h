@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Resources compiled into the program, found by type and name without regard to case.
 #pragma once
 
 #include <QByteArray>

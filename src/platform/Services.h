@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The platform services (clock, sound, screen reader, desktop, launcher, help, error box) and their defaults.
 #pragma once
 
 #include "platform/DateTime.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Libraries opened at run time, at first use, so a run that never needs one never loads it.
 #pragma once
 
 #include <string>

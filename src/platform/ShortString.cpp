@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Fixed-size text fields cut without splitting a character, and Windows-1252 to UTF-8 and back.
 #include "platform/ShortString.h"
 
 namespace platform {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tells the clock when the machine wakes from a suspend, as logind announces it.
 #include "platform/SleepWatch.h"
 
 #include <QDBusConnection>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Virtual-key numbers as the key-down handlers see them.
 #pragma once
 
 namespace platform {

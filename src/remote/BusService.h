@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The clock on the session bus: its requests answered there, and a running clock asked there.
 #pragma once
 
 #include "remote/ClockRequest.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Requests from outside (say, count down, count up, show, quit): as lines, refused or carried out.
 #pragma once
 
 #include "voice/Phrase.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The socket beside the single-instance lock: the bus's requests for callers without a session bus.
 #pragma once
 
 #include "remote/ClockRequest.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What a count-up's time costs: the seconds billed by the rounding rules and the amount at a rate.
 #pragma once
 
 #include "clock/BillingRules.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The count-down's rules: its entry fields, the time left, the run-out sound and a duration from outside.
 #include "timers/CountDown.h"
 
 #include "platform/Convert.h"

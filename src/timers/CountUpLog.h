@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The log of finished count-ups, Timeup.csv: one CSV line a run, appended durably.
 #pragma once
 
 #include "platform/DateTime.h"

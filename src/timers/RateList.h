@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The count-up's recent hourly rates, newest first, in Timeup.Rec.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A running timer as its window reports it, for the spoken next alarm and timers.
 #pragma once
 
 #include <cstdint>

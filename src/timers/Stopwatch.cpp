@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A timer window's elapsed time, to the millisecond, across midnight and pauses.
 #include "timers/Stopwatch.h"
 
 #include <algorithm>

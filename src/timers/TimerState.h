@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The timers' process-wide record: how the running timers are reported.
 #pragma once
 
 #include "timers/RunningTimer.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The time and free resources in the caption of the active window, and its own caption given back.
 #include "titlebar/TitleBar.h"
 
 #include "clock/ClockReading.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The title bar's process-wide records: the window last written, its saved caption, the suffix.
 #pragma once
 
 #include "platform/Services.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The spoken time at its interval: the words and sound file, held while a screen reader speaks.
 #include "voice/Announcement.h"
 
 #include "clock/ClockState.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The phrases the clock speaks (time, date, next alarm and timers) as words with their clips and text.
 #include "voice/Phrase.h"
 
 #include "clock/ClockReading.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Voice clips from the compiled-in resources added to a phrase the player plays as one sequence.
 #pragma once
 
 #include "platform/Services.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The voice's process-wide records: this minute's SpeakNow, the held announcement, the key grab.
 #pragma once
 
 #include "voice/Announcement.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the alarm editor's rules: controls to record and back, saving, deleting, a full table.
 #include "AlarmTesting.h"
 
 #include "alarms/AlarmEditing.h"

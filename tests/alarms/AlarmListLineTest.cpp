@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the editor's list line of each kind of alarm, column by column.
 #include "AlarmTesting.h"
 
 #include "alarms/AlarmListLine.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the alarm record's stored layout, byte for byte, and of damaged records read back.
 #include "alarms/AlarmRecord.h"
 #include "platform/Errors.h"
 

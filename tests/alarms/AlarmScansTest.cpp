@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the scans at a new minute: what each alarm's text does, stopping, missed and late alarms.
 #include "AlarmTesting.h"
 
 #include "alarms/AlarmScans.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the alarm table and its file: loading, saving, foreign and damaged files, the editor's list.
 #include "AlarmTesting.h"
 
 #include "alarms/AlarmListLine.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What the alarm tests share: readable records and moments, sample records, the alarm fixture.
 #include "AlarmTesting.h"
 
 #include "alarms/AlarmListLine.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the message alarm's window: its layout, its sound every minute, OK, Snooze, console alarms.
 #include "alarms/AlarmRecord.h"
 #include "alarms/AlarmScans.h"
 #include "alarms/AlarmState.h"

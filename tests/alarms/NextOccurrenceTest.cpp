@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of when each kind of alarm is next due and when it stops, across months, years and clock changes.
 #include "AlarmTesting.h"
 
 #include "alarms/AlarmState.h"

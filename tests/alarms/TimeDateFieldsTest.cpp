@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the alarm editor's time and date boxes: typing, stepping, carrying and leaving them.
 #include "AlarmTesting.h"
 
 #include "alarms/AlarmEditing.h"

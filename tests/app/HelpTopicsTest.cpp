@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the help window over the clock's pages: every context number, the links, one reused window.
 #include "app/ui/HelpTopics.h"
 
 #include <QApplication>

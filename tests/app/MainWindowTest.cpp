@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the main window: the face's bevels and font, the speedbar, its ticks, Preferences, every close.
 #include "alarms/AlarmState.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/ui/Alarmst.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of one reading of the clock: the 12-hour text, the hour and the minute stamp.
 #include "clock/ClockReading.h"
 #include "clock/ClockState.h"
 #include "clock/Settings.h"

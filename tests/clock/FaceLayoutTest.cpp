@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the face's layout: the inner area, the scaled width, the fitted font and the style names.
 #include "clock/FaceLayout.h"
 #include "clock/ClockState.h"
 

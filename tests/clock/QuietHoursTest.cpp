@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of quiet hours: whether a moment is quiet on each kind of day, and the times as text.
 #include "clock/QuietHours.h"
 #include "clock/Settings.h"
 #include "platform/Errors.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the settings file: every default and key in order, damaged values, texts kept as written.
 #include "clock/Settings.h"
 #include "clock/ClockState.h"
 #include "platform/Convert.h"

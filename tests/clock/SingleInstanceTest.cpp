@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of one clock at a time: the lock, a second start, a lock left by a crash, the fallback folder.
 #include "clock/SingleInstance.h"
 #include "platform/Files.h"
 #include "support/Fakes.h"

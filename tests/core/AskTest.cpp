@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of asking the clock: the phrase of each question, how it is spoken, the "Speak now" presses.
 #include "core/Ask.h"
 #include "alarms/AlarmState.h"
 #include "alarms/NextOccurrence.h"

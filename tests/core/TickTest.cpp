@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the once-a-second tick: its steps in order, at a plain second and at a new minute.
 #include "core/Tick.h"
 #include "alarms/AlarmScans.h"
 #include "alarms/AlarmState.h"

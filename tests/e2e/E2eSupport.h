@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What the end-to-end tests share: the real program started in a folder of its own, its windows.
 #pragma once
 
 // What the end-to-end tests share: the real program started in a folder of

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What the fuzz targets share: the entry point, the check of a broken promise, a folder of their own.
 #pragma once
 
 #include <cstddef>

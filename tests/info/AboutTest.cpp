@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the About window: the version, its OK button, a new window each time.
 #include "info/ui/About.h"
 
 #include "WaitFor.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests that the pictures are compiled in at their sizes, also drawn at twice the size.
 #include <QImage>
 #include <QString>
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the splash window: the version, centred above the rest, gone when its timer fires.
 #include "info/ui/Splash.h"
 
 #include "WaitFor.h"

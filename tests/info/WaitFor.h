@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Runs the event loop until a condition holds or the time is up, for the window tests.
 #pragma once
 
 #include <functional>

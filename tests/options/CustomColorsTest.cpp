@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the custom colours file: slots read by name, other lines and line endings kept.
 #include "options/CustomColors.h"
 
 #include "platform/Errors.h"

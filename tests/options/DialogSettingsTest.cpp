@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of what the options dialog's controls show for each setting, and the bevel names.
 #include "options/DialogSettings.h"
 #include "options/OptionsState.h"
 #include "platform/Errors.h"

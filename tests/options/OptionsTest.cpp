@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the "Program Options" dialog: its layout, names, every control's effect, OK and Cancel.
 #include "options/ui/Options.h"
 
 #include "clock/ClockState.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the command line: --help, --version, the requests, bad values, the autostart entry.
 #include "app/ProgramArguments.h"
 #include "platform/Files.h"
 #include "support/Reset.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the conversions of user text to number, time and date, and their messages.
 #include "platform/Convert.h"
 #include "platform/Format.h"
 #include "support/Fakes.h"

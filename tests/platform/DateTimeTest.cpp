@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of TDateTime: days from the epoch and back, dates that do not exist, weekdays, whole minutes.
 #include "platform/DateTime.h"
 #include "platform/Errors.h"
 #include "platform/ShortString.h"

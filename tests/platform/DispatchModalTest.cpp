@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of handlers run by a modal dialog's own loop: each error shows at once, only once.
 #include "platform/Convert.h"
 #include "platform/Dispatch.h"
 #include "support/Fakes.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the handler dispatcher: an escaping error is shown once and ends its handler.
 #include "platform/Dispatch.h"
 #include "platform/Convert.h"
 #include "support/Fakes.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the program's own folder and of the temporaries a killed write leaves behind.
 #include "platform/Files.h"
 #include "support/Reset.h"
 #include "support/TestEnvironment.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of date, time and money patterns as the clock uses them, with the separators.
 #include "platform/Format.h"
 #include "platform/Convert.h"
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the INI file: names without case, writes in place, line endings, failures reported.
 #include "platform/Profile.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of a library opened at first use, and of why one cannot be had.
 #include "platform/SharedLibrary.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the clock on the session bus: its methods, bad arguments, properties, the fired signal.
 #include "remote/BusService.h"
 #include "alarms/AlarmState.h"
 #include "alarms/NextOccurrence.h"

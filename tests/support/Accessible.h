@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader reads of a widget, for the tests.
 #pragma once
 
 #include <QAccessible>

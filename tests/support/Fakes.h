@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The fake services of the tests: a settable clock, recording sound player, desktop and launcher.
 #pragma once
 
 #include "platform/Services.h"

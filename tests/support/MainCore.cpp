@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The main of the unit tests: a temporary home, then every test.
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

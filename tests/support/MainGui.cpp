@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The main of the window tests: a temporary home and an application object, then every test.
 #include "support/TestEnvironment.h"
 
 #include <QApplication>

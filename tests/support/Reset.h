@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Every process-wide record and the dispatcher put back as at program start, for each test.
 #pragma once
 
 namespace testing_support {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A temporary home and XDG folders for the test process, so no developer's settings are touched.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What many tests share: shell commands, files, CSV read by another reader, programs started and waited.
 #pragma once
 
 #include <sys/types.h>

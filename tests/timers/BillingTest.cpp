@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of billing: exact fractions of an hour, each rounding step and mode, the minimum.
 #include "timers/Billing.h"
 
 #include "support/Reset.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the count-down's rules: its fields, the time left, the run-out sound, durations from outside.
 #include "timers/CountDown.h"
 
 #include "platform/Errors.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the count-up log: CSV read back by another reader, fixed places, pauses, failures.
 #include "timers/CountUpLog.h"
 
 #include "platform/Errors.h"

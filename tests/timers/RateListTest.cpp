@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the count-up's rate list: no file, line endings, saving, newest first, at most ten.
 #include "timers/RateList.h"
 
 #include "platform/Errors.h"

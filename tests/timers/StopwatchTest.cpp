@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of a timer window's elapsed time: pauses, midnight, a clock set back, ticks on the second.
 #include "timers/Stopwatch.h"
 
 #include "platform/DateTime.h"

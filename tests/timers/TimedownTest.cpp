@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the count-down window as the user drives it: its fields, counting down, the run-out.
 #include "timers/ui/Timedown.h"
 
 #include "platform/Dispatch.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the count-up window as the user drives it: counting, pauses, money mode, the log.
 #include "timers/ui/Timeup.h"
 
 #include "clock/ClockState.h"

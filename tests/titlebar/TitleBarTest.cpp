@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the title-bar display: the suffix, following the active window, captions given back.
 #include "titlebar/TitleBar.h"
 
 #include "clock/ClockState.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the spoken time: the interval rule, the phrase and sound file, holding for a screen reader.
 #include "voice/Announcement.h"
 #include "clock/ClockReading.h"
 #include "clock/ClockState.h"

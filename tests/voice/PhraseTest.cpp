@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the spoken phrases: numbers, the time, the date, the next alarm and running timers.
 #include "voice/Phrase.h"
 #include "platform/DateTime.h"
 #include "platform/Resources.h"

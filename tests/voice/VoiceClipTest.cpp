@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the voice clips: added to a phrase from memory, and embedded as the committed waves.
 #include "voice/VoiceClip.h"
 #include "platform/Files.h"
 #include "platform/Resources.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The alarm editor window (TAlarmSet): the list of alarms and the controls of the one shown.
 #include "alarms/ui/Alarmst.h"
 
 #include "alarms/AlarmListLine.h"

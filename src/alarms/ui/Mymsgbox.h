@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The message alarm's window (TMsgAlrm): repeats its sound every minute until OK, or snoozes.
 #pragma once
 
 #include <QPointer>

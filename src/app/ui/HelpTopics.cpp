@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The clock's help book: its compiled-in pages and which page explains each help context number.
 #include "app/ui/HelpTopics.h"
 
 const platform::HelpBook& HoravoxHelp()

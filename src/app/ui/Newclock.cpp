@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The main window (TMain): the speedbar, the clock face and the once-a-second tick's timer.
 #include "app/ui/Newclock.h"
 
 #include "alarms/AlarmState.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Signals and the end of the session close the main window the normal way, ending any modal window first.
 #include "app/ui/Shutdown.h"
 
 #include "app/ui/Newclock.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The About window (TAboutBox), opened modally from the speedbar.
 #include "info/ui/About.h"
 
 #include "info/ui/InfoWindows.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What the splash and About windows share: the version text, the title lines' look, centring on the screen.
 #include "info/ui/InfoWindows.h"
 
 #include <QGuiApplication>

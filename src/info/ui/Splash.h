@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The start-up window (TSplashform), frameless and centred, gone 3.5 seconds after the clock starts.
 #pragma once
 
 #include <QTimer>

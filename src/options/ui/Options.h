@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The "Program Options" dialog (TOption): edits a copy of the settings, with a sample of the clock face.
 #pragma once
 
 #include "clock/FaceLayout.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The names and roles a screen reader reads for controls and windows.
 #pragma once
 
 #include <QAccessible>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A panel with an outer bevel, a border and an inner bevel around a centred caption.
 #pragma once
 
 #include <QColor>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A bitmap button of kind OK, Cancel or Help, with its glyph, caption and action after the click.
 #pragma once
 
 #include <QPushButton>

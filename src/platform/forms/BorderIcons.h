@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Asks the window manager for a title and border only, without the window's buttons.
 #pragma once
 
 class QWidget;

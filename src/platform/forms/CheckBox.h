@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A check box whose click event fires at every change of its state, from the user or from code.
 #pragma once
 
 #include <QCheckBox>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The colour dialog with the application's sixteen custom colours and a help context.
 #pragma once
 
 #include <QColor>

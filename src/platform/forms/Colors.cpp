@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A stored colour value, an RGB number or a system colour code, as a colour of the palette.
 #include "platform/forms/Colors.h"
 
 #include <QApplication>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A combo box whose change event fires only on the user's pick or typing, never from code.
 #pragma once
 
 #include <QComboBox>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What every control of this folder does from its constructor: its accessible name and hint rules.
 #include "platform/forms/Control.h"
 
 #include "platform/forms/Accessibility.h"

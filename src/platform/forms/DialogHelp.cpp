@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A help context for Qt's standard dialogs: F1 and a Help button open the help there.
 #include "platform/forms/DialogHelp.h"
 
 #include "platform/Dispatch.h"

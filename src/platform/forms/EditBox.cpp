@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// An edit box with the change, enter, exit and key-down events the windows' handlers expect.
 #include "platform/forms/EditBox.h"
 
 #include "platform/forms/Control.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// An edit box seen as a FieldBox by the rules that run on its texts.
 #pragma once
 
 #include "platform/FieldBox.h"

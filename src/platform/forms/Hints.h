@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Hints (tool tips) on or off for the whole application, and per control or container.
 #pragma once
 
 class QWidget;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The height of every entry of a list or a combo box's list.
 #pragma once
 
 class QAbstractItemView;

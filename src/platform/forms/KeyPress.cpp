@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A key press as its virtual-key number.
 #include "platform/forms/KeyPress.h"
 
 #include <QKeyEvent>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A list box whose click event fires when the user changes the current entry, not from code.
 #include "platform/forms/ListBox.h"
 
 #include "platform/forms/Control.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The modal message box with its button and icon flags and the answer the user gave.
 #include "platform/forms/MessageBox.h"
 
 #include "platform/Services.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The file-open dialog with its filter of descriptions and patterns.
 #pragma once
 
 #include <QString>

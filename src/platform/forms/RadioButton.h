@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A radio button whose click event fires when it becomes checked, from the user or from code.
 #pragma once
 
 #include <QRadioButton>

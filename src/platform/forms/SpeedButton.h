@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A speed button: plain, or one of a group of which one at a time stays down.
 #pragma once
 
 #include <QToolButton>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Two small arrow buttons that focus their control first and repeat while held down.
 #pragma once
 
 #include <QPointer>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// An edit box for a whole number with arrows, brought within its limits as it loses the focus.
 #pragma once
 
 #include "platform/forms/EditBox.h"

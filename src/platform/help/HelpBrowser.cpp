@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The help window over the compiled-in pages, and F1 asking the focused control's help context.
 #include "platform/help/HelpBrowser.h"
 
 #include "platform/Dispatch.h"

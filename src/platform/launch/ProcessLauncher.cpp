@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// winExec: starts a program detached; one started minimised has its windows minimised as they appear.
 #include "platform/launch/ProcessLauncher.h"
 
 #include "platform/launch/Processes.h"

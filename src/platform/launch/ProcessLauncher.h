@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// winExec: starts a program detached; one started minimised has its windows minimised as they appear.
 #pragma once
 
 #include "platform/Services.h"

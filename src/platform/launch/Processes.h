@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Processes started without a shell, run and waited for, and what a running process is.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A command line split into words as a shell would, without any expansion, and a word quoted.
 #include "platform/launch/ShellWords.h"
 
 namespace platform {

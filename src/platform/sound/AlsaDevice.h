@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The ALSA device "default", opened at first use and kept open between sounds.
 #pragma once
 
 #include <alsa/asoundlib.h>

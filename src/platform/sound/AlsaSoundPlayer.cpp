@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The sound player: one thread plays named sounds, images and queued sequences on the ALSA device.
 #include "platform/sound/SoundPlayer.h"
 
 #include "platform/Errors.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The volume of each kind of sound and the alarm's fade-in, applied to the decoded samples.
 #include "platform/sound/Gain.h"
 
 #include <algorithm>

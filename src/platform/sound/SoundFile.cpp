@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A sound decoded piece by piece by libsndfile, from a file or from an image in memory.
 #include "platform/sound/SoundFile.h"
 
 #include "platform/SharedLibrary.h"

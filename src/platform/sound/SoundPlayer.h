@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The real sound player: ALSA for output, libsndfile for decoding, the sound theme for event names.
 #pragma once
 
 #include "platform/Services.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Whether a screen reader runs, as the accessibility bus says and keeps saying.
 #include "platform/speech/A11yStatus.h"
 
 #include <QDBusMessage>

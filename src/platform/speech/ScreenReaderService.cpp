@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The screen reader service: whether one runs, when its speech is silent, and the system voice.
 #include "platform/speech/ScreenReaderService.h"
 
 #include "platform/speech/A11yStatus.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// How long speech-dispatcher's streams on the sound server have been silent, from their level.
 #include "platform/speech/SpeechStreamWatch.h"
 
 #include "platform/SharedLibrary.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Text spoken through speech-dispatcher in the screen reader's voice, queued behind what it says.
 #include "platform/speech/SystemVoice.h"
 
 #include "platform/Errors.h"

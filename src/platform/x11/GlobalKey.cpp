@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The "Speak now" key grabbed on the X root window, so it reaches the clock from any window.
 #include "platform/x11/GlobalKey.h"
 
 #include <QByteArray>

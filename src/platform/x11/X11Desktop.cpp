@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop of an X11 display through EWMH: captions, the active window, other programs' windows.
 #include "platform/x11/X11Desktop.h"
 
 #include "platform/launch/Processes.h"

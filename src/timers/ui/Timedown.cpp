@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The count-down window (TTimerDown): sounds when its time has run out.
 #include "timers/ui/Timedown.h"
 
 #include "platform/Dispatch.h"

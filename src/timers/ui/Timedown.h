@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The count-down window (TTimerDown): sounds when its time has run out.
 #pragma once
 
 #include "platform/forms/EditField.h"

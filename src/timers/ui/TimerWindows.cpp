@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What the two timer windows share: their border, size and place, and the display panel.
 #include "timers/ui/TimerWindows.h"
 
 #include "info/ui/InfoWindows.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What the two timer windows share: their border, size and place, and the display panel.
 #pragma once
 
 #include <QSize>

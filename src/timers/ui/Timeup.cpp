@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The count-up window (TTimerUp): counts time and bills it at an hourly rate, logged at close.
 #include "timers/ui/Timeup.h"
 
 #include "clock/ClockState.h"

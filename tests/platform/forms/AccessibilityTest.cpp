@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the names and roles a screen reader reads for the form controls and windows.
 #include "FormTest.h"
 
 #include "platform/forms/Accessibility.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the check box, radio button, speed button and bitmap button events and looks.
 #include "FormTest.h"
 
 #include "platform/forms/BitBtn.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the message box, the file-open dialog and the colour dialog.
 #include "FormTest.h"
 
 #include "platform/forms/ColorDialog.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the edit box's change, enter, exit and key-down events.
 #include "FormTest.h"
 
 #include "platform/Dispatch.h"

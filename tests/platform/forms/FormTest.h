@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What the form control tests share: a shown, active window and a log of the events raised.
 #pragma once
 
 #include "support/Fakes.h"

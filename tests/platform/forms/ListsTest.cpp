@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the combo box's and the list box's events, and of their entries' height.
 #include "FormTest.h"
 
 #include "platform/forms/ComboBox.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the spin button's focus, clicks and repeat, and of the spin edit's limits.
 #include "FormTest.h"
 
 #include "platform/forms/EditBox.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of F1: the focused control's help context, else its nearest container's, else the index.
 #include "platform/help/HelpBrowser.h"
 #include "support/Fakes.h"
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of splitting a command line into words as a shell would, and of quoting a word.
 #include "platform/launch/ShellWords.h"
 
 #include <gtest/gtest.h>

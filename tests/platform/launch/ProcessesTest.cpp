@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of starting programs: error codes, no shell, detached, and whether a process runs a program.
 #include "platform/launch/Processes.h"
 #include "platform/launch/ProcessLauncher.h"
 #include "platform/launch/ShellWords.h"

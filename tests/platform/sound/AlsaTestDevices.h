@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Sound devices for tests and benchmarks: ALSA file devices and a PulseAudio null sink.
 #pragma once
 
 #include <sys/types.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the volume of each kind of sound and of the alarm's fade-in on the samples.
 #include "platform/sound/Gain.h"
 
 #include <gtest/gtest.h>

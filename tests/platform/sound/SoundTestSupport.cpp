@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What the sound tests share: wave images, sample patterns, captures read back.
 #include "SoundTestSupport.h"
 
 #include "platform/sound/AlsaDevice.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the global key: portable key texts, a grab on a real X server, a key held or taken.
 #include "platform/x11/GlobalKey.h"
 #include "support/TestTools.h"
 

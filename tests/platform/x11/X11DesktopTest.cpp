@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the X11 desktop on a real X server: the active window, captions, programs' windows.
 #include "platform/x11/X11Desktop.h"
 
 #include "clock/ClockState.h"
