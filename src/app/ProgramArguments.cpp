@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 
 namespace {
 
@@ -148,14 +149,12 @@ std::optional<int> AnswerCommandLine(
     const QCommandLineOption help(QStringList {"h", "help"});
     const QCommandLineOption version(QStringList {"v", "version"});
     const QCommandLineOption autostart("autostart", QString(), "on|off");
-    const QCommandLineOption say("say", QString(), "what");
-    const QCommandLineOption countDown("count-down", QString(), "duration");
-    const QCommandLineOption countUp("count-up", QString(), "rate");
-    const QCommandLineOption show("show");
-    const QCommandLineOption alarms("alarms");
-    const QCommandLineOption options("options");
-    const QCommandLineOption quit("quit");
-    parser.addOptions({help, version, autostart, say, countDown, countUp, show, alarms, options, quit});
+    parser.addOptions({help, version, autostart});
+    QStringList requestOptions;
+    for (const RequestName& name : RequestNames) {
+        parser.addOption(QCommandLineOption(name.option, QString(), name.valueName ? name.valueName : ""));
+        requestOptions << name.option;
+    }
 
     QStringList words;
     for (const std::string& argument : arguments) {
@@ -189,39 +188,40 @@ std::optional<int> AnswerCommandLine(
     }
 
     using Kind = ClockRequest::Kind;
-    const QStringList requestNames {"say", "count-down", "count-up", "show", "alarms", "options", "quit"};
     const QStringList given = parser.optionNames();
     const auto requests
-        = std::count_if(given.begin(), given.end(), [&](const QString& name) { return requestNames.contains(name); });
+        = std::count_if(given.begin(), given.end(), [&](const QString& name) { return requestOptions.contains(name); });
     if (requests > 1)
         return refuse("One request at a time.");
-    if (parser.isSet(say)) {
-        const QString value = parser.value(say);
+    const auto asked = std::find_if(std::begin(RequestNames), std::end(RequestNames),
+        [&](const RequestName& name) { return parser.isSet(name.option); });
+    if (asked == std::end(RequestNames))
+        return std::nullopt;
+    const QString value = parser.value(asked->option);
+    switch (asked->kind) {
+    case Kind::Say: {
         const std::optional<SayWhat> what = ParseSayWhat(value.toStdString());
         if (!what)
             return refuse("--say takes time, date or next, not '" + value + "'.");
         request = ClockRequest {Kind::Say, *what};
-    } else if (parser.isSet(countDown)) {
-        const QString value = parser.value(countDown);
+        break;
+    }
+    case Kind::CountDown: {
         const std::optional<std::int64_t> seconds = ParseCountDown(value.toStdString());
         if (!seconds)
             return refuse("--count-down takes 1 second to 99:59:59 as 90, 5m, 1h30m or 0:10:00, not '" + value + "'.");
         request = ClockRequest {Kind::CountDown, SayWhat::Time, *seconds};
-    } else if (parser.isSet(countUp)) {
-        const QString value = parser.value(countUp);
+        break;
+    }
+    case Kind::CountUp: {
         bool number = false;
         const double rate = QLocale::c().toDouble(value, &number);
         request = ClockRequest {Kind::CountUp, SayWhat::Time, 0, rate};
         if (!number || RequestRefusal(*request))
             return refuse("--count-up takes an hourly rate from 0 to 999999999.99, not '" + value + "'.");
-    } else if (parser.isSet(show)) {
-        request = ClockRequest {Kind::Show};
-    } else if (parser.isSet(alarms)) {
-        request = ClockRequest {Kind::ShowAlarms};
-    } else if (parser.isSet(options)) {
-        request = ClockRequest {Kind::ShowOptions};
-    } else if (parser.isSet(quit)) {
-        request = ClockRequest {Kind::Quit};
+        break;
+    }
+    default: request = ClockRequest {asked->kind};
     }
     return std::nullopt;
 }

@@ -17,7 +17,15 @@ namespace {
 
 using Kind = ClockRequest::Kind;
 
-constexpr const char* Methods[] = {"Say", "CountDown", "CountUp", "Show", "ShowAlarms", "ShowOptions", "Quit"};
+constexpr bool InKindOrder()
+{
+    for (std::size_t i = 0; i < std::size(RequestNames); ++i) {
+        if (RequestNames[i].kind != static_cast<Kind>(i))
+            return false;
+    }
+    return true;
+}
+static_assert(InKindOrder(), "RequestNames is indexed by Kind");
 
 template <class Number>
 std::optional<Number> NumberOf(std::string_view text)
@@ -33,7 +41,7 @@ std::optional<Number> NumberOf(std::string_view text)
 
 const char* RequestMethod(ClockRequest::Kind kind)
 {
-    return Methods[static_cast<std::size_t>(kind)];
+    return RequestNames[static_cast<std::size_t>(kind)].method;
 }
 
 std::string RequestLine(const ClockRequest& request)
@@ -59,10 +67,11 @@ std::optional<ClockRequest> RequestOfLine(std::string_view line)
     const auto space = line.find(' ');
     const std::string_view method = line.substr(0, space);
     const std::string_view argument = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
-    const auto found = std::find(std::begin(Methods), std::end(Methods), method);
-    if (found == std::end(Methods))
+    const auto found = std::find_if(std::begin(RequestNames), std::end(RequestNames),
+        [&](const RequestName& name) { return name.method == method; });
+    if (found == std::end(RequestNames))
         return std::nullopt;
-    ClockRequest request {static_cast<Kind>(found - std::begin(Methods))};
+    ClockRequest request {found->kind};
     switch (request.kind) {
     case Kind::Say: {
         const auto what = ParseSayWhat(argument);

@@ -35,6 +35,25 @@ struct ClockRequest {
     double rate = 0;
 };
 
+// Every request by its names: the session bus method and the single-instance
+// line's first word, the command-line option, and the name of the option's
+// value (none for an option without one). In the order of Kind.
+struct RequestName {
+    ClockRequest::Kind kind;
+    const char* method;
+    const char* option;
+    const char* valueName;
+};
+inline constexpr RequestName RequestNames[] = {
+    {ClockRequest::Kind::Say, "Say", "say", "what"},
+    {ClockRequest::Kind::CountDown, "CountDown", "count-down", "duration"},
+    {ClockRequest::Kind::CountUp, "CountUp", "count-up", "rate"},
+    {ClockRequest::Kind::Show, "Show", "show", nullptr},
+    {ClockRequest::Kind::ShowAlarms, "ShowAlarms", "alarms", nullptr},
+    {ClockRequest::Kind::ShowOptions, "ShowOptions", "options", nullptr},
+    {ClockRequest::Kind::Quit, "Quit", "quit", nullptr},
+};
+
 // The name of the session bus method that asks for kind.
 const char* RequestMethod(ClockRequest::Kind kind);
 
