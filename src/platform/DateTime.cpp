@@ -2,7 +2,7 @@
 // TDateTime, days since 30 December 1899, and its calendar: encoding, decoding, weekdays, minutes.
 #include "platform/DateTime.h"
 
-#include "platform/Convert.h"
+#include "platform/Errors.h"
 #include "platform/Services.h"
 
 #include <algorithm>

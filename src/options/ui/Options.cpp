@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 using platform::BevelPanel;
 using platform::Handler;
@@ -113,55 +114,73 @@ TOption::TOption(QWidget* parent)
     sample.setBorderWidth(5);
     sample.setFontHeight(48);
 
-    connect(ui->OKBtn, &QPushButton::clicked, this, Handler(this, &TOption::OKBtnClick));
-    connect(ui->HelpBtn, &QPushButton::clicked, this, Handler(this, &TOption::HelpBtnClick));
-    const auto onClick = [this](platform::CheckBox* box, void (TOption::*handler)()) {
+    FillLists();
+
+    using Click = void (TOption::*)();
+    const std::pair<QPushButton*, Click> buttons[] = {
+        {ui->OKBtn, &TOption::OKBtnClick},
+        {ui->HelpBtn, &TOption::HelpBtnClick},
+        {ui->Button2, &TOption::Button2Click},
+        {ui->FontColorBtn, &TOption::FontColorBtnClick},
+        {ui->BackColorBtn, &TOption::BackColorBtnClick},
+    };
+    for (const auto& [button, handler] : buttons)
+        connect(button, &QPushButton::clicked, this, Handler(this, handler));
+    const std::pair<platform::CheckBox*, Click> checkBoxes[] = {
+        {ui->PlayVoice, &TOption::PlayVoiceClick},
+        {ui->PlayWave, &TOption::PlayWaveClick},
+        {ui->StayOnTop, &TOption::StayOnTopClick},
+        {ui->AutoStart, &TOption::AutoStartClick},
+        {ui->ShowSec, &TOption::ShowSecClick},
+        {ui->AllShowHints, &TOption::AllShowHintsClick},
+        {ui->TitleRes, &TOption::TitleResClick},
+        {ui->TitleClock, &TOption::TitleClockClick},
+        {ui->QuietHours, &TOption::QuietHoursClick},
+    };
+    for (const auto& [box, handler] : checkBoxes)
         connect(box, &platform::CheckBox::clickEvent, this, Handler(this, handler));
+    const std::pair<platform::RadioButton*, Click> radioButtons[] = {
+        {ui->OneMin, &TOption::OneMinClick},
+        {ui->FiveMin, &TOption::FiveMinClick},
+        {ui->TenMin, &TOption::TenMinClick},
+        {ui->FifteenMin, &TOption::FifteenMinClick},
+        {ui->ThirtyMin, &TOption::ThirtyMinClick},
+        {ui->SixtyMin, &TOption::SixtyMinClick},
+        {ui->BeforeBtn, &TOption::BeforeBtnClick},
+        {ui->AfterBtn, &TOption::AfterBtnClick},
+        {ui->RecordedVoice, &TOption::RecordedVoiceClick},
+        {ui->SystemVoice, &TOption::SystemVoiceClick},
+        {ui->AllWin, &TOption::AllWinClick},
+        {ui->ParentWin, &TOption::ParentWinClick},
     };
-    onClick(ui->PlayVoice, &TOption::PlayVoiceClick);
-    onClick(ui->PlayWave, &TOption::PlayWaveClick);
-    onClick(ui->StayOnTop, &TOption::StayOnTopClick);
-    onClick(ui->AutoStart, &TOption::AutoStartClick);
-    onClick(ui->ShowSec, &TOption::ShowSecClick);
-    onClick(ui->AllShowHints, &TOption::AllShowHintsClick);
-    onClick(ui->TitleRes, &TOption::TitleResClick);
-    onClick(ui->TitleClock, &TOption::TitleClockClick);
-    onClick(ui->QuietHours, &TOption::QuietHoursClick);
-    const auto onCheck = [this](platform::RadioButton* button, void (TOption::*handler)()) {
+    for (const auto& [button, handler] : radioButtons)
         connect(button, &platform::RadioButton::clickEvent, this, Handler(this, handler));
+    const std::pair<platform::ComboBox*, Click> comboBoxes[] = {
+        {ui->FontName, &TOption::FontNameChange},
+        {ui->FontStyle, &TOption::FontStyleChange},
+        {ui->BevelOutside, &TOption::BevelOutsideChange},
+        {ui->BevelInside, &TOption::BevelInsideChange},
+        {ui->QuietDays, &TOption::QuietDaysChange},
+        {ui->RoundMinutes, &TOption::RoundMinutesChange},
+        {ui->RoundMode, &TOption::RoundModeChange},
     };
-    onCheck(ui->OneMin, &TOption::OneMinClick);
-    onCheck(ui->FiveMin, &TOption::FiveMinClick);
-    onCheck(ui->TenMin, &TOption::TenMinClick);
-    onCheck(ui->FifteenMin, &TOption::FifteenMinClick);
-    onCheck(ui->ThirtyMin, &TOption::ThirtyMinClick);
-    onCheck(ui->SixtyMin, &TOption::SixtyMinClick);
-    onCheck(ui->BeforeBtn, &TOption::BeforeBtnClick);
-    onCheck(ui->AfterBtn, &TOption::AfterBtnClick);
-    onCheck(ui->RecordedVoice, &TOption::RecordedVoiceClick);
-    onCheck(ui->SystemVoice, &TOption::SystemVoiceClick);
-    onCheck(ui->AllWin, &TOption::AllWinClick);
-    onCheck(ui->ParentWin, &TOption::ParentWinClick);
-    const auto onChange = [this](platform::ComboBox* box, void (TOption::*handler)()) {
+    for (const auto& [box, handler] : comboBoxes)
         connect(box, &platform::ComboBox::changed, this, Handler(this, handler));
+    const std::pair<platform::EditBox*, Click> editBoxes[] = {
+        {ui->WaveFileName, &TOption::WaveFileNameChange},
+        {ui->BevelWidth, &TOption::BevelWidthChange},
+        {ui->BorderWidth, &TOption::BorderWidthChange},
+        {ui->MinimumMinutes, &TOption::MinimumMinutesChange},
     };
-    onChange(ui->FontName, &TOption::FontNameChange);
-    onChange(ui->FontStyle, &TOption::FontStyleChange);
-    onChange(ui->BevelOutside, &TOption::BevelOutsideChange);
-    onChange(ui->BevelInside, &TOption::BevelInsideChange);
-    onChange(ui->QuietDays, &TOption::QuietDaysChange);
-    connect(ui->VoiceVolume, &QSlider::valueChanged, this, Handler(this, &TOption::VoiceVolumeChange));
-    connect(ui->AlarmVolume, &QSlider::valueChanged, this, Handler(this, &TOption::AlarmVolumeChange));
-    onChange(ui->RoundMinutes, &TOption::RoundMinutesChange);
-    onChange(ui->RoundMode, &TOption::RoundModeChange);
-    connect(ui->WaveFileName, &platform::EditBox::textChanged, this, Handler(this, &TOption::WaveFileNameChange));
-    connect(ui->BevelWidth, &platform::EditBox::textChanged, this, Handler(this, &TOption::BevelWidthChange));
-    connect(ui->BorderWidth, &platform::EditBox::textChanged, this, Handler(this, &TOption::BorderWidthChange));
-    connect(ui->MinimumMinutes, &platform::EditBox::textChanged, this, Handler(this, &TOption::MinimumMinutesChange));
-    connect(ui->Button2, &QPushButton::clicked, this, Handler(this, &TOption::Button2Click));
-    connect(ui->FontColorBtn, &QPushButton::clicked, this, Handler(this, &TOption::FontColorBtnClick));
+    for (const auto& [box, handler] : editBoxes)
+        connect(box, &platform::EditBox::textChanged, this, Handler(this, handler));
+    const std::pair<QSlider*, Click> sliders[] = {
+        {ui->VoiceVolume, &TOption::VoiceVolumeChange},
+        {ui->AlarmVolume, &TOption::AlarmVolumeChange},
+    };
+    for (const auto& [slider, handler] : sliders)
+        connect(slider, &QSlider::valueChanged, this, Handler(this, handler));
     connect(ui->SpeakKey, &QKeySequenceEdit::keySequenceChanged, this, Handler(this, &TOption::SpeakKeyChange));
-    connect(ui->BackColorBtn, &QPushButton::clicked, this, Handler(this, &TOption::BackColorBtnClick));
 }
 
 TOption::~TOption()
@@ -251,6 +270,19 @@ void TOption::FormShow()
 
     RefitSample();
 
+    const QFont font = sample.font();
+    ui->FontStyle->setEditText(FontStyleText({font.bold(), font.italic()}));
+    ui->FontName->setEditText(font.family());
+    ui->BevelOutside->setEditText(BevelName(static_cast<int>(sample.bevelOuter())));
+    ui->BevelInside->setEditText(BevelName(static_cast<int>(sample.bevelInner())));
+    ui->RoundMinutes->setCurrentIndex(c.RoundMinutes);
+    ui->RoundMode->setCurrentIndex(c.RoundMode);
+    ui->MinimumMinutes->setText(QString::number(c.MinimumMinutes));
+}
+
+// The lists of choices, filled once: FormShow only picks from them.
+void TOption::FillLists()
+{
     // Each family once, without the foundries that tell two copies apart.
     static const QRegularExpression foundry(R"( \[[^\]]*\]$)");
     QStringList families;
@@ -258,32 +290,14 @@ void TOption::FormShow()
         families << family.remove(foundry);
     families.removeDuplicates();
     families.sort(Qt::CaseInsensitive);
-    ui->FontName->clear();
     ui->FontName->addItems(families);
-
-    const QFont font = sample.font();
-    ui->FontStyle->clear();
     ui->FontStyle->addItems({"Regular", "Bold", "Italic", "BoldItalic"});
-    ui->FontStyle->setEditText(FontStyleText({font.bold(), font.italic()}));
-
-    ui->FontName->setEditText(font.family());
-
-    for (QComboBox* box : {ui->BevelOutside, ui->BevelInside}) {
-        box->clear();
+    for (QComboBox* box : {ui->BevelOutside, ui->BevelInside})
         box->addItems({"Raised", "Lowered", "None"});
-    }
-    ui->BevelOutside->setEditText(BevelName(static_cast<int>(sample.bevelOuter())));
-    ui->BevelInside->setEditText(BevelName(static_cast<int>(sample.bevelInner())));
-
-    ui->RoundMinutes->clear();
     for (const std::int16_t minutes : RoundSteps)
         ui->RoundMinutes->addItem(QString::fromStdString(RoundStepText(minutes)), minutes);
-    ui->RoundMinutes->setCurrentIndex(c.RoundMinutes);
-    ui->RoundMode->clear();
     for (const RoundMode mode : {RoundMode::Up, RoundMode::Nearest, RoundMode::Down})
         ui->RoundMode->addItem(RoundModeName(mode));
-    ui->RoundMode->setCurrentIndex(c.RoundMode);
-    ui->MinimumMinutes->setText(QString::number(c.MinimumMinutes));
 }
 
 // The sample's font fills what its bevels and border leave of its height.

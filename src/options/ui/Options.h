@@ -76,6 +76,7 @@ protected:
     void done(int result) override;
 
 private:
+    void FillLists();
     void RefitSample();
     void SetSampleFontName(const std::string& name);
     void ApplyStyle(std::optional<FaceFontStyle> style);

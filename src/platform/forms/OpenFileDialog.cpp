@@ -87,7 +87,7 @@ void OpenFileDialog::listExecutables(const QString& pattern)
 
 QString OpenFileDialog::execute()
 {
-    QFileDialog dialog(parent_, title_, folder_.isEmpty() ? QDir::currentPath() : folder_);
+    QFileDialog dialog(parent_, QString(), folder_.isEmpty() ? QDir::currentPath() : folder_);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

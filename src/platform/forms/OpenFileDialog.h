@@ -27,7 +27,6 @@ class OpenFileDialog {
 public:
     OpenFileDialog(QWidget* parent, const QString& filter);
 
-    void setTitle(const QString& title) { title_ = title; }
     void setInitialFolder(const QString& folder) { folder_ = folder; }
     void setChangesFolder(bool change) { changesFolder_ = change; }
     // The entry of the filter shown first, counted from 1.
@@ -56,7 +55,6 @@ private:
     std::vector<Entry> entries_;
     std::map<QString, QStringList> globs_;
     QStringList executables_;
-    QString title_;
     QString folder_;
     bool changesFolder_ = true;
     int filterIndex_ = 1;

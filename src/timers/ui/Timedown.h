@@ -58,8 +58,6 @@ public:
     void StartCounting(std::int64_t seconds);
     // What is left while it counts down; none while paused or run out.
     std::optional<RunningTimer> Running() const;
-    // The chosen sound's full path; empty for the default sound.
-    const std::string& soundPath() const { return soundPath_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -81,5 +79,6 @@ private:
     Stopwatch watch_;
     SoundCycle cycle_;
     bool blink_ = false;
+    // The chosen sound's full path; empty for the default sound.
     std::string soundPath_;
 };
