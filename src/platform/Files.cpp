@@ -370,11 +370,12 @@ void SetProgramFileFolder(const std::string& folder)
 
 bool OwnFolderHoldsFiles(const std::string& folder)
 {
-    for (const std::string_view system : {"/usr", "/opt"}) {
-        if (folder.starts_with(system) && (folder.size() == system.size() || folder[system.size()] == '/'))
-            return false;
-    }
-    return !folder.empty() && ::access(folder.c_str(), W_OK) == 0;
+    if (folder.empty() || ::access(folder.c_str(), W_OK) != 0)
+        return false;
+    const std::filesystem::path own(folder);
+    std::error_code error;
+    return std::filesystem::is_regular_file(own / "CMakeCache.txt", error)
+        || std::filesystem::exists(own / PortableMarkName, error);
 }
 
 std::string ProgramFilePath()

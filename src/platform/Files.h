@@ -68,9 +68,12 @@ std::string ProgramFilePath();
 // (OwnFolderHoldsFiles), otherwise $XDG_DATA_HOME/horavox/ (else
 // ~/.local/share/horavox/), created on demand; always with a trailing separator.
 std::string ProgramFileFolder();
-// A build tree or a copied program keeps its files beside it: the user may
-// write to the folder and it is no system folder (under /usr or /opt), which
-// root could write to as well.
+// Marks a folder whose copy of the program keeps its files beside it.
+inline constexpr const char* PortableMarkName = "horavox.portable";
+// Only a program that is not installed keeps its files beside it: one run from
+// its build tree (CMakeCache.txt there) or from a folder marked portable, and
+// only while the user may write to that folder. An installed program, at any
+// prefix, keeps them in the data folder.
 bool OwnFolderHoldsFiles(const std::string& folder);
 // Makes ProgramFileFolder() answer folder instead (tests run from a build tree).
 void SetProgramFileFolder(const std::string& folder);

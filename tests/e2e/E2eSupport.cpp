@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the end-to-end tests share: the real program started in a folder of its own, its windows.
 #include "E2eSupport.h"
+#include "platform/Files.h"
 
 #include "support/TestEnvironment.h"
 
@@ -97,6 +98,8 @@ Program::Program(const std::string& name)
     : folder_(testing_support::NewFolder(name))
 {
     std::filesystem::copy_file(HORAVOX_BINARY, folder_ / "horavox");
+    // A copy that keeps its files beside it, where the tests look for them.
+    std::ofstream(folder_ / platform::PortableMarkName) << "";
     std::ofstream(folder_ / "asound.conf") << "pcm.null { type null }\n"
                                               "pcm.!default { type file slave.pcm \"null\" file \"|cat >> "
                                            << (folder_ / "sound.raw").string() << "\" format raw }\n";

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <signal.h>
@@ -110,39 +111,65 @@ TEST_F(Package, DesktopEntryMetadataAndManualAreValid)
     EXPECT_EQ(Checked("MANWIDTH=80 man --warnings -l '" + manual + "' >/dev/null"), "rc=0");
     const std::string page = Shell("MANWIDTH=80 man -l '" + manual + "' | col -b");
     for (const char* part : {"--autostart=on|off", "FILES", "SIGNALS", "ENVIRONMENT", "SIGTERM", "XDG_DATA_HOME",
-             "--say=time|date|next", "--count-down=DURATION", "--quit", "org.horavox.Horavox1.Error.InvalidArgs"})
+             "--say=time|date|next", "--count-down=DURATION", "--quit", "org.horavox.Horavox1.Error.InvalidArgs",
+             "Timeup.csv", "Timeup.Rec", "horavox.portable"})
         EXPECT_NE(page.find(part), std::string::npos) << part;
 }
 
-TEST_F(Package, TheExtractedProgramRunsInATemporaryHomeAndClosesCleanly)
+// Starts an installed program in the temporary home, waits for its window,
+// looks at it and closes the program.
+void RunAndClose(const fs::path& program, const std::function<void(const std::string& window)>& look = {})
 {
-    ASSERT_FALSE(Shell("xdotool getdisplaygeometry").empty()) << "needs an X display (scripts/with-x11)";
     const fs::path home = testing_support::TemporaryHome();
     fs::create_directories(home / "config");
+    fs::remove_all(home / "data" / "horavox");
     std::ofstream(home / "config" / "Horavox.ini") << "[Voice]\nPlay Voice=False\n[Position]\nWidth=321\n";
-    std::ofstream(fs::path(folder) / "asound.conf") << "pcm.!default { type null }\n";
-    setenv("ALSA_CONFIG_PATH", (fs::path(folder) / "asound.conf").c_str(), 1);
+    const fs::path asound = fs::path(testing_support::NewFolder("asound")) / "asound.conf";
+    std::ofstream(asound) << "pcm.!default { type null }\n";
+    setenv("ALSA_CONFIG_PATH", asound.c_str(), 1);
 
-    const fs::path program = extracted("usr/bin/horavox");
     pid_t pid = testing_support::Spawn({program.string()});
-    ASSERT_NE(pid, 0);
+    EXPECT_NE(pid, 0);
     std::string window;
     EXPECT_TRUE(WaitFor([&] {
         window = Shell("xdotool search --onlyvisible --pid " + std::to_string(pid) + " --name Horavox | head -n1");
         return !window.empty();
     }));
-    // Window managers and docks match the window to the menu entry by its class.
-    const std::string entry = ReadFile(extracted("usr/share/applications/org.horavox.Horavox.desktop"));
-    EXPECT_NE(entry.find("StartupWMClass=horavox\n"), std::string::npos);
-    EXPECT_EQ(Shell("xprop -id " + window + " WM_CLASS"), "WM_CLASS(STRING) = \"horavox\", \"horavox\"");
-
+    if (look)
+        look(window);
     kill(pid, SIGTERM);
     EXPECT_EQ(testing_support::WaitExit(pid), 0);
     if (pid > 0)
         kill(pid, SIGKILL);
     EXPECT_NE(ReadFile(home / "config" / "Horavox.ini").find("Width=321\n"), std::string::npos);
-    // A program copied out of the package keeps its alarms beside it.
-    EXPECT_EQ(fs::file_size(program.parent_path() / "Alarm.REc"), 50u * 261u);
+    // An installed program keeps its alarms in the data folder, never beside itself.
+    EXPECT_EQ(fs::file_size(home / "data" / "horavox" / "Alarm.REc"), 50u * 261u);
+    EXPECT_FALSE(fs::exists(program.parent_path() / "Alarm.REc"));
+}
+
+TEST_F(Package, TheExtractedProgramRunsInATemporaryHomeAndClosesCleanly)
+{
+    ASSERT_FALSE(Shell("xdotool getdisplaygeometry").empty()) << "needs an X display (scripts/with-x11)";
+    // Window managers and docks match the window to the menu entry by its class.
+    const std::string entry = ReadFile(extracted("usr/share/applications/org.horavox.Horavox.desktop"));
+    EXPECT_NE(entry.find("StartupWMClass=horavox\n"), std::string::npos);
+    RunAndClose(extracted("usr/bin/horavox"), [](const std::string& window) {
+        EXPECT_EQ(Shell("xprop -id " + window + " WM_CLASS"), "WM_CLASS(STRING) = \"horavox\", \"horavox\"");
+    });
+}
+
+// cmake --install --prefix ~/.local gives a folder the user may write to: an
+// installed program all the same.
+TEST(Install, IntoTheHomeFolderKeepsDataOutOfItsBinFolder)
+{
+    ASSERT_FALSE(Shell("xdotool getdisplaygeometry").empty()) << "needs an X display (scripts/with-x11)";
+    const fs::path prefix = fs::path(testing_support::TemporaryHome()) / ".local";
+    ASSERT_EQ(Checked("cmake --install '" HORAVOX_BUILD_DIR "' --prefix '" + prefix.string() + "' >/dev/null"), "rc=0");
+    RunAndClose(prefix / "bin" / "horavox");
+    std::string files;
+    for (const auto& file : fs::directory_iterator(prefix / "bin"))
+        files += file.path().filename().string() + " ";
+    EXPECT_EQ(files, "horavox ");
 }
 
 } // namespace

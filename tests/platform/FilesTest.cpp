@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <sys/wait.h>
@@ -19,27 +20,41 @@ protected:
     void SetUp() override { testing_support::ResetProcessState(); }
 };
 
-TEST_F(OwnFolder, HoldsFilesOnlyWhenWritableAndNoSystemFolder)
+TEST_F(OwnFolder, HoldsFilesOnlyInABuildTreeOrAFolderMarkedPortable)
 {
-    const std::string copied = testing_support::NewFolder("copied");
-    const std::string namedLikeSystem = testing_support::NewFolder("usr");
+    namespace fs = std::filesystem;
+    const auto folderWith = [](const std::string& name, const char* file) {
+        const std::string folder = testing_support::NewFolder(name);
+        if (file)
+            std::ofstream(fs::path(folder) / file) << "";
+        return folder;
+    };
+    const std::string buildTree = folderWith("build", "CMakeCache.txt");
+    const std::string portable = folderWith("portable", platform::PortableMarkName);
+    // A prefix the user owns, as cmake --install --prefix ~/.local makes it.
+    const std::string installed = folderWith("local-bin", nullptr);
+    const std::string markedFolder = folderWith("cache-folder", nullptr);
+    fs::create_directory(fs::path(markedFolder) / "CMakeCache.txt");
     const struct {
         std::string folder;
         bool holds;
     } cases[] = {
-        {copied, true},
-        {copied + "bin", false}, // missing
-        {namedLikeSystem, true},
-        {testing_support::NewFolder("opt-copy"), true},
-        // Root may write to these; an installed program still keeps out.
+        {buildTree, true},
+        {portable, true},
+        {installed, false},
+        {markedFolder, false}, // a folder named like the cache is no build tree
+        {buildTree + "bin", false}, // missing
         {"/usr/bin", false},
         {"/usr/local/bin", false},
-        {"/usr", false},
-        {"/opt", false},
         {"", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::OwnFolderHoldsFiles(c.folder), c.holds) << c.folder;
+    if (::geteuid() != 0) {
+        fs::permissions(portable, fs::perms::owner_write, fs::perm_options::remove);
+        EXPECT_FALSE(platform::OwnFolderHoldsFiles(portable)) << "a marked folder the user may not write to";
+        fs::permissions(portable, fs::perms::owner_write, fs::perm_options::add);
+    }
 }
 
 TEST_F(OwnFolder, StaleTemporariesOfAKilledWriteGoAtTheNextStart)
