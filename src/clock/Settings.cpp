@@ -214,6 +214,8 @@ const Key Keys[] = {
     {"Options", "Snooze Minutes", Bounded {&S::SnoozeMinutes, 10, MinSnoozeMinutes, MaxSnoozeMinutes}},
     {"Options", "Late Limit", Bounded {&S::LateLimit, 720, 0, MaxLateLimit}},
     {"Options", "Speak Key", Text {&S::SpeakKey, ""}},
+    {"Options", "Notifications", Flag {&S::Notifications, true}},
+    {"Options", "Tray Icon", Flag {&S::TrayIcon, false}},
 
     {"Font", "Style", Text {&S::FontStyle, "Regular"}},
     {"Font", "Color", Colour {&S::FontColor, 0}},

@@ -52,6 +52,10 @@ struct TClockSettings {
     BillingRules Billing;
     // The "Speak now" key in Qt's portable key text ("Ctrl+Alt+T"); empty for none.
     std::string SpeakKey;
+    // Alarms and timers also post desktop notifications.
+    bool Notifications = false;
+    // An icon in the desktop's tray; the main window's close hides it there.
+    bool TrayIcon = false;
 
     friend bool operator==(const TClockSettings&, const TClockSettings&) = default;
 };

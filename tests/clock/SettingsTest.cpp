@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include <sys/stat.h>
 
 namespace {
@@ -98,6 +101,8 @@ constexpr const char* DefaultFile = "[Voice]\n"
                                     "Snooze Minutes=10\n"
                                     "Late Limit=720\n"
                                     "Speak Key=\n"
+                                    "Notifications=True\n"
+                                    "Tray Icon=False\n"
                                     "\n"
                                     "[Font]\n"
                                     "Style=Regular\n"
@@ -185,6 +190,23 @@ TEST_F(SettingsFile, BooleanTextsAreCaseSensitive)
     EXPECT_EQ(written.GetPrivateProfileString("Options", "All Windows", "", 255), "False");
     EXPECT_EQ(written.GetPrivateProfileString("Voice", "Play Voice", "", 255), "False");
     EXPECT_EQ(written.GetPrivateProfileString("Display", "SpeedBar", "", 255), "True");
+}
+
+TEST_F(SettingsFile, NotificationsAndTheTrayIconReadBackAsWritten)
+{
+    for (const auto& [text, notifications, tray] : {std::tuple {"", true, false},
+             {"Notifications=False\nTray Icon=True\n", false, true}, {"Notifications=false\n", false, false}}) {
+        writeIni(std::string("[Options]\n") + text);
+        testing_support::ResetProcessState();
+        LoadSettings(window);
+        EXPECT_EQ(Clock.Settings.Notifications, notifications) << text;
+        EXPECT_EQ(Clock.Settings.TrayIcon, tray) << text;
+        SaveSettings(window);
+        testing_support::ResetProcessState();
+        LoadSettings(window);
+        EXPECT_EQ(Clock.Settings.Notifications, notifications) << text;
+        EXPECT_EQ(Clock.Settings.TrayIcon, tray) << text;
+    }
 }
 
 TEST_F(SettingsFile, BillingRulesReadBackAndOddValuesBillAsCounted)

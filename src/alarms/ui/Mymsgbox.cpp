@@ -5,12 +5,14 @@
 #include "alarms/AlarmRecord.h"
 #include "alarms/AlarmScans.h"
 #include "alarms/Snooze.h"
+#include "clock/Notices.h"
 #include "info/ui/InfoWindows.h"
 #include "platform/Convert.h"
 #include "platform/Dispatch.h"
 #include "platform/Services.h"
 #include "platform/forms/Accessibility.h"
 #include "platform/forms/BitBtn.h"
+#include "platform/forms/Front.h"
 
 #include "ui_Mymsgbox.h"
 
@@ -65,6 +67,26 @@ void TMsgAlrm::SetMessage(const QString& text)
     setAccessibleDescription(text);
 }
 
+void TMsgAlrm::ShowNotice(const platform::NoticeContent& content)
+{
+    notice_ = ShowClockNotice(content);
+    if (notice_)
+        connect(notice_.get(), &platform::DesktopNotice::answered, this,
+            [this](const QString& action, const QString& token) {
+                platform::RunHandler([&] { NoticeAnswered(action, token); });
+            });
+}
+
+void TMsgAlrm::NoticeAnswered(const QString& action, const QString& activationToken)
+{
+    if (action == "ok")
+        OKBtn->click();
+    else if (action == "snooze" && !SnoozeBtn->isHidden())
+        SnoozeBtn->click();
+    else if (action == "show")
+        platform::BringForward(*this, activationToken);
+}
+
 void TMsgAlrm::OKBtnClick()
 {
     // The button's own action closes the window after this.
@@ -102,6 +124,7 @@ void TMsgAlrm::Timer1Timer()
 
 void TMsgAlrm::FormClose()
 {
+    notice_.reset();
     deleteLater();
 }
 
@@ -135,22 +158,25 @@ public:
 
     void ShowMessageAlarm(const std::string& alarmWav, const std::string& text) override
     {
-        const QPointer<TMsgAlrm> previous = MsgAlrm;
-        MsgAlrm = new TMsgAlrm;
-        if (previous && previous->isVisible())
-            PlaceBelowAndRight(*MsgAlrm, *previous);
-        MsgAlrm->AlarmWav->setText(QString::fromStdString(alarmWav));
-        MsgAlrm->show();
-        MsgAlrm->SetMessage(QString::fromStdString(text));
+        TMsgAlrm& window = Open(alarmWav, text);
+        platform::NoticeContent notice = ClockNotice("Alarm", QString::fromStdString(text));
+        notice.actions = {{"ok", "OK"}, {"snooze", "Snooze"}};
+        notice.critical = true;
+        notice.category = "x-horavox.alarm";
+        window.ShowNotice(notice);
     }
 
     void ShowMissedAlarms(const std::string& list) override
     {
-        ShowMessageAlarm(NoSoundFile, list);
-        MsgAlrm->setWindowTitle(MissedAlarmsTitle);
+        TMsgAlrm& window = Open(NoSoundFile, list);
+        window.setWindowTitle(MissedAlarmsTitle);
         // A report of what did not ring: snoozed, it would come back as a
         // message alarm of its own.
-        MsgAlrm->SnoozeBtn->hide();
+        window.SnoozeBtn->hide();
+        platform::NoticeContent notice = ClockNotice(MissedAlarmsTitle, QString::fromStdString(list));
+        notice.actions = {{"show", "Show"}};
+        notice.category = "x-horavox.alarm";
+        window.ShowNotice(notice);
     }
 
     void CloseClock() override
@@ -161,6 +187,18 @@ public:
     }
 
 private:
+    static TMsgAlrm& Open(const std::string& alarmWav, const std::string& text)
+    {
+        const QPointer<TMsgAlrm> previous = MsgAlrm;
+        MsgAlrm = new TMsgAlrm;
+        if (previous && previous->isVisible())
+            PlaceBelowAndRight(*MsgAlrm, *previous);
+        MsgAlrm->AlarmWav->setText(QString::fromStdString(alarmWav));
+        MsgAlrm->show();
+        MsgAlrm->SetMessage(QString::fromStdString(text));
+        return *MsgAlrm;
+    }
+
     QPointer<QWidget> main_;
 };
 

@@ -18,7 +18,9 @@ class MsgAlrm;
 }
 namespace platform {
 class BitBtn;
-}
+class DesktopNotice;
+struct NoticeContent;
+} // namespace platform
 
 // The window of a message alarm: modeless, above other windows, repeating the
 // alarm's sound at the start of every minute until OK (or Escape); Snooze
@@ -33,6 +35,10 @@ public:
 
     // Sets the memo's text, which is also what a screen reader reads.
     void SetMessage(const QString& text);
+
+    // Shows it on the desktop's notification list too, until the window
+    // closes; the notice's actions (ok, snooze, show) answer as the window does.
+    void ShowNotice(const platform::NoticeContent& content);
 
     // Handlers.
     void OKBtnClick();
@@ -52,8 +58,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void NoticeAnswered(const QString& action, const QString& activationToken);
+
     std::unique_ptr<Ui::MsgAlrm> ui;
     std::string message_; // as the alarm gave it
+    std::unique_ptr<platform::DesktopNotice> notice_;
 };
 
 // The message window opened last; null once it has closed.

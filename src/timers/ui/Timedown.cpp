@@ -2,10 +2,12 @@
 // The count-down window (TTimerDown): sounds when its time has run out.
 #include "timers/ui/Timedown.h"
 
+#include "clock/Notices.h"
 #include "platform/Dispatch.h"
 #include "platform/Errors.h"
 #include "platform/Services.h"
 #include "platform/forms/Accessibility.h"
+#include "platform/forms/Front.h"
 #include "platform/forms/KeyPress.h"
 #include "platform/forms/OpenFileDialog.h"
 #include "timers/ui/TimerWindows.h"
@@ -72,6 +74,7 @@ TTimerDown::~TTimerDown() = default;
 void TTimerDown::closeEvent(QCloseEvent* event)
 {
     platform::RunHandler([this] { FormCloseQuery(); });
+    notice_.reset();
     event->accept();
 }
 
@@ -138,26 +141,29 @@ void TTimerDown::Timer1Timer()
         // A screen reader says the window and the display's "00:00:00".
         activateWindow();
         ui->TimeLeft->setFocus();
+        ShowFinishedNotice(set);
     }
     blink_ = !blink_;
     ShowTimeLeft(blink_ ? "00:00:00" : "");
     if (cycle_.tick()) {
-        BringToFront();
+        platform::BringForward(*this);
         platform::sndPlaySound(soundPath_, platform::SND_ASYNC | platform::SND_NOSTOP | platform::SND_ALARM);
     }
 }
 
-// Through the desktop, as a pager asks: a window manager may refuse a
-// program that raises itself while another has the user's attention.
-void TTimerDown::BringToFront()
+void TTimerDown::ShowFinishedNotice(std::int64_t set)
 {
-    show();
-    platform::Desktop& desktop = *platform::services().desktop;
-    const auto window = static_cast<platform::WindowId>(winId());
-    if (desktop.isMinimised(window))
-        desktop.restore(window);
-    else
-        desktop.raise(window);
+    platform::NoticeContent content = ClockNotice(
+        "Count down finished", QString::fromStdString("The count-down of " + ElapsedText(set) + " has run out."));
+    content.actions = {{"close", "Close"}};
+    content.critical = true;
+    content.category = "x-horavox.timer";
+    notice_ = ShowClockNotice(content);
+    if (notice_)
+        connect(notice_.get(), &platform::DesktopNotice::answered, this, [this](const QString& action) {
+            if (action == "close")
+                close();
+        });
 }
 
 void TTimerDown::SpeedButton1Click()

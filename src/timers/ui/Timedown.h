@@ -18,8 +18,9 @@ namespace Ui {
 class TimerDown;
 }
 namespace platform {
+class DesktopNotice;
 class EditBox;
-}
+} // namespace platform
 
 // A count-down that sounds when it has run out. Modeless, any number at a
 // time; make it with new: it deletes itself when it closes.
@@ -67,7 +68,9 @@ private:
     void FieldKeyDown(platform::EditField& field, int& key);
     void Spin(int step);
     void ShowTimeLeft(const std::string& text);
-    void BringToFront();
+    // On the desktop's notification list until the window closes; its Close
+    // closes the window.
+    void ShowFinishedNotice(std::int64_t set);
 
     std::unique_ptr<Ui::TimerDown> ui;
     platform::EditField hour_;
@@ -81,4 +84,5 @@ private:
     bool blink_ = false;
     // The chosen sound's full path; empty for the default sound.
     std::string soundPath_;
+    std::unique_ptr<platform::DesktopNotice> notice_;
 };

@@ -3,6 +3,7 @@
 #include "timers/ui/Timeup.h"
 
 #include "clock/ClockState.h"
+#include "clock/Notices.h"
 #include "platform/Convert.h"
 #include "platform/Dispatch.h"
 #include "platform/Errors.h"
@@ -227,16 +228,25 @@ bool TTimerUp::LogRun(bool clockClosing)
     } catch (const platform::Exception& e) {
         if (!clockClosing) {
             // Open, the window still holds the count.
-            platform::ReportError(std::string("Count-up not logged, its window stays open: ") + e.what());
+            ReportNotLogged(std::string("Count-up not logged, its window stays open: ") + e.what());
             return false;
         }
         const std::string counted = ElapsedText(watch_.elapsedMs(platform::Now()) / 1000);
         const std::string description = ui->Edit1->text().toStdString();
-        platform::ReportError(std::string("Count-up not logged: ") + e.what() + "\nIt counted " + counted
+        ReportNotLogged(std::string("Count-up not logged: ") + e.what() + "\nIt counted " + counted
             + (description.empty() ? "" : " for \"" + description + "\"") + ".");
     }
     finished_ = true;
     return true;
+}
+
+void TTimerUp::ReportNotLogged(const std::string& message)
+{
+    // On the notification list too: it outlives a clock that is closing.
+    platform::NoticeContent content = ClockNotice("Count-up not logged", QString::fromStdString(message));
+    content.category = "x-horavox.timer";
+    PostClockNotice(content);
+    platform::ReportError(message);
 }
 
 void TTimerUp::FinishAllAtClockClose()

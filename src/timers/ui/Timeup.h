@@ -75,6 +75,8 @@ private:
     // the clock's close the report keeps what was counted and the window may
     // go all the same.
     bool LogRun(bool clockClosing);
+    // In the error box and on the desktop's notification list.
+    static void ReportNotLogged(const std::string& message);
     void ShowMenu(const QPoint& where);
     void ShowElapsed(const std::string& text);
     std::vector<std::string> Rates() const;
