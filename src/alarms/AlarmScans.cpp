@@ -278,6 +278,9 @@ void RingMissedAlarms(platform::TDateTime minuteStamp)
         return;
     // Just before this minute, so that an alarm due in it still fires in it.
     const platform::TDateTime justBefore = minuteStamp - 1.0 / platform::MSecsPerDay;
+    // Set back: every alarm is due from the new time. One minute back is the
+    // wall clock's own unsteadiness (a tick that read the minute early, a
+    // time service's nudge), and must not ring again what rang in the minute.
     if (last != 0 && WholeMinutes(minuteStamp - last) - shift < -1) {
         for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
             TAlarmRecord& r = Alarms.AlarmTable[slot];

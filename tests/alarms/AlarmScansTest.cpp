@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -445,6 +446,24 @@ protected:
         ComputeNextAt(r, false);
         Alarms.AlarmTable[slot] = r;
     }
+    // The rest of the test in a zone with summer time.
+    void InBerlin()
+    {
+        const char* zone = std::getenv("TZ");
+        savedZone_ = zone ? zone : "";
+        setenv("TZ", "Europe/Berlin", 1);
+        tzset();
+    }
+    void TearDown() override
+    {
+        if (savedZone_) {
+            setenv("TZ", savedZone_->c_str(), 1);
+            tzset();
+        }
+    }
+
+private:
+    std::optional<std::string> savedZone_;
 };
 
 TEST_F(MissedAlarms, AGapRingsEachAlarmOnceLateOrListsItBeyondTheLimit)
@@ -479,6 +498,61 @@ TEST_F(MissedAlarms, AGapRingsEachAlarmOnceLateOrListsItBeyondTheLimit)
     EXPECT_EQ(windows.log, (Log {"message NONE | Missed alarms\n11/15/95 10:15 AM  Every"}));
 }
 
+// The limit itself still rings late; one minute more is listed.
+TEST_F(MissedAlarms, ExactlyTheLateLimitRingsAndOneMinuteMoreIsListed)
+{
+    Clock.Settings.LateLimit = 45;
+    setNow(1995, 11, 15, 8, 58, 0, 5);
+    add(1, Daily(9, 14, "One more"));
+    add(2, Daily(9, 15, "Exactly"));
+    add(3, Daily(9, 16, "Within"));
+    scanAt(1995, 11, 15, 8, 59);
+    scanAt(1995, 11, 15, 10, 0);
+    EXPECT_EQ(windows.log,
+        (Log {"message NONE | Exactly (late by 45 min)", "message NONE | Within (late by 44 min)",
+            "message NONE | Missed alarms\n11/15/95 9:14 AM  One more"}));
+}
+
+// A step back of one minute is the wall clock's own unsteadiness (a tick
+// that read the minute early, a time service's nudge), not the user setting
+// the clock back: what rang in the minute must not ring again. Two minutes
+// back is a setting back, and every alarm is due from the new time.
+TEST_F(MissedAlarms, OneMinuteBackKeepsWhatRangTwoMinutesBackRecomputes)
+{
+    Clock.Settings.LateLimit = 720;
+    setNow(1995, 11, 15, 9, 58, 0, 5);
+    add(1, Daily(10, 0, "Ten"));
+    scanAt(1995, 11, 15, 9, 59);
+    scanAt(1995, 11, 15, 10, 0);
+    ASSERT_EQ(windows.log, (Log {"message NONE | Ten"}));
+    windows.log.clear();
+    scanAt(1995, 11, 15, 9, 59);
+    scanAt(1995, 11, 15, 10, 0);
+    EXPECT_TRUE(windows.log.empty()) << "rang again after a one-minute step back";
+    EXPECT_EQ(Alarms.AlarmTable[1].NextAt, Minute(1995, 11, 16, 10, 0));
+
+    scanAt(1995, 11, 15, 10, 1);
+    scanAt(1995, 11, 15, 9, 59);
+    EXPECT_EQ(Alarms.AlarmTable[1].NextAt, Minute(1995, 11, 15, 10, 0));
+    scanAt(1995, 11, 15, 10, 0);
+    EXPECT_EQ(windows.log, (Log {"message NONE | Ten"}));
+}
+
+// Suspended across the change back to winter time: the hour the clock gives
+// back does not make an alarm later than the wall clock says.
+TEST_F(MissedAlarms, ASuspendAcrossTheAutumnChangeIsLateByTheWallClock)
+{
+    InBerlin();
+    Clock.Settings.LateLimit = 100;
+    // 03:00 summer time is 02:00 winter time on 25 October 2026.
+    setNow(2026, 10, 25, 1, 49, 0, 5);
+    add(1, Daily(1, 55, "Before the change"));
+    scanAt(2026, 10, 25, 1, 50);
+    // Suspended until 03:20 winter time: 85 minutes on the wall, 145 in all.
+    scanAt(2026, 10, 25, 3, 20);
+    EXPECT_EQ(windows.log, (Log {"message NONE | Before the change (late by 85 min)"}));
+}
+
 TEST_F(MissedAlarms, AtStartUpWhatCameDueAfterTheFileWasWrittenRings)
 {
     Clock.Settings.LateLimit = 720;
@@ -502,10 +576,7 @@ TEST_F(MissedAlarms, AtStartUpWhatCameDueAfterTheFileWasWrittenRings)
 
 TEST_F(MissedAlarms, TheSpringGapRingsOnceAtItsEndAndASetBackRecomputes)
 {
-    const char* zone = std::getenv("TZ");
-    const std::string saved = zone ? zone : "";
-    setenv("TZ", "Europe/Berlin", 1);
-    tzset();
+    InBerlin();
     Clock.Settings.LateLimit = 720;
     // 02:00 to 03:00 does not exist on 29 March 2026.
     setNow(2026, 3, 29, 1, 58, 0, 5);
@@ -521,8 +592,6 @@ TEST_F(MissedAlarms, TheSpringGapRingsOnceAtItsEndAndASetBackRecomputes)
     scanAt(2026, 3, 29, 3, 1);
     windows.log.clear();
     scanAt(2026, 3, 29, 1, 30);
-    setenv("TZ", saved.c_str(), 1);
-    tzset();
     EXPECT_EQ(windows.log, (Log {"message NONE | Each minute"}));
     EXPECT_EQ(Alarms.AlarmTable[2].NextAt, Minute(2026, 3, 29, 1, 31));
 }

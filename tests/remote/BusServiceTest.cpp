@@ -18,7 +18,10 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <cerrno>
 #include <chrono>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <future>
 #include <string>
@@ -28,7 +31,9 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -380,6 +385,69 @@ TEST_F(Channel, AFullDescriptorTableRestsTheChannelAndLeavesRoomToSave)
     EXPECT_EQ(caller.get(), "ok") << "served once the table has room";
     QCoreApplication::processEvents();
     EXPECT_EQ(control.calls, std::vector<std::string> {"show"});
+}
+
+// Only this user may ask the clock: a caller of another user is hung up on
+// without an answer, and nothing happens. Needs root to become another user.
+TEST_F(Channel, ACallerOfAnotherUserIsHungUpOn)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "not root: cannot start a caller of another user (run as root to check the peer test)";
+    // Only the check of the caller's user stands in its way: the socket and
+    // its folder are opened to everyone for this test.
+    const std::filesystem::path path = HeldChannelPath();
+    ASSERT_EQ(::chmod(path.parent_path().c_str(), 0711), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    const std::string name = path.filename();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The user id the socket credentials carry is the one at connect().
+        if (::chdir(path.parent_path().c_str()) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(10);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, name.c_str(), name.size() + 1);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            ::_exit(11);
+        constexpr char request[] = "Show\n";
+        if (::send(fd, request, sizeof request - 1, MSG_NOSIGNAL) < 0)
+            ::_exit(0); // hung up on before it could ask
+        const timeval limit {5, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        char byte;
+        const ssize_t got = ::recv(fd, &byte, 1, 0);
+        // A close with the request unread resets the connection.
+        if (got == 0 || (got < 0 && errno == ECONNRESET))
+            ::_exit(0);
+        ::_exit(got > 0 ? 12 : 13);
+    }
+    const int status = whileServing<int>([child] {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return status;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "10: could not become nobody, 11: could not connect, 12: was answered, 13: not hung up on";
+    EXPECT_TRUE(control.calls.empty());
+    // And this user is still answered.
+    EXPECT_EQ(ask({ClockRequest::Kind::Show}).status, 0);
+}
+
+// An hourly rate is below a billion, so the bill's text keeps its width.
+TEST(Requests, AnHourlyRateEndsJustBelowABillion)
+{
+    const struct {
+        double rate;
+        bool refused;
+    } cases[] = {{0, false}, {12.5, false}, {999999999.99, false}, {std::nextafter(1e9, 0.0), false}, {1e9, true},
+        {1e12, true}, {-0.01, true}};
+    for (const auto& c : cases) {
+        const ClockRequest request {ClockRequest::Kind::CountUp, SayWhat::Time, 0, c.rate};
+        EXPECT_EQ(RequestRefusal(request).has_value(), c.refused) << std::to_string(c.rate);
+    }
 }
 
 } // namespace

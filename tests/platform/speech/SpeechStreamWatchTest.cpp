@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -120,6 +122,23 @@ TEST_F(SpeechWatch, AVoiceStreamThatAppearsCountsAsSpeakingBeforeItIsHeard)
     // Silent for its first two seconds: only its appearing tells.
     play(WriteSpeech({0ms, 2000ms}), "speech-dispatcher-espeak-ng");
     EXPECT_TRUE(WaitFor([&] { return watch.silentFor().value_or(1h) < 200ms; }, 2s));
+}
+
+// A quiet voice (a low volume, a soft synthesiser) is still speech: a tone
+// whose peaks stay at -42 dBFS keeps the silence from growing.
+TEST_F(SpeechWatch, AVoiceAtMinus42DecibelsCountsAsSpeaking)
+{
+    const double peak = 32767 * std::pow(10.0, -42.0 / 20);
+    std::vector<std::int16_t> samples(Rate * 3);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::int16_t>(std::lround(peak * std::sin(2 * M_PI * 440 * i / Rate)));
+    const std::string path = sound_test::NewTestPath("quiet") + ".wav";
+    sound_test::WriteBytes(path, sound_test::WaveImage(Rate, 1, samples));
+    play(path, "speech-dispatcher-espeak-ng");
+    ASSERT_TRUE(WaitFor([&] { return watch.start(); }, 3s)) << platform::ReadWholeFile(playerLog);
+    // Well past the first peaks, which count as speech whatever their level.
+    std::this_thread::sleep_for(800ms);
+    EXPECT_LT(silenceReaching(300ms, 1s), 300ms);
 }
 
 TEST_F(SpeechWatch, WithoutASoundServerItCannotTell)
