@@ -31,10 +31,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using e2e::Lines;
-using e2e::ReadFile;
-using e2e::Shell;
-using e2e::WaitFor;
 
 // The windows whose title is exactly title.
 std::vector<std::string> WindowsTitled(const std::string& title)

@@ -20,8 +20,6 @@
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using e2e::Shell;
-using e2e::WaitFor;
 using SteadyClock = std::chrono::steady_clock;
 
 namespace {

@@ -17,8 +17,6 @@
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using e2e::Shell;
-using e2e::WaitFor;
 
 namespace {
 

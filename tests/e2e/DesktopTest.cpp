@@ -22,11 +22,8 @@
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using testing_support::ReadFile;
-using testing_support::Shell;
 using testing_support::Spawn;
 using testing_support::WaitExit;
-using testing_support::WaitFor;
 
 namespace {
 

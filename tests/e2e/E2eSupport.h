@@ -86,3 +86,9 @@ private:
 };
 
 } // namespace e2e
+
+// The helpers every end-to-end test calls by their short names.
+using e2e::Lines;
+using e2e::ReadFile;
+using e2e::Shell;
+using e2e::WaitFor;

@@ -726,7 +726,6 @@ TEST_F(OptionsDialog, AQuietTimeThatIsNoTimeIsRefusedAndTheDialogStaysOpen)
     type("QuietTo", "7 o'clock");
     QPointer<TOption> shown = dialog;
     press("OKBtn");
-    QTest::qWait(50);
     EXPECT_EQ(fakes.errors.messages, std::vector<std::string> {"'7 o'clock' is not a valid time"});
     ASSERT_FALSE(shown.isNull());
     EXPECT_TRUE(dialog->isVisible());
@@ -778,7 +777,6 @@ TEST_F(OptionsDialog, AFadeThatIsNoNumberIsRefusedAndTheDialogStaysOpen)
     open();
     type("AlarmFade", "");
     press("OKBtn");
-    QTest::qWait(50);
     EXPECT_EQ(fakes.errors.messages, std::vector<std::string> {"'' is not a valid integer value"});
     EXPECT_TRUE(dialog->isVisible());
     type("AlarmFade", "5");
@@ -799,7 +797,6 @@ TEST_F(OptionsDialog, SnoozeMinutesSitInTheirRowAndAreBroughtWithinOneToSixtyAtO
     EXPECT_EQ(control<QLabel>("SnoozeMinutesLabel")->buddy(), control("SnoozeMinutes"));
     type("SnoozeMinutes", ".");
     press("OKBtn");
-    QTest::qWait(50);
     EXPECT_EQ(fakes.errors.messages, std::vector<std::string> {"'.' is not a valid integer value"});
     EXPECT_EQ(Clock.Settings.SnoozeMinutes, 15);
     type("SnoozeMinutes", "90");

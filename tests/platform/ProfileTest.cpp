@@ -114,6 +114,8 @@ TEST(Profile, EachFileKeepsItsOwnLineEnding)
 
 TEST(Profile, MissingFileIsEmptyAndABareNameLivesInTheSettingsFolder)
 {
+    // Left by an earlier run in the same process (GTEST_REPEAT).
+    std::remove((platform::WindowsDirectory() + "Fresh.ini").c_str());
     PrivateProfile ini("Fresh.ini");
     EXPECT_EQ(ini.path(), platform::WindowsDirectory() + "Fresh.ini");
     EXPECT_EQ(ini.GetPrivateProfileString("A", "B", "d", 255), "d");

@@ -70,15 +70,29 @@ bool RunUntil(Done done, int limit)
 
 TEST(SleepWatch, OnlyLogindsWakeUpIsReported)
 {
-    const PrivateSystemBus bus;
+    // One bus and one application for the process: Qt keeps the system bus it
+    // first reached, so a repeat of the test (GTEST_REPEAT) must find that one.
+    static const PrivateSystemBus bus;
     ASSERT_FALSE(bus.address().empty()) << "no dbus-daemon";
-    int argc = 1;
-    char name[] = "test_sleep_watch";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
+    static int argc = 1;
+    static char name[] = "test_sleep_watch";
+    static char* argv[] = {name, nullptr};
+    [[maybe_unused]] static QCoreApplication* const app = new QCoreApplication(argc, argv);
     const QString address = QString::fromStdString(bus.address());
-    QDBusConnection logind = QDBusConnection::connectToBus(address, "logind");
-    QDBusConnection other = QDBusConnection::connectToBus(address, "other");
+    // Named connections outlive the test unless disconnected: a repeat would
+    // get them back, still on the bus of the run before.
+    struct Connection {
+        explicit Connection(const QString& address, const char* name)
+            : bus(QDBusConnection::connectToBus(address, name))
+        {
+        }
+        ~Connection() { QDBusConnection::disconnectFromBus(bus.name()); }
+        QDBusConnection bus;
+    };
+    Connection logindConnection(address, "logind");
+    Connection otherConnection(address, "other");
+    QDBusConnection& logind = logindConnection.bus;
+    const QDBusConnection& other = otherConnection.bus;
     ASSERT_TRUE(logind.registerService("org.freedesktop.login1"));
 
     int wakeUps = 0;

@@ -38,6 +38,13 @@ protected:
         UpdateTitleBar();
         RefreshTitleCaption();
     }
+    // The caption the editor has once the user moves on to the mail window.
+    std::string editorsCaptionAfterMovingToMail()
+    {
+        desktop().active = mail;
+        UpdateTitleBar();
+        return captionOf(editor);
+    }
 
     testing_support::FakeServices fakes;
     WindowId editor = 0;
@@ -79,9 +86,7 @@ TEST_F(TitleBarDisplay, SwitchingWindowsGivesTheFirstItsCaptionBack)
 {
     desktop().active = editor;
     tick();
-    desktop().active = mail;
-    UpdateTitleBar();
-    EXPECT_EQ(captionOf(editor), "Editor");
+    EXPECT_EQ(editorsCaptionAfterMovingToMail(), "Editor");
     EXPECT_EQ(captionOf(mail), "Mail - 10:15 AM (62%)");
 }
 
@@ -114,9 +119,7 @@ TEST_F(TitleBarDisplay, ARetitledWindowKeepsItsNewTitleWithTheSuffix)
     desktop().windows[editor].caption = "Editor - letter.txt";
     UpdateTitleBar();
     EXPECT_EQ(captionOf(editor), "Editor - letter.txt - 10:15 AM (62%)");
-    desktop().active = mail;
-    UpdateTitleBar();
-    EXPECT_EQ(captionOf(editor), "Editor - letter.txt");
+    EXPECT_EQ(editorsCaptionAfterMovingToMail(), "Editor - letter.txt");
 }
 
 TEST_F(TitleBarDisplay, TheTimeAdvancesWithTheFaceRefresh)
@@ -227,9 +230,7 @@ TEST_P(TitleBarLongCaption, GetsBackOnlyItsFirst99Characters)
     UpdateTitleBar();
     UpdateTitleBar();
     EXPECT_EQ(captionOf(editor), Repeat(character, 99) + " - 10:15 AM (62%)");
-    desktop().active = mail;
-    UpdateTitleBar();
-    EXPECT_EQ(captionOf(editor), Repeat(character, 99));
+    EXPECT_EQ(editorsCaptionAfterMovingToMail(), Repeat(character, 99));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -246,9 +247,7 @@ TEST_F(TitleBarDisplay, ACaptionNearTheLimitKeepsNoPartOfTheSuffix)
     UpdateTitleBar();
     UpdateTitleBar();
     EXPECT_EQ(writesTo(editor), writes);
-    desktop().active = mail;
-    UpdateTitleBar();
-    EXPECT_EQ(captionOf(editor), Repeat("x", 95));
+    EXPECT_EQ(editorsCaptionAfterMovingToMail(), Repeat("x", 95));
 }
 
 TEST_F(TitleBarDisplay, AWindowThatHasGoneIsNoError)
