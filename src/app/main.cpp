@@ -20,6 +20,7 @@
 #include "platform/SleepWatch.h"
 #include "platform/forms/Accessibility.h"
 #include "platform/forms/CaretBlink.h"
+#include "platform/forms/PixmapCache.h"
 #include "platform/help/HelpBrowser.h"
 #include "platform/launch/ProcessLauncher.h"
 #include "platform/launch/Processes.h"
@@ -139,6 +140,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(":/pictures/horavox.png"));
     platform::UseSystemDateSeparator();
     const platform::CaretBlink caretBlink;
+    platform::TurnOffPixmapCache();
     WatchShutdownSignals();
 
     auto sound = platform::CreateSoundPlayer();
