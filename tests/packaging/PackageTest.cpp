@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Debian package as cpack builds it from this build tree: what it holds,
-// what it needs, and the program taken out of it (dpkg-deb -x, nothing
-// installed on the machine) running on a private X server.
+// The Debian package as dpkg-buildpackage builds it from a copy of the source
+// tree: what it holds, what it needs, what lintian and hardening-check say of
+// it, and the program taken out of it (dpkg-deb -x, nothing installed on the
+// machine) running on a private X server. It is built once for all of them.
 #include "Version.h"
 #include "support/TestEnvironment.h"
 #include "support/TestTools.h"
@@ -23,6 +24,7 @@ using testing_support::WaitFor;
 namespace {
 
 const std::string Icons = "./usr/share/icons/hicolor/";
+const std::string Maintainer = "Ann Packager <ann@packagers.test>";
 
 // The output of a shell command with its standard error, then "rc=" and its status.
 std::string Checked(const std::string& command)
@@ -34,13 +36,31 @@ class Package : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        for (const char* tool : {"dh", "dpkg-buildpackage", "lintian", "hardening-check"}) {
+            if (Shell(std::string("command -v ") + tool).empty())
+                return;
+        }
         folder = testing_support::NewFolder("package");
-        Checked("cpack -G DEB -B '" + folder + "' --config '" HORAVOX_BUILD_DIR "/CPackConfig.cmake'");
+        // The tracked files and new ones, as a fresh clone would have them.
+        const std::string source = folder + "horavox";
+        built = Checked("mkdir '" + source
+            + "' && cd '" HORAVOX_SOURCE_DIR "' && git ls-files -z --cached --others --exclude-standard"
+              " | tar --null -T - -cf - | tar -C '"
+            + source + "' -xf - && cd '" + source + "' && DEBFULLNAME='Ann Packager' DEBEMAIL=ann@packagers.test"
+            + " debian/prepare && DEB_BUILD_OPTIONS=parallel=$(nproc) dpkg-buildpackage -us -uc -b");
         for (const auto& file : fs::directory_iterator(folder)) {
-            if (file.path().extension() == ".deb")
+            if (file.path().filename().string().starts_with("horavox_") && file.path().extension() == ".deb")
                 deb = file.path().string();
         }
-        Checked("dpkg-deb -x '" + deb + "' '" + folder + "root'");
+        if (!deb.empty())
+            Checked("dpkg-deb -x '" + deb + "' '" + folder + "root'");
+    }
+
+    void SetUp() override
+    {
+        if (folder.empty())
+            GTEST_SKIP() << "debhelper, lintian or devscripts is not installed (./dev test installs them)";
+        ASSERT_FALSE(deb.empty()) << "dpkg-buildpackage made no package:\n" << built;
     }
 
     static fs::path extracted(const std::string& path) { return fs::path(folder) / "root" / path; }
@@ -48,13 +68,14 @@ protected:
 
     static std::string folder;
     static std::string deb;
+    static std::string built;
 };
 std::string Package::folder;
 std::string Package::deb;
+std::string Package::built;
 
 TEST_F(Package, IsNamedForItsVersionAndArchitecture)
 {
-    ASSERT_FALSE(deb.empty()) << "cpack made no package in " << folder;
     const std::string name = fs::path(deb).filename().string();
     EXPECT_TRUE(name.starts_with("horavox_" HORAVOX_VERSION)) << name;
     EXPECT_TRUE(name.ends_with("_amd64.deb")) << name;
@@ -69,6 +90,8 @@ TEST_F(Package, HoldsTheProgramItsMenuEntryIconsMetadataAndManual)
         "./usr/share/applications/org.horavox.Horavox.desktop",
         "./usr/share/metainfo/org.horavox.Horavox.metainfo.xml",
         "./usr/share/man/man1/horavox.1.gz",
+        "./usr/share/doc/horavox/copyright",
+        "./usr/share/doc/horavox/changelog.gz",
     };
     for (const char* size : {"16", "24", "32", "48", "64", "128", "256"})
         expected.push_back(Icons + size + "x" + size + "/apps/org.horavox.Horavox.png");
@@ -84,10 +107,64 @@ TEST_F(Package, HoldsTheProgramItsMenuEntryIconsMetadataAndManual)
 TEST_F(Package, DependsOnItsLibrariesTheSoundThemeAndTheFonts)
 {
     const std::string depends = field("Depends");
-    for (const char* package : {"sound-theme-freedesktop", "fonts-liberation2", "libqt6widgets6", "libasound2",
-             "libsndfile1", "libpulse0", "libxcb-ewmh2", "libxcb-res0"})
+    for (const char* package :
+        {"sound-theme-freedesktop", "fonts-liberation2", "libqt6widgets6", "libxcb-ewmh2", "libxcb-res0"})
         EXPECT_NE(depends.find(package), std::string::npos) << package << " not in " << depends;
+    // Loaded at first use, yet named with the version the build saw.
+    for (const char* package : {"libasound2", "libsndfile1", "libpulse0"}) {
+        const std::string version
+            = Shell(std::string("dpkg-query -W -f='${Version}' ") + package + ":amd64 | sed 's/-[^-]*$//'");
+        const std::string named = std::string(package) + " (>= " + version + ")";
+        EXPECT_NE(depends.find(named), std::string::npos) << named << " not in " << depends;
+    }
     EXPECT_EQ(field("Recommends"), "qt6-wayland, speech-dispatcher");
+}
+
+TEST_F(Package, IsSignedByWhoBuiltItAndNamesNoMadeUpAddress)
+{
+    EXPECT_EQ(field("Maintainer"), Maintainer);
+    EXPECT_EQ(Shell("zcat '" + extracted("usr/share/doc/horavox/changelog.gz").string() + "' | tail -n1"),
+        " -- " + Maintainer + "  Tue, 05 Jan 2027 12:00:00 +0000");
+    EXPECT_EQ(Shell("grep -rl 'example\\.org' '" + (fs::path(folder) / "root").string() + "'"), "");
+    EXPECT_EQ(field("Homepage"), "") << "no homepage was given";
+}
+
+TEST_F(Package, LintianFindsNoErrorOrWarning)
+{
+    // Pedantic notes and infos may stay (see the packaging notes in README).
+    const std::string report = Checked("lintian --fail-on error,warning '" + deb + "'");
+    EXPECT_TRUE(report.ends_with("rc=0")) << report;
+    for (const char* kind : {"\nW: ", "\nE: "})
+        EXPECT_EQ(("\n" + report).find(kind), std::string::npos) << report;
+}
+
+TEST_F(Package, TheProgramIsHardened)
+{
+    const std::string report = Shell("hardening-check '" + extracted("usr/bin/horavox").string() + "'");
+    for (const char* line : {"Position Independent Executable: yes", "Stack protected: yes",
+             "Fortify Source functions: yes", "Read-only relocations: yes", "Immediate binding: yes"})
+        EXPECT_NE(report.find(line), std::string::npos) << line << " not in\n" << report;
+}
+
+TEST_F(Package, ReleaseNotesComeFromNewsAndTheCopyrightNamesEveryLicence)
+{
+    const std::string news = ReadFile(fs::path(HORAVOX_SOURCE_DIR) / "NEWS");
+    ASSERT_TRUE(news.starts_with("Horavox " HORAVOX_VERSION " (")) << news.substr(0, 40);
+    const std::string changelog = Shell("zcat '" + extracted("usr/share/doc/horavox/changelog.gz").string() + "'");
+    EXPECT_TRUE(changelog.starts_with("horavox (" HORAVOX_VERSION ") unstable; urgency=medium\n\n  * Free software "))
+        << changelog;
+    const std::string xml = ReadFile(extracted("usr/share/metainfo/org.horavox.Horavox.metainfo.xml"));
+    EXPECT_NE(xml.find("<project_license>GPL-3.0-or-later</project_license>"), std::string::npos);
+    EXPECT_NE(
+        xml.find("<li>Free software under the GNU General Public License, version 3 or later.</li>"), std::string::npos)
+        << xml;
+    // The copyright file is machine-readable and says under which terms the
+    // generated voice clips go.
+    const std::string copyright = ReadFile(extracted("usr/share/doc/horavox/copyright"));
+    for (const char* part :
+        {"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", "Files: *\n",
+            "License: GPL-3+\n", "Files: resources/voice/WAVEFILE_*.wav\n", "License: CMU-Flite\n", "cmu_us_slt"})
+        EXPECT_NE(copyright.find(part), std::string::npos) << part;
 }
 
 TEST_F(Package, DesktopEntryMetadataAndManualAreValid)
@@ -100,11 +177,14 @@ TEST_F(Package, DesktopEntryMetadataAndManualAreValid)
         EXPECT_NE(text.find(line), std::string::npos) << line;
 
     const fs::path metainfo = extracted("usr/share/metainfo/org.horavox.Horavox.metainfo.xml");
-    EXPECT_NE(Checked("appstreamcli validate --no-net '" + metainfo.string() + "'").find("rc=0"), std::string::npos)
-        << Checked("appstreamcli validate --no-net '" + metainfo.string() + "'");
+    // Passed, and with no warning or error; infos and pedantic notes may stay.
+    const std::string validation = Checked("appstreamcli validate --no-net '" + metainfo.string() + "'");
+    EXPECT_NE(validation.find("rc=0"), std::string::npos) << validation;
+    for (const char* kind : {"\nW: ", "\nE: "})
+        EXPECT_EQ(("\n" + validation).find(kind), std::string::npos) << validation;
     const std::string xml = ReadFile(metainfo);
-    for (const char* part : {"<release version=\"" HORAVOX_VERSION "\"", "<screenshot type=\"default\">",
-             "<description>", "<launchable type=\"desktop-id\">org.horavox.Horavox.desktop<"})
+    for (const char* part : {"<release version=\"" HORAVOX_VERSION "\"", "<description>",
+             "<launchable type=\"desktop-id\">org.horavox.Horavox.desktop<"})
         EXPECT_NE(xml.find(part), std::string::npos) << part;
 
     const std::string manual = extracted("usr/share/man/man1/horavox.1.gz").string();

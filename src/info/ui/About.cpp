@@ -2,6 +2,7 @@
 // The About window (TAboutBox), opened modally from the speedbar.
 #include "info/ui/About.h"
 
+#include "Version.h"
 #include "info/ui/InfoWindows.h"
 #include "platform/Dispatch.h"
 #include "platform/forms/BorderIcons.h"
@@ -25,6 +26,9 @@ TAboutBox::TAboutBox(QWidget* parent)
     ui->Panel1->setBorderWidth(1);
     ui->Panel1->setFontColor(Qt::white);
     StyleTitleLines(*ui->ProductName, *ui->Version, *ui->Copyright);
+    // The project's page only when the build was told it: none is made up.
+    if (const QString homepage = HORAVOX_HOMEPAGE; !homepage.isEmpty())
+        ui->Memo1->append("<p align=\"center\">" + homepage.toHtmlEscaped() + "</p>");
     CentreOnScreen(*this);
     connect(ui->OkBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
