@@ -57,6 +57,8 @@ OptionControls OptionControlsOf(const TClockSettings& s)
     c.ShowSec = s.ShowSec;
     c.TitleRes = s.TitleBarRes;
     c.TitleClock = s.TitleBarClock;
+    c.Notifications = s.Notifications;
+    c.TrayIcon = s.TrayIcon;
     c.AllWin = s.AllWindows == 1;
     c.ParentWin = !c.AllWin;
     c.QuietHours = s.QuietHours;

@@ -3,6 +3,7 @@
 #include "alarms/AlarmScans.h"
 #include "alarms/AlarmState.h"
 #include "alarms/ui/Mymsgbox.h"
+#include "app/StandInNotifications.h"
 #include "clock/ClockState.h"
 #include "platform/Dispatch.h"
 #include "platform/forms/BitBtn.h"
@@ -30,77 +31,6 @@
 
 namespace {
 
-// org.freedesktop.Notifications on its own connection to the test's private
-// bus: it records what it is asked and answers as the user would.
-class StandInNotifications : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-
-public:
-    struct Posted {
-        uint id;
-        QString appName;
-        QString icon;
-        QString summary;
-        QString body;
-        QStringList actions;
-        QVariantMap hints;
-        int expires;
-    };
-
-    explicit StandInNotifications(QStringList capabilities = {"actions", "body"})
-        : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, "stand-in"))
-        , capabilities_(std::move(capabilities))
-    {
-        EXPECT_TRUE(bus_.registerObject(platform::NotificationsPath, this, QDBusConnection::ExportAllSlots));
-        EXPECT_TRUE(bus_.registerService(platform::NotificationsService));
-    }
-    ~StandInNotifications() override
-    {
-        bus_.unregisterService(platform::NotificationsService);
-        bus_.unregisterObject(platform::NotificationsPath);
-        QDBusConnection::disconnectFromBus("stand-in");
-    }
-
-    // The user picks the action there, the desktop giving a token for it.
-    void answer(uint id, const QString& action, const QString& token = {})
-    {
-        if (!token.isEmpty())
-            emitSignal(bus_, "ActivationToken", {id, token});
-        emitSignal(bus_, "ActionInvoked", {id, action});
-    }
-    static void emitSignal(QDBusConnection& bus, const char* name, const QList<QVariant>& arguments)
-    {
-        QDBusMessage signal
-            = QDBusMessage::createSignal(platform::NotificationsPath, platform::NotificationsService, name);
-        signal.setArguments(arguments);
-        bus.send(signal);
-    }
-
-    std::vector<Posted> posted;
-    std::vector<uint> closed;
-
-public slots:
-    QStringList GetCapabilities() { return capabilities_; }
-    uint Notify(const QString& appName, uint replaces, const QString& icon, const QString& summary, const QString& body,
-        const QStringList& actions, const QVariantMap& hints, int expires)
-    {
-        (void)replaces;
-        posted.push_back({next_, appName, icon, summary, body, actions, hints, expires});
-        return next_++;
-    }
-    void CloseNotification(uint id)
-    {
-        closed.push_back(id);
-        emitSignal(bus_, "NotificationClosed", {id, 3u});
-    }
-
-private:
-    QDBusConnection bus_;
-    QStringList capabilities_;
-    uint next_ = 7;
-};
-
 // Lets the bus deliver until done holds.
 template <class Predicate>
 bool Delivered(Predicate done)
@@ -119,10 +49,14 @@ protected:
     }
     void TearDown() override
     {
+        // Menus are top-level widgets too, owned by their windows.
+        std::vector<QPointer<QWidget>> windows;
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window != &main)
-                delete window;
+            if (window != &main && !window->parent())
+                windows.emplace_back(window);
         }
+        for (const QPointer<QWidget>& window : windows)
+            delete window.data();
     }
 
     // The window of a message alarm, once its notice is up.
@@ -304,5 +238,3 @@ TEST_F(Notifications, ACountUpThatCannotBeLoggedSaysSoThere)
 }
 
 } // namespace
-
-#include "NotificationsTest.moc"

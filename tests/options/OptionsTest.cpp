@@ -510,6 +510,26 @@ TEST_F(OptionsDialog, ParentOnlyGivesAllWindowsTwo)
     EXPECT_EQ(Clock.Settings.AllWindows, 2);
 }
 
+TEST_F(OptionsDialog, NotificationsAndTheTrayIconShowTheSettingsAndOkStoresThePicks)
+{
+    for (const bool on : {true, false}) {
+        Clock.Settings.Notifications = on;
+        Clock.Settings.TrayIcon = !on;
+        open(ControlPage);
+        EXPECT_EQ(control<QCheckBox>("Notifications")->isChecked(), on);
+        EXPECT_EQ(control<QCheckBox>("TrayIcon")->isChecked(), !on);
+        EXPECT_EQ(control<QCheckBox>("Notifications")->text(), "Noti&fications");
+        EXPECT_EQ(control<QCheckBox>("TrayIcon")->text(), "Tray &icon");
+        press("Notifications");
+        press("TrayIcon");
+        close("OKBtn");
+        EXPECT_EQ(Clock.Settings.Notifications, !on);
+        EXPECT_EQ(Clock.Settings.TrayIcon, on);
+    }
+    open(ControlPage);
+    EXPECT_EQ(control<QLabel>("WaylandNote")->text(), "On Wayland: X11 programs only.");
+}
+
 TEST_F(OptionsDialog, TheBillingGroupShowsTheRulesAndOkStoresThePicks)
 {
     Clock.Settings.Billing = {15, RoundMode::Nearest, 30};

@@ -6,8 +6,10 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/ui/Alarmst.h"
 #include "alarms/ui/Mymsgbox.h"
+#include "app/ui/Tray.h"
 #include "clock/ClockReading.h"
 #include "clock/ClockState.h"
+#include "core/Ask.h"
 #include "info/ui/About.h"
 #include "options/CustomColors.h"
 #include "options/ui/Options.h"
@@ -59,6 +61,7 @@ int MeasureTextWidth(const QWidget& window, const QString& text, const QFont& fo
 TMain::TMain(QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::Main>())
+    , tray_(std::make_unique<ClockTray>(*this))
 {
     ui->setupUi(this);
     setObjectName("Main");
@@ -229,6 +232,7 @@ void TMain::FormActivate()
         Clock.LastMinute = 100;
         LoadSettings(*this);
         ApplyStayOnTop();
+        tray_->Apply();
         // A key held elsewhere is told in the options dialog, not at every start.
         if (Voice.GrabSpeakKey)
             Voice.GrabSpeakKey(Clock.Settings.SpeakKey);
@@ -313,6 +317,7 @@ void TMain::SpeedButton1Click()
         SaveSettings(*this);
     ApplyFaceSettings();
     ApplyStayOnTop();
+    tray_->Apply();
     platform::SetShowHints(Clock.Settings.ShowHints);
     if (!Clock.Settings.TitleBarClock && !Clock.Settings.TitleBarRes)
         RestoreTitleBar();
@@ -424,6 +429,7 @@ void TMain::CompleteFirstActivation()
 void TMain::ShowTime(const std::string& text)
 {
     ui->Panel2->setCaption(QString::fromStdString(text));
+    tray_->ShowTime(text);
     const int minute = platform::DecodeTime(Clock.LastReading).minute;
     if (minute != announcedMinute_) {
         announcedMinute_ = minute;
@@ -456,6 +462,10 @@ void TMain::keyPressEvent(QKeyEvent* event)
     const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
     if (menuKey || shiftF10) {
         ShowContextMenu(KeyboardMenuPlace(), true);
+        return;
+    }
+    if (event->keyCombination() == SpeakTimeKey) {
+        platform::RunHandler([] { SayNow(SayWhat::Time); });
         return;
     }
     QWidget::keyPressEvent(event);
@@ -558,6 +568,13 @@ void TMain::resizeEvent(QResizeEvent* event)
 
 void TMain::closeEvent(QCloseEvent* event)
 {
+    // The close button with the tray icon on: the clock runs on there. Exit,
+    // a quit request and a shutdown still close it.
+    if (event->spontaneous() && tray_->HidesOnClose()) {
+        event->ignore();
+        tray_->HideMain();
+        return;
+    }
     platform::RunHandler([this] { FormCloseQuery(); });
     event->accept();
     // The main window's close ends the program, whatever other windows are open.

@@ -16,6 +16,10 @@
 
 class QMenu;
 class QAction;
+class ClockTray;
+
+// Speaks the time in the main window, as the tray's command does.
+inline constexpr QKeyCombination SpeakTimeKey(Qt::CTRL, Qt::Key_T);
 
 namespace Ui {
 class Main;
@@ -93,6 +97,7 @@ public:
     QMenu* popupMenu();
     QMenu* contextMenu();
     const QTimer& tickTimer() const { return Timer1; }
+    ClockTray& tray() const { return *tray_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -123,6 +128,7 @@ private:
     QAction* UpMenuItem = nullptr;
     QAction* CountDown1 = nullptr;
     QMenu* ContextMenu = nullptr;
+    std::unique_ptr<ClockTray> tray_;
     int announcedMinute_ = -1;
     bool closed_ = false;
 };

@@ -133,6 +133,8 @@ TOption::TOption(QWidget* parent)
         {ui->AutoStart, &TOption::AutoStartClick},
         {ui->ShowSec, &TOption::ShowSecClick},
         {ui->AllShowHints, &TOption::AllShowHintsClick},
+        {ui->Notifications, &TOption::NotificationsClick},
+        {ui->TrayIcon, &TOption::TrayIconClick},
         {ui->TitleRes, &TOption::TitleResClick},
         {ui->TitleClock, &TOption::TitleClockClick},
         {ui->QuietHours, &TOption::QuietHoursClick},
@@ -259,6 +261,8 @@ void TOption::FormShow()
     ui->AllShowHints->setChecked(c.AllShowHints);
     ui->AutoStart->setChecked(c.AutoStart);
     ui->ShowSec->setChecked(c.ShowSec);
+    ui->Notifications->setChecked(c.Notifications);
+    ui->TrayIcon->setChecked(c.TrayIcon);
     ui->TitleRes->setChecked(c.TitleRes);
     ui->TitleClock->setChecked(c.TitleClock);
     if (c.AllWin)
@@ -515,6 +519,16 @@ void TOption::StayOnTopClick()
 void TOption::AutoStartClick()
 {
     Options.DialogSettings.AutoStart = ui->AutoStart->isChecked();
+}
+
+void TOption::NotificationsClick()
+{
+    Options.DialogSettings.Notifications = ui->Notifications->isChecked();
+}
+
+void TOption::TrayIconClick()
+{
+    Options.DialogSettings.TrayIcon = ui->TrayIcon->isChecked();
 }
 
 void TOption::ShowSecClick()

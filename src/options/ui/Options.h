@@ -56,6 +56,8 @@ public:
     void BackColorBtnClick();
     void StayOnTopClick();
     void AutoStartClick();
+    void NotificationsClick();
+    void TrayIconClick();
     void ShowSecClick();
     void AllShowHintsClick();
     void TitleResClick();
