@@ -346,6 +346,11 @@ TEST_F(Channel, CallersOfAStoppedClockAllEndByTheirDeadline)
 
 TEST_F(Channel, AFullDescriptorTableRestsTheChannelAndLeavesRoomToSave)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // Their runtime opens a pipe to probe memory; on a full table every
+    // check it makes fails and is reported as a fault of ours.
+    GTEST_SKIP() << "the sanitizers need free descriptors of their own: this test runs in the plain build";
+#endif
     using namespace std::chrono_literals;
     platform::ReserveDescriptor();
     rlimit old {};
