@@ -42,6 +42,15 @@ constexpr const char* Usage = "Usage: horavox [options]\n"
                               "  --options               Open the options.\n"
                               "  --quit                  Close the running clock.\n";
 
+// A string value of a desktop entry: only \ needs escaping in a path that fits.
+std::string StringValue(const std::string& program)
+{
+    std::string value;
+    for (const char c : program)
+        value += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    return value;
+}
+
 std::string Quoted(const std::string& program)
 {
     // Exec quoting as freedesktop.org desktop entries want it: the whole path in
@@ -49,14 +58,11 @@ std::string Quoted(const std::string& program)
     // every string value.
     std::string quoted = "\"";
     for (const char c : program) {
-        if (c == '"' || c == '`' || c == '$')
-            quoted += std::string("\\\\") + c;
-        else if (c == '\\')
-            quoted += "\\\\\\\\";
-        else
-            quoted += c;
+        if (c == '"' || c == '`' || c == '$' || c == '\\')
+            quoted += '\\';
+        quoted += c;
     }
-    return quoted + '"';
+    return StringValue(quoted + '"');
 }
 
 // A desktop entry value is one line of UTF-8 text. A % would be written %%,
@@ -137,6 +143,10 @@ std::optional<std::string> AutostartEntry(const std::string& program)
            "Comment=Starts the talking clock at login, so its alarms fire\n"
            "Exec="
         + Quoted(program)
+        + "\n"
+          // A removed program is not started at every login.
+          "TryExec="
+        + StringValue(program)
         + "\n"
           "Icon=org.horavox.Horavox\n"
           "Terminal=false\n";

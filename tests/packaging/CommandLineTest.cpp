@@ -165,16 +165,17 @@ TEST(AutostartEntry, QuotesTheProgramAsTheDesktopEntryRulesSay)
     const struct {
         std::string program;
         std::string exec; // empty: no entry
+        std::string tryExec;
     } cases[] = {
-        {"/usr/bin/horavox", R"(Exec="/usr/bin/horavox")"},
-        {"/home/ann/my clocks/horavox", R"(Exec="/home/ann/my clocks/horavox")"},
-        {"/tmp/$HOME/`id`/horavox", R"(Exec="/tmp/\\$HOME/\\`id\\`/horavox")"},
-        {"/tmp/a\"b/horavox", R"(Exec="/tmp/a\\"b/horavox")"},
-        {"/tmp/back\\slash/horavox", R"(Exec="/tmp/back\\\\slash/horavox")"},
-        {"/tmp/100%/horavox", ""},
-        {"/tmp/two\nlines/horavox", ""},
-        {"/tmp/latin1-\xe9/horavox", ""},
-        {"", ""},
+        {"/usr/bin/horavox", R"(Exec="/usr/bin/horavox")", "TryExec=/usr/bin/horavox"},
+        {"/home/ann/my clocks/horavox", R"(Exec="/home/ann/my clocks/horavox")", "TryExec=/home/ann/my clocks/horavox"},
+        {"/tmp/$HOME/`id`/horavox", R"(Exec="/tmp/\\$HOME/\\`id\\`/horavox")", "TryExec=/tmp/$HOME/`id`/horavox"},
+        {"/tmp/a\"b/horavox", R"(Exec="/tmp/a\\"b/horavox")", R"(TryExec=/tmp/a"b/horavox)"},
+        {"/tmp/back\\slash/horavox", R"(Exec="/tmp/back\\\\slash/horavox")", R"(TryExec=/tmp/back\\slash/horavox)"},
+        {"/tmp/100%/horavox", "", ""},
+        {"/tmp/two\nlines/horavox", "", ""},
+        {"/tmp/latin1-\xe9/horavox", "", ""},
+        {"", "", ""},
     };
     for (const auto& c : cases) {
         const std::optional<std::string> entry = AutostartEntry(c.program);
@@ -184,6 +185,7 @@ TEST(AutostartEntry, QuotesTheProgramAsTheDesktopEntryRulesSay)
         }
         ASSERT_TRUE(entry) << c.program;
         EXPECT_NE(entry->find("\n" + c.exec + "\n"), std::string::npos) << *entry;
+        EXPECT_NE(entry->find("\n" + c.tryExec + "\n"), std::string::npos) << *entry;
         EXPECT_TRUE(entry->starts_with("[Desktop Entry]\nType=Application\nName=Horavox\n")) << *entry;
     }
 }

@@ -88,7 +88,9 @@ void OpenFileDialog::listExecutables(const QString& pattern)
 QString OpenFileDialog::execute()
 {
     QFileDialog dialog(parent_, QString(), folder_.isEmpty() ? QDir::currentPath() : folder_);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The desktop's own dialog where its platform theme gives one (GTK's or
+    // KDE's, which go through the portal where one runs); Qt's own elsewhere,
+    // as in the tests. A native dialog lists every file for "Programs".
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     AddHelpContext(dialog, helpContext_);
