@@ -236,13 +236,17 @@ std::optional<int> AnswerCommandLine(
     return std::nullopt;
 }
 
-std::optional<int> ChooseWindowSystem(std::string& err)
+std::optional<int> ChooseWindowSystem(bool titleBarOn, std::string& err)
 {
     if (IsSet("QT_QPA_PLATFORM"))
         return std::nullopt;
     const bool x11 = IsSet("DISPLAY");
     const bool wayland = IsSet("WAYLAND_DISPLAY");
-    if (x11 && wayland) {
+    // The title bar reaches no native Wayland window anyway: without it the
+    // clock is a native Wayland client.
+    if (x11 && wayland && !titleBarOn && HasWaylandPlugin()) {
+        ChoosePlatform("wayland");
+    } else if (x11 && wayland) {
         ChoosePlatform("xcb");
         err += "horavox: running through XWayland; the title-bar display cannot write the titles of "
                "native Wayland windows\n";

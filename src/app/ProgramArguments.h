@@ -23,11 +23,13 @@ std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, 
 std::string AutostartPath();
 std::optional<std::string> AutostartEntry(const std::string& program);
 
-// Where DISPLAY and WAYLAND_DISPLAY are both set (XWayland), the X11 platform,
-// so the title-bar display reaches X11 windows; with Wayland only, the Wayland
-// platform. A platform chosen in QT_QPA_PLATFORM is kept. Returns an exit code
-// when no window system can be reached.
-std::optional<int> ChooseWindowSystem(std::string& err);
+// Where DISPLAY and WAYLAND_DISPLAY are both set (XWayland), the X11 platform
+// while a title-bar option is on, so the title-bar display reaches X11
+// windows, else the Wayland platform (when Qt's Wayland plugin is there);
+// with Wayland only, the Wayland platform. A platform chosen in
+// QT_QPA_PLATFORM is kept. Returns an exit code when no window system can be
+// reached.
+std::optional<int> ChooseWindowSystem(bool titleBarOn, std::string& err);
 // Once the application object has taken the choice: the programs that alarms
 // start get the environment the clock was given.
 void ForgetWindowSystemChoice();

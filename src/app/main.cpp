@@ -9,6 +9,7 @@
 #include "app/ui/Newclock.h"
 #include "app/ui/Shutdown.h"
 #include "clock/ClockState.h"
+#include "clock/Settings.h"
 #include "clock/SingleInstance.h"
 #include "core/Ask.h"
 #include "info/ui/Splash.h"
@@ -121,7 +122,8 @@ int main(int argc, char* argv[])
             return *asked;
     }
     std::string choice;
-    const auto failed = ChooseWindowSystem(choice);
+    const TClockSettings stored = PeekSettings();
+    const auto failed = ChooseWindowSystem(stored.TitleBarClock || stored.TitleBarRes, choice);
     std::fputs(choice.c_str(), stderr);
     if (failed)
         return *failed;

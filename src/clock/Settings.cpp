@@ -253,6 +253,12 @@ const Key Keys[] = {
             [](const S& s) { return platform::IntToStr(s.Billing.MinimumMinutes); }}},
 };
 
+void LoadKeys(Loading& in)
+{
+    for (const Key& k : Keys)
+        std::visit([&](const auto& value) { value.load(in, k.section, k.key); }, k.value);
+}
+
 } // namespace
 
 void LoadSettings(SettingsWindow& window)
@@ -262,14 +268,41 @@ void LoadSettings(SettingsWindow& window)
     if (!ini.readError().empty())
         platform::ReportError("Settings not loaded, the defaults are used: " + ini.readError());
     Loading in {ini, Clock.Settings, window, {}};
-    for (const Key& k : Keys)
-        std::visit([&](const auto& value) { value.load(in, k.section, k.key); }, k.value);
+    LoadKeys(in);
 
     ApplySoundVolumes();
     if (!Clock.Settings.SpeedBar)
         window.HideSpeedBar();
     if (!in.firstError.empty())
         platform::ShowError(in.firstError);
+}
+
+namespace {
+
+// Bounds read before there is a window go nowhere.
+class NoWindow : public SettingsWindow {
+public:
+    int Top() const override { return 0; }
+    int Left() const override { return 0; }
+    int Width() const override { return 0; }
+    int Height() const override { return 0; }
+    void SetTop(int) override { }
+    void SetLeft(int) override { }
+    void SetWidth(int) override { }
+    void SetHeight(int) override { }
+    void HideSpeedBar() override { }
+};
+
+} // namespace
+
+TClockSettings PeekSettings()
+{
+    const platform::PrivateProfile ini(SettingsFileName);
+    TClockSettings settings;
+    NoWindow window;
+    Loading in {ini, settings, window, {}};
+    LoadKeys(in);
+    return settings;
 }
 
 void SaveSettings(const SettingsWindow& window)

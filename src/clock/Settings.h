@@ -94,6 +94,10 @@ constexpr int MaxMinimumMinutes = INT16_MAX;
 // its default; numbers outside their ranges become the nearer limit.
 void LoadSettings(SettingsWindow& window);
 
+// The settings as the file has them, before any window: nothing is placed,
+// applied or reported.
+TClockSettings PeekSettings();
+
 // Writes every key in one atomic replacement of the file. A file that cannot be
 // written is reported on standard error and in the error box; the caller goes on.
 void SaveSettings(const SettingsWindow& window);

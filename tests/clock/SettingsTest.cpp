@@ -209,6 +209,19 @@ TEST_F(SettingsFile, NotificationsAndTheTrayIconReadBackAsWritten)
     }
 }
 
+TEST_F(SettingsFile, APeekReadsTheFileAndTouchesNothing)
+{
+    writeIni("[Options]\nTitle Bar Clock=False\nTitle Bar Res=True\n[Font]\nColor=red\n");
+    const TClockSettings before = Clock.Settings;
+    const TClockSettings peeked = PeekSettings();
+    EXPECT_FALSE(peeked.TitleBarClock);
+    EXPECT_TRUE(peeked.TitleBarRes);
+    EXPECT_TRUE(peeked.Notifications) << "the defaults of absent keys";
+    EXPECT_EQ(Clock.Settings, before);
+    EXPECT_TRUE(fakes.errors.messages.empty()) << "the bad colour is told when the settings are loaded";
+    EXPECT_TRUE(window.calls.empty());
+}
+
 TEST_F(SettingsFile, BillingRulesReadBackAndOddValuesBillAsCounted)
 {
     struct Case {

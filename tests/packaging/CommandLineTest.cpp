@@ -220,7 +220,7 @@ TEST(WindowSystem, XWaylandForTheTitleBarAndWaylandOnlyWithoutX11)
         set("QT_QPA_PLATFORM", c.preset);
         std::string err;
         const std::string shown = std::string(c.display ? c.display : "-") + " " + (c.wayland ? c.wayland : "-");
-        EXPECT_EQ(ChooseWindowSystem(err), c.exitCode) << shown;
+        EXPECT_EQ(ChooseWindowSystem(true, err), c.exitCode) << shown;
         const auto platform = [] {
             const char* value = std::getenv("QT_QPA_PLATFORM");
             return value ? std::string(value) : "";
@@ -233,6 +233,30 @@ TEST(WindowSystem, XWaylandForTheTitleBarAndWaylandOnlyWithoutX11)
         else
             EXPECT_NE(err.find(c.note), std::string::npos) << shown << ": " << err;
     }
+}
+
+TEST(WindowSystem, NativeWaylandWhenTheTitleBarOptionsAreOff)
+{
+    const auto platform = [] {
+        const char* value = std::getenv("QT_QPA_PLATFORM");
+        return value ? std::string(value) : "";
+    };
+    unsetenv("QT_QPA_PLATFORM");
+    setenv("DISPLAY", ":1", 1);
+    setenv("WAYLAND_DISPLAY", "wayland-0", 1);
+    for (const bool titleBarOn : {false, true}) {
+        std::string err;
+        EXPECT_EQ(ChooseWindowSystem(titleBarOn, err), std::nullopt);
+        EXPECT_EQ(platform(), titleBarOn ? "xcb" : "wayland") << titleBarOn;
+        EXPECT_EQ(err.empty(), !titleBarOn) << err;
+        ForgetWindowSystemChoice();
+    }
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    std::string err;
+    EXPECT_EQ(ChooseWindowSystem(false, err), std::nullopt);
+    EXPECT_EQ(platform(), "xcb") << "what was given is kept";
+    unsetenv("QT_QPA_PLATFORM");
+    unsetenv("WAYLAND_DISPLAY");
 }
 
 } // namespace
