@@ -26,6 +26,7 @@
 #include "platform/launch/ProcessLauncher.h"
 #include "platform/launch/Processes.h"
 #include "platform/sound/SoundPlayer.h"
+#include "platform/sound/StreamName.h"
 #include "platform/speech/ScreenReaderService.h"
 #include "platform/x11/GlobalKey.h"
 #include "platform/x11/X11Desktop.h"
@@ -117,6 +118,8 @@ int main(int argc, char* argv[])
     std::fputs(err.c_str(), stderr);
     if (answered)
         return *answered;
+    // The volume control lists the voice, alarms and timers as the clock's.
+    platform::NameSoundStreams("Horavox", "org.horavox.Horavox", "event");
     if (request) {
         if (const auto asked = AskRunningClock(*request, argv[0]))
             return *asked;

@@ -127,6 +127,24 @@ TEST_F(Asking, TheCommandLineTheBusAndTheKeyGetTheTimeSpokenAtOnce)
     expectHeard(phrase, from, "the key once");
 }
 
+// The desktop's volume control shows the speaking clock by its own name and
+// icon, with a role, not as "ALSA plug-in [horavox]".
+TEST_F(Asking, TheSoundServerListsTheSpeakingClockAsHoravox)
+{
+    startClock();
+    EXPECT_EQ(Shell("gdbus call --session -d org.horavox.Horavox -o /org/horavox/Horavox -m "
+                    "org.horavox.Horavox1.Say time"),
+        "()");
+    std::string streams;
+    EXPECT_TRUE(WaitFor([&] {
+        streams = Shell("pactl --server='" + pulse.address() + "' list sink-inputs");
+        return streams.find("application.name") != std::string::npos;
+    }));
+    for (const char* property :
+        {"application.name = \"Horavox\"", "application.icon_name = \"org.horavox.Horavox\"", "media.role = \"event\""})
+        EXPECT_NE(streams.find(property), std::string::npos) << property << " not in\n" << streams;
+}
+
 TEST_F(Asking, TheKeyTwiceSaysTheDateAndThreeTimesTheNextAlarm)
 {
     startClock();
