@@ -203,6 +203,68 @@ TEST_F(AlarmsEndToEnd, AMinimisedStartDoesNotTakeTheActiveWindow)
     EXPECT_EQ(kill(static_cast<pid_t>(started), SIGTERM), 0);
 }
 
+// The user works in another program: the message window still comes in
+// front and takes the focus, whatever the window manager's focus rules.
+TEST_F(AlarmsEndToEnd, AMessageWindowTakesTheFrontFromAnotherProgram)
+{
+    AlarmClock clock("front-alarm", {Daily("Leave for the train", 9, 0, 12, 0)});
+    clock.start();
+    ASSERT_FALSE(clock.window().empty());
+    const pid_t other = testing_support::Spawn({"/usr/bin/xmessage", "-name", "userswork", "the user's work"});
+    std::vector<std::string> work;
+    ASSERT_TRUE(WaitFor([&] { return !(work = WindowsTitled("userswork")).empty(); }, 5s));
+    Shell("xdotool windowactivate --sync " + work.front());
+    ASSERT_TRUE(WaitFor([&] { return Shell("xdotool getactivewindow") == work.front(); }, 3s));
+
+    clock.hold("1995-11-15 09:00:00");
+    std::vector<std::string> windows;
+    ASSERT_TRUE(WaitFor([&] { return (windows = WindowsTitled("Message Alarm!")).size() == 1; }, 5s));
+    EXPECT_TRUE(WaitFor([&] { return Shell("xdotool getactivewindow") == windows.front(); }, 3s))
+        << "active: " << Shell("xdotool getactivewindow") << ", the message window " << windows.front();
+    kill(other, SIGTERM);
+    EXPECT_EQ(clock.terminate(), 0);
+}
+
+// A Wayland compositor gives a program's new window the keyboard only as it
+// decides: the message window must still end up mapped and active. weston
+// with its X11 backend, nested in this test's X server, has a seat.
+TEST_F(AlarmsEndToEnd, UnderWaylandTheMessageWindowIsMappedAndActive)
+{
+    if (!fs::exists("/usr/bin/weston"))
+        GTEST_SKIP() << "weston is not installed (package weston): the Wayland front is not measured";
+    ASSERT_TRUE(fs::exists("/usr/libexec/at-spi-bus-launcher")) << "needs at-spi2-core";
+    const e2e::AccessibilityBus bus;
+    const std::string socket = "horavox-test-" + std::to_string(getpid());
+    const fs::path runtime = std::getenv("XDG_RUNTIME_DIR");
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    AlarmClock clock("wayland-front", {Daily("Leave for the train", 9, 0, 12, 0)});
+    pid_t weston = testing_support::Spawn({"/usr/bin/weston", "--backend=x11-backend.so", "--socket=" + socket,
+                                              "--width=640", "--height=480", "--idle-time=0"},
+        (clock.folder() / "weston.log").string());
+    ASSERT_GT(weston, 0);
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(runtime / socket); }, 10s)) << ReadFile(clock.folder() / "weston.log");
+
+    // DISPLAY is set too: with the title-bar options off the clock is a
+    // native Wayland client.
+    clock.start({"WAYLAND_DISPLAY=" + socket, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"});
+    ASSERT_TRUE(WaitFor([&] { return !e2e::ScreenReaderView(clock.pid()).empty(); }, 10s));
+    std::string active;
+    EXPECT_TRUE(WaitFor([&] { return (active = e2e::ActiveAccessibleWindows(clock.pid())) == "Horavox"; }, 5s))
+        << "the main window first, active: " << active;
+    clock.hold("1995-11-15 09:00:00");
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            return (active = e2e::ActiveAccessibleWindows(clock.pid())).find("Message Alarm!") != std::string::npos;
+        },
+        10s))
+        << "active: " << active;
+    EXPECT_TRUE(WindowsTitled("Message Alarm!").empty()) << "a Wayland window, not one of the X server's";
+    EXPECT_EQ(clock.terminate(), 0);
+    kill(weston, SIGTERM);
+    testing_support::WaitExit(weston);
+}
+
 TEST_F(AlarmsEndToEnd, TwoMessageWindowsInOneMinuteAndTheSoundAMinuteLater)
 {
     const std::string chime = std::string(HORAVOX_SOURCE_DIR) + "/resources/voice/CHIME.wav";

@@ -84,6 +84,11 @@ std::string ScreenReaderView(pid_t pid)
     return Atspi("tree " + std::to_string(pid));
 }
 
+std::string ActiveAccessibleWindows(pid_t pid)
+{
+    return Atspi("active " + std::to_string(pid));
+}
+
 void PressAccessible(pid_t pid, const std::string& name)
 {
     Atspi("press " + std::to_string(pid) + " '" + name + "'");

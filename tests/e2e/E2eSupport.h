@@ -40,6 +40,11 @@ private:
     pid_t pid_ = 0;
 };
 
+// The names of the process's windows a screen reader finds active, one a
+// line: on Wayland, where no other program can see which window has the
+// keyboard.
+std::string ActiveAccessibleWindows(pid_t pid);
+
 // What a screen reader sees of the process: a line "role|name|text" for every
 // accessible object, indented by its depth.
 std::string ScreenReaderView(pid_t pid);

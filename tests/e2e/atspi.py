@@ -8,6 +8,8 @@
                             a modal dialog answers only when the dialog closes)
   atspi.py act PID NAME ACTION   the action named ACTION ("Toggle") of the push
                             button NAME, sent the same way
+  atspi.py active PID       the names of its windows that are active (have
+                            the keyboard), one a line
 """
 import subprocess
 import sys
@@ -47,6 +49,11 @@ def main():
     if command == "tree":
         for depth, accessible in walk(app):
             print("%s%s|%s|%s" % ("  " * depth, accessible.getRoleName(), accessible.name, text_of(accessible)))
+    elif command == "active":
+        for i in range(app.childCount):
+            window = app.getChildAtIndex(i)
+            if window is not None and window.getState().contains(pyatspi.STATE_ACTIVE):
+                print(window.name)
     elif command in ("press", "act"):
         name = sys.argv[3]
         for _, accessible in walk(app):
