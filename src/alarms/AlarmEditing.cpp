@@ -16,6 +16,9 @@ namespace {
 
 platform::TDateTime TimeOfBoxes(const std::string& hour, const std::string& minute, const std::string& ap)
 {
+    // A 24-hour editor has no AM/PM box.
+    if (platform::FormatConventions().TwentyFourHour)
+        return platform::StrToTime(hour + ":" + minute);
     return platform::StrToTime(hour + ":" + minute + " " + ap);
 }
 
@@ -151,6 +154,8 @@ int RowAfterDelete(int deleted, int rows)
 
 TimeTexts TimeToTexts(platform::TDateTime time)
 {
+    if (platform::FormatConventions().TwentyFourHour)
+        return {platform::FormatDateTime("hh", time), platform::FormatDateTime("nn", time), ""};
     return {platform::FormatDateTime("hh AM/PM", time).substr(0, 2), platform::FormatDateTime("nn", time),
         platform::FormatDateTime("AM/PM", time)};
 }
@@ -163,5 +168,8 @@ std::string FileNamePart(const std::string& path)
 
 std::string NextAtText(platform::TDateTime nextAt)
 {
-    return platform::FormatDateTime("m/dd/yy h:nn AM/PM", nextAt);
+    // The US order keeps its month without a leading 0, as it always had.
+    const std::string& date = platform::FormatConventions().ShortDateFormat;
+    return platform::FormatDateTime(
+        (date == "mm/dd/yy" ? "m/dd/yy" : date) + " " + platform::ClockTimePattern(), nextAt);
 }

@@ -91,7 +91,8 @@ TimeTexts TimeToTexts(platform::TDateTime time);
 // The file-name part of a path: what follows the last "/", "\" or ":".
 std::string FileNamePart(const std::string& path);
 
-// NextAt as the editor shows it, "m/dd/yy h:nn AM/PM".
+// NextAt as the editor shows it, "m/dd/yy h:nn AM/PM" under the US
+// conventions, else the short date and the clock's time of day.
 std::string NextAtText(platform::TDateTime nextAt);
 
 // The spin edit's rule for EveryMin: a number outside 1..maximum becomes the

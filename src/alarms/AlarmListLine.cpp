@@ -55,7 +55,7 @@ std::optional<std::string> ScheduleText(const TAlarmRecord& r)
 
 std::string AlarmListLine(const TAlarmRecord& record)
 {
-    std::string line = Fit(platform::FormatDateTime("hh:mm AM/PM", record.STime), TimeColumns);
+    std::string line = Fit(platform::FormatDateTime(platform::ColumnTimePattern(), record.STime), TimeColumns);
     if (const auto schedule = ScheduleText(record))
         line += Fit(*schedule, ScheduleColumns);
     // At most 11 + 23 + 100 characters, well within a short string.

@@ -35,6 +35,24 @@ void KeepOnDial(platform::FieldBox& box)
         box.setText("12");
 }
 
+bool TwentyFourHour()
+{
+    return platform::FormatConventions().TwentyFourHour;
+}
+
+// Hours on the 24-hour dial: above 23 is "00", below 0 is "23".
+void KeepHourOnDial(platform::FieldBox& box)
+{
+    if (!TwentyFourHour()) {
+        KeepOnDial(box);
+        return;
+    }
+    if (Value(box) > 23)
+        box.setText("00");
+    if (Value(box) < 0)
+        box.setText("23");
+}
+
 bool Swallowed(int& key)
 {
     if (key != platform::VK_UP && key != platform::VK_DOWN)
@@ -69,13 +87,32 @@ std::string YearDigits(int year)
 
 platform::TDateTime DateOfFields(const std::string& month, const std::string& day, const std::string& year)
 {
-    const char separator = platform::FormatConventions().DateSeparator;
-    const std::string text = month + separator + day + separator + year;
+    const std::string order = DateFieldOrder();
+    const auto text = [&](char separator) {
+        std::string joined;
+        for (const char field : order) {
+            if (!joined.empty())
+                joined += separator;
+            joined += field == 'm' ? month : field == 'd' ? day : year;
+        }
+        return joined;
+    };
     try {
-        return platform::StrToDate(text);
+        return platform::StrToDate(text(platform::FormatConventions().DateSeparator));
     } catch (const platform::EConvertError&) {
-        throw platform::EConvertError("'" + month + "/" + day + "/" + year + "' is not a valid date");
+        throw platform::EConvertError("'" + text('/') + "' is not a valid date");
     }
+}
+
+std::string DateFieldOrder()
+{
+    std::string order;
+    for (const char c : platform::FormatConventions().ShortDateFormat) {
+        const char field = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if ((field == 'm' || field == 'd' || field == 'y') && order.find(field) == std::string::npos)
+            order += field;
+    }
+    return order.size() == 3 ? order : "mdy";
 }
 
 // Time groups.
@@ -96,7 +133,7 @@ void TimeFields::ToggleAP()
 void TimeFields::HourChange()
 {
     Alarms.AlarmChanged = true;
-    KeepOnDial(hour_);
+    KeepHourOnDial(hour_);
     // While the user types in the box, "1" must be able to become "12".
     if (!hour_.isActiveControl())
         Pad(hour_);
@@ -111,12 +148,18 @@ void TimeFields::HourEnter()
 void TimeFields::HourExit()
 {
     if (group_ == Group::Start)
-        KeepOnDial(hour_);
+        KeepHourOnDial(hour_);
     Pad(hour_);
 }
 
 void TimeFields::StepHour(Direction direction)
 {
+    if (TwentyFourHour()) {
+        SetValue(hour_, (Value(hour_) + (direction == Direction::Upward ? 1 : 23)) % 24);
+        Pad(hour_);
+        hour_.selectAll();
+        return;
+    }
     if (direction == Direction::Upward) {
         if (hour_.text() == "11")
             ToggleAP();
@@ -146,13 +189,13 @@ void TimeFields::MinuteChange()
     Alarms.AlarmChanged = true;
     if (Value(minute_) > 59) {
         minute_.setText("00");
-        if (hour_.text() == "11")
+        if (hour_.text() == "11" && !TwentyFourHour())
             ToggleAP();
         SetValue(hour_, Value(hour_) + 1);
     }
     if (Value(minute_) < 0) {
         minute_.setText("59");
-        if (hour_.text() == "12")
+        if (hour_.text() == "12" && !TwentyFourHour())
             ToggleAP();
         SetValue(hour_, Value(hour_) - 1);
     }

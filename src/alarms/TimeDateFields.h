@@ -23,8 +23,9 @@ public:
 enum class Direction { Upward, Downward };
 
 // Hour "01" to "12", minute "00" to "59", "AM" or "PM". Minutes carry into
-// hours and hours into AM/PM. The start and the stop group differ only in how
-// their hour box is entered and left.
+// hours and hours into AM/PM. On the 24-hour dial (the format conventions'
+// TwentyFourHour) the hour is "00" to "23" and the AM/PM box is not used. The start and the stop group differ only in
+// how their hour box is entered and left.
 class TimeFields {
 public:
     enum class Group { Start, Stop };
@@ -105,8 +106,9 @@ private:
 // The last two digits of a four-digit year's text, "1995" -> "95".
 std::string YearDigits(int year);
 
-// The date of the boxes' texts, month, day and year in that order and "/"
-// between them whatever the system's date separator; a two-digit year takes
-// the century of the current date. Throws EConvertError "'m/d/y' is not a
-// valid date".
+// The date of the boxes' texts; a two-digit year takes the century of the
+// current date. Throws EConvertError "'m/d/y' is not a valid date", the
+// fields in the short date's order and "/" whatever the date separator.
 platform::TDateTime DateOfFields(const std::string& month, const std::string& day, const std::string& year);
+// The order of the short date's fields: "mdy", "dmy" or "ymd".
+std::string DateFieldOrder();

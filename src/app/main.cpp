@@ -143,7 +143,6 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName("org.horavox.Horavox");
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(":/pictures/horavox.png"));
-    platform::UseSystemDateSeparator();
     const platform::CaretBlink caretBlink;
     platform::TurnOffPixmapCache();
     WatchShutdownSignals();

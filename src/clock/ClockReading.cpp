@@ -19,5 +19,5 @@ std::string CurrentTimeText()
     Clock.ClockMinute = static_cast<std::uint16_t>(t.minute);
     Clock.ClockHour = static_cast<std::uint16_t>(DialHour(t.hour));
     Clock.MinuteStamp = platform::MinuteMoment(now, t.hour, t.minute);
-    return platform::FormatDateTime(Clock.Settings.ShowSec ? "h:mm:ss AM/PM" : "h:mm AM/PM", now);
+    return platform::FormatDateTime(platform::ClockTimePattern(Clock.Settings.ShowSec), now);
 }

@@ -11,5 +11,6 @@
 int DialHour(int hour);
 
 // Reads the clock once, refreshes the values above and returns the time as
-// "h:mm:ss AM/PM" when seconds are shown, else "h:mm AM/PM".
+// "h:mm:ss AM/PM" when seconds are shown, else "h:mm AM/PM" (or on the 24-hour
+// dial, see platform::ClockTimePattern).
 std::string CurrentTimeText();

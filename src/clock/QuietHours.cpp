@@ -59,7 +59,7 @@ std::string StoredQuietTime(int minutes)
 
 std::string ShownQuietTime(int minutes)
 {
-    return platform::FormatDateTime("h:mm AM/PM", TimeOfMinutes(minutes));
+    return platform::FormatDateTime(platform::ClockTimePattern(), TimeOfMinutes(minutes));
 }
 
 int QuietTimeFromText(std::string_view text)

@@ -30,7 +30,7 @@ bool QuietNow(const TClockSettings& settings, platform::TDateTime moment);
 
 // A time of day as the settings file keeps it, "hh:nn" on 24 hours.
 std::string StoredQuietTime(int minutes);
-// A time of day as the face shows it, "h:mm AM/PM".
+// A time of day as the face shows it, "h:mm AM/PM" or on the 24-hour dial.
 std::string ShownQuietTime(int minutes);
 // A time typed or stored, 24-hour or with AM/PM, as minutes of the day
 // (seconds dropped). Throws EConvertError ("'%s' is not a valid time").

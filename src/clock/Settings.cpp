@@ -170,6 +170,24 @@ struct Words {
     std::string save(const S& s, const SettingsWindow&) const { return write(s); }
 };
 
+platform::TimeFormatChoice TimeFormatFromText(const std::string& text)
+{
+    if (text == "12")
+        return platform::TimeFormatChoice::TwelveHour;
+    if (text == "24")
+        return platform::TimeFormatChoice::TwentyFourHour;
+    return platform::TimeFormatChoice::System;
+}
+
+const char* TimeFormatText(platform::TimeFormatChoice choice)
+{
+    switch (choice) {
+    case platform::TimeFormatChoice::TwelveHour: return "12";
+    case platform::TimeFormatChoice::TwentyFourHour: return "24";
+    default: return "System";
+    }
+}
+
 struct Key {
     const char* section;
     const char* key;
@@ -216,6 +234,9 @@ const Key Keys[] = {
     {"Options", "Speak Key", Text {&S::SpeakKey, ""}},
     {"Options", "Notifications", Flag {&S::Notifications, true}},
     {"Options", "Tray Icon", Flag {&S::TrayIcon, false}},
+    {"Options", "Time Format",
+        Words {"System", [](S& s, const std::string& text) { s.TimeFormat = TimeFormatFromText(text); },
+            [](const S& s) -> std::string { return TimeFormatText(s.TimeFormat); }}},
 
     {"Font", "Style", Text {&S::FontStyle, "Regular"}},
     {"Font", "Color", Colour {&S::FontColor, 0}},
@@ -271,6 +292,7 @@ void LoadSettings(SettingsWindow& window)
     LoadKeys(in);
 
     ApplySoundVolumes();
+    ApplyTimeFormat();
     if (!Clock.Settings.SpeedBar)
         window.HideSpeedBar();
     if (!in.firstError.empty())
@@ -316,6 +338,11 @@ void SaveSettings(const SettingsWindow& window)
     } catch (const platform::EInOutError& e) {
         platform::ReportError(std::string("Settings not saved: ") + e.what());
     }
+}
+
+void ApplyTimeFormat()
+{
+    platform::UseFormats(platform::FormatsOfLocale(""), Clock.Settings.TimeFormat);
 }
 
 void ApplySoundVolumes()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "clock/BillingRules.h"
+#include "platform/Format.h"
 #include "platform/ShortString.h"
 
 #include <cstdint>
@@ -56,6 +57,8 @@ struct TClockSettings {
     bool Notifications = false;
     // An icon in the desktop's tray; the main window's close hides it there.
     bool TrayIcon = false;
+    // [Options] Time Format: "12", "24" or "System" (the locale's dial).
+    platform::TimeFormatChoice TimeFormat = platform::TimeFormatChoice::System;
 
     friend bool operator==(const TClockSettings&, const TClockSettings&) = default;
 };
@@ -101,6 +104,10 @@ TClockSettings PeekSettings();
 // Writes every key in one atomic replacement of the file. A file that cannot be
 // written is reported on standard error and in the error box; the caller goes on.
 void SaveSettings(const SettingsWindow& window);
+
+// Sets the dial and the date order of every time and date the clock shows
+// from the locale and Settings' TimeFormat; LoadSettings calls it.
+void ApplyTimeFormat();
 
 // Gives the sound player the volumes and the fade of Settings; each sound
 // takes them when it is asked for.

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -18,15 +19,56 @@ FormatSettings& FormatConventions()
     return settings;
 }
 
-void UseSystemDateSeparator()
+LocaleFormats FormatsOfLocale(const std::string& name)
 {
-    const QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
-    for (const QChar c : format) {
+    const QLocale locale = name.empty() ? QLocale::system() : QLocale(QString::fromStdString(name));
+    LocaleFormats formats;
+    // Qt's C locale writes ISO dates and a 24-hour clock; C and POSIX are the
+    // US conventions here, as they have always been.
+    if (locale.language() == QLocale::C)
+        return formats;
+    const QString time = locale.timeFormat(QLocale::ShortFormat);
+    formats.twentyFourHour = !time.contains('a', Qt::CaseInsensitive);
+    formats.padHour = time.contains(QLatin1String("HH")) || time.contains(QLatin1String("hh"));
+    const QString date = locale.dateFormat(QLocale::ShortFormat);
+    const qsizetype day = date.indexOf('d'), month = date.indexOf('M'), year = date.indexOf('y');
+    if (day < 0 || month < 0 || year < 0)
+        return formats;
+    formats.shortDate = year < month ? "yy/mm/dd" : day < month ? "dd/mm/yy" : "mm/dd/yy";
+    // The separator follows the first field.
+    const qsizetype first = std::min({day, month, year});
+    for (qsizetype i = first; i < date.size(); ++i) {
+        const QChar c = date[i];
         if (!c.isLetter() && c != '\'' && !c.isSpace()) {
-            FormatConventions().DateSeparator = c.toLatin1() ? c.toLatin1() : '/';
-            return;
+            formats.dateSeparator = c.unicode() < 0x80 ? c.toLatin1() : '/';
+            break;
         }
     }
+    return formats;
+}
+
+void UseFormats(const LocaleFormats& locale, TimeFormatChoice choice)
+{
+    FormatSettings& fs = FormatConventions();
+    fs.ShortDateFormat = locale.shortDate;
+    fs.DateSeparator = locale.dateSeparator;
+    fs.TwentyFourHour
+        = choice == TimeFormatChoice::System ? locale.twentyFourHour : choice == TimeFormatChoice::TwentyFourHour;
+    // A 24-hour dial the user chose where the locale has none is padded.
+    fs.PadHour = !locale.twentyFourHour || locale.padHour;
+}
+
+std::string ClockTimePattern(bool seconds)
+{
+    const FormatSettings& fs = FormatConventions();
+    if (!fs.TwentyFourHour)
+        return seconds ? "h:mm:ss AM/PM" : "h:mm AM/PM";
+    return std::string(fs.PadHour ? "hh:nn" : "h:nn") + (seconds ? ":ss" : "");
+}
+
+std::string ColumnTimePattern()
+{
+    return FormatConventions().TwentyFourHour ? "hh:nn" : "hh:mm AM/PM";
 }
 
 namespace {

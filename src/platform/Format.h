@@ -19,12 +19,36 @@ struct FormatSettings {
     char DecimalSeparator = '.';
     std::string TimeAMString = "AM";
     std::string TimePMString = "PM";
+    // The clock's own times (face, alarm list, editor, quiet hours): the
+    // 24-hour dial instead of AM/PM, and then whether hours below ten get a 0.
+    bool TwentyFourHour = false;
+    bool PadHour = true;
 };
 
 FormatSettings& FormatConventions();
 
-// Takes the date separator from the user's regional settings.
-void UseSystemDateSeparator();
+// How a locale writes the time of day and the short date.
+struct LocaleFormats {
+    bool twentyFourHour = false;
+    bool padHour = true;
+    // Two digits each, in the locale's order: "mm/dd/yy", "dd/mm/yy" or "yy/mm/dd".
+    std::string shortDate = "mm/dd/yy";
+    char dateSeparator = '/';
+    friend bool operator==(const LocaleFormats&, const LocaleFormats&) = default;
+};
+// A locale by its name ("de_DE"; "C" and "POSIX" write as en_US does); an
+// empty name is the user's own locale.
+LocaleFormats FormatsOfLocale(const std::string& name);
+// The user's choice of dial: 12, 24, or the locale's own.
+enum class TimeFormatChoice { System, TwelveHour, TwentyFourHour };
+// Sets the conventions' date format, separator and dial.
+void UseFormats(const LocaleFormats& locale, TimeFormatChoice choice);
+
+// The patterns of the clock's own time of day: "h:mm AM/PM" (with ":ss" when
+// seconds) on the 12-hour dial, else "hh:nn" or "h:nn" as the locale pads.
+std::string ClockTimePattern(bool seconds = false);
+// The same, hours always two digits ("hh:mm AM/PM", "hh:nn"), for columns.
+std::string ColumnTimePattern();
 
 // Date and time patterns, letters in any case: d dd m mm yy yyyy h hh n nn s ss,
 // m or mm right after an hour is minutes; AM/PM (or am/pm) puts every hour on the

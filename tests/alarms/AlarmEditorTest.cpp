@@ -809,4 +809,48 @@ TEST_F(Editor, ASoundInACyrillicFolderIsKeptAsTheFileSystemsBytes)
     EXPECT_EQ(DecodeAlarmRecord(bytes).AlarmWav.str(), path);
 }
 
+TEST_F(Editor, ALocalesEditorHasItsDialAndItsDateOrder)
+{
+    struct Case {
+        const char* locale;
+        bool apBoxes;
+        std::vector<const char*> order; // the date boxes from left to right
+        const char* separator;
+    };
+    const Case cases[] = {
+        {"en_US", true, {"AMonth", "ADay", "AYear"}, "/"},
+        {"en_GB", false, {"ADay", "AMonth", "AYear"}, "/"},
+        {"de_DE", false, {"ADay", "AMonth", "AYear"}, "."},
+        {"fr_FR", false, {"ADay", "AMonth", "AYear"}, "/"},
+        {"ja_JP", false, {"AYear", "AMonth", "ADay"}, "/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        testing_support::ResetProcessState();
+        Clock.ProgramFolder = testing_support::NewFolder("editor-locale");
+        platform::UseFormats(platform::FormatsOfLocale(c.locale), platform::TimeFormatChoice::System);
+        store({alarm_testing::Once(alarm_testing::Day(1995, 12, 24), 21, 5, "Eve")});
+        open();
+        EXPECT_EQ(find<QWidget>("STimeAP")->isVisible(), c.apBoxes);
+        EXPECT_EQ(find<QWidget>("CTimeAP")->isVisible(), c.apBoxes);
+        clickLine(0);
+        EXPECT_EQ(text("STimeHour"), c.apBoxes ? "09" : "21");
+        EXPECT_EQ(text("ASep1"), c.separator);
+        int x = -1;
+        for (const char* box : c.order) {
+            EXPECT_GT(find<QWidget>(box)->x(), x) << box;
+            x = find<QWidget>(box)->x();
+        }
+        // The boxes' rules and the save read the dial and the order shown.
+        type("STimeHour", c.apBoxes ? "10" : "22");
+        type("ADay", "26");
+        click("SaveAlarmBtn");
+        EXPECT_TRUE(fakes.errors.messages.empty()) << fakes.errors.messages[0];
+        EXPECT_EQ(Alarms.AlarmTable[1].STime, platform::EncodeTime(22, 5, 0, 0));
+        EXPECT_EQ(Alarms.AlarmTable[1].AlarmDate, alarm_testing::Day(1995, 12, 26));
+        delete dialog;
+    }
+    platform::FormatConventions() = platform::FormatSettings {};
+}
+
 } // namespace

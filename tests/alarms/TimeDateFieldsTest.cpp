@@ -471,4 +471,30 @@ TEST_F(Fields, YearDigitsAreCharactersThreeAndFour)
     EXPECT_EQ(YearDigits(2107), "07");
 }
 
+TEST_F(Fields, OnTheTwentyFourHourDialHoursRunRoundTheDayWithoutAmPm)
+{
+    platform::FormatConventions().TwentyFourHour = true;
+    Show(start, "23:59 ");
+    int key = platform::VK_UP;
+    start.HourKeyDown(key);
+    EXPECT_EQ(sHour.value, "00");
+    key = platform::VK_DOWN;
+    start.HourKeyDown(key);
+    EXPECT_EQ(sHour.value, "23");
+    // A minute past 59 carries into the hour, and 24 is the next day's 00.
+    sMin.setText("60");
+    EXPECT_EQ(sMin.value, "00");
+    EXPECT_EQ(sHour.value, "00");
+    sHour.setText("13");
+    start.HourExit();
+    EXPECT_EQ(sHour.value, "13") << "13 is an hour of this dial";
+    sHour.setText("30");
+    EXPECT_EQ(sHour.value, "00");
+    sMin.setText("-1");
+    EXPECT_EQ(sMin.value, "59");
+    EXPECT_EQ(sHour.value, "23");
+    EXPECT_EQ(sAP.value, "") << "no AM/PM is touched";
+    platform::FormatConventions().TwentyFourHour = false;
+}
+
 } // namespace

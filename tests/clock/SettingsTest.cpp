@@ -103,6 +103,7 @@ constexpr const char* DefaultFile = "[Voice]\n"
                                     "Speak Key=\n"
                                     "Notifications=True\n"
                                     "Tray Icon=False\n"
+                                    "Time Format=System\n"
                                     "\n"
                                     "[Font]\n"
                                     "Style=Regular\n"
@@ -453,4 +454,26 @@ TEST_F(SettingsFile, ARoundingStepIsNeverWrapped)
         LoadSettings(window);
         EXPECT_EQ(Clock.Settings.Billing.RoundMinutes, c.step);
     }
+}
+
+TEST_F(SettingsFile, TimeFormatChoosesTheDialAndTheLocaleGivesTheDefault)
+{
+    const struct {
+        const char* value;
+        bool twentyFourHour; // under LANG=C, whose dial is the 12-hour one
+        const char* written;
+    } cases[] = {{"24", true, "24"}, {"12", false, "12"}, {"System", false, "System"}, {"", false, "System"},
+        {"twenty-four", false, "System"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        testing_support::ResetProcessState();
+        writeIni(std::string("[Options]\nTime Format=") + c.value + "\n");
+        LoadSettings(window);
+        EXPECT_EQ(platform::FormatConventions().TwentyFourHour, c.twentyFourHour);
+        EXPECT_EQ(platform::FormatConventions().ShortDateFormat, "mm/dd/yy");
+        SaveSettings(window);
+        const platform::PrivateProfile written(IniPath());
+        EXPECT_EQ(written.GetPrivateProfileString("Options", "Time Format", "", 255), c.written);
+    }
+    platform::FormatConventions() = platform::FormatSettings {};
 }

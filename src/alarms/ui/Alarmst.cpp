@@ -5,10 +5,12 @@
 #include "alarms/AlarmListLine.h"
 #include "alarms/AlarmState.h"
 #include "alarms/AlarmTable.h"
+#include "alarms/TimeDateFields.h"
 #include "info/ui/InfoWindows.h"
 #include "platform/Convert.h"
 #include "platform/Dispatch.h"
 #include "platform/Errors.h"
+#include "platform/Format.h"
 #include "platform/forms/Accessibility.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/MessageBox.h"
@@ -120,7 +122,7 @@ TAlarmSet::TAlarmSet(QWidget* parent)
 
     ui->STimeCtrl->setFocusControl(ui->STimeHour);
     ui->CTimeCtrl->setFocusControl(ui->CTimeHour);
-    ui->ADateCtrl->setFocusControl(ui->AMonth);
+    ArrangeForFormats();
     // The plain buttons keep the controls' rules too: the date group's
     // Today button shows no hint.
     for (QWidget* button :
@@ -134,6 +136,39 @@ TAlarmSet::TAlarmSet(QWidget* parent)
 }
 
 TAlarmSet::~TAlarmSet() = default;
+
+// The date boxes in the short date's order with its separator between them;
+// a 24-hour dial has no AM/PM boxes.
+void TAlarmSet::ArrangeForFormats()
+{
+    const platform::FormatSettings& fs = platform::FormatConventions();
+    ui->STimeAP->setVisible(!fs.TwentyFourHour);
+    ui->CTimeAP->setVisible(!fs.TwentyFourHour);
+    const std::string order = DateFieldOrder();
+    const auto box = [this](char field) -> QWidget* {
+        return field == 'm' ? ui->AMonth : field == 'd' ? ui->ADay : ui->AYear;
+    };
+    if (order != "mdy") {
+        // From where the first box is, each box its own width, a separator after it.
+        int x = ui->AMonth->x();
+        QWidget* const separators[] = {ui->ASep1, ui->ASep2};
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            QWidget* field = box(order[i]);
+            field->move(x, field->y());
+            x += field->width();
+            if (i < 2) {
+                separators[i]->move(x, separators[i]->y());
+                x += separators[i]->width() - 1;
+            }
+        }
+    }
+    QWidget::setTabOrder(box(order[0]), box(order[1]));
+    QWidget::setTabOrder(box(order[1]), box(order[2]));
+    QWidget::setTabOrder(box(order[2]), ui->ADateCtrl);
+    ui->ADateCtrl->setFocusControl(box(order[0]));
+    ui->ASep1->setText(QString(QChar::fromLatin1(fs.DateSeparator)));
+    ui->ASep2->setText(QString(QChar::fromLatin1(fs.DateSeparator)));
+}
 
 void TAlarmSet::Connect()
 {

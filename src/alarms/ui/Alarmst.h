@@ -134,6 +134,7 @@ protected:
     void done(int result) override;
 
 private:
+    void ArrangeForFormats();
     void Connect();
     AlarmControls ControlTexts() const;
     const platform::FieldBox* FieldOf(const QWidget* widget) const;

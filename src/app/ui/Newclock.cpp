@@ -152,7 +152,7 @@ void TMain::AlignPanels()
 
 void TMain::FormCreate()
 {
-    platform::FormatConventions().ShortDateFormat = "mm/dd/yy";
+    ApplyTimeFormat();
     Alarms.RecomputeAlarms = true;
     Clock.ProgramFolder = platform::ProgramFileFolder();
     // Left by a clock killed while it wrote one of its files.
