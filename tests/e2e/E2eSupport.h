@@ -54,6 +54,9 @@ void PressAccessible(pid_t pid, const std::string& name);
 // The accessible action named action ("Toggle") of the push button named name.
 void ActOnAccessible(pid_t pid, const std::string& name, const std::string& action);
 
+// The keys a close writes into the settings file.
+constexpr int SettingsFileKeys = 42;
+
 constexpr const char* FakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
 
 // Environment entries that give the program the wall clock held in

@@ -55,7 +55,7 @@ protected:
 
     void expectSavedEverything(const Clock& clock)
     {
-        EXPECT_EQ(KeysIn(ReadFile(IniPath())), 41);
+        EXPECT_EQ(KeysIn(ReadFile(IniPath())), e2e::SettingsFileKeys);
         EXPECT_EQ(fs::file_size(clock.folder() / "Alarm.REc"), 50u * 261u);
         EXPECT_TRUE(WaitFor([&] { return clock.soundBytes() > 0; }, 3s)) << "no beep at close";
     }

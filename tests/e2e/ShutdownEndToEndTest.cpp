@@ -125,7 +125,7 @@ TEST_F(ShutdownEndToEnd, SigtermEndsEveryModalWindowWithinTwoSecondsAndWritesThe
         EXPECT_EQ(fs::file_size(clock.alarmFile()), 50u * AlarmRecordSize) << "the alarm file was not written";
         EXPECT_NE(ReadFile(clock.alarmFile()).find("kept alarm"), std::string::npos);
         if (c.settingsWritten) {
-            EXPECT_EQ(KeysIn(ReadFile(IniPath())), 41);
+            EXPECT_EQ(KeysIn(ReadFile(IniPath())), e2e::SettingsFileKeys);
             EXPECT_NE(ReadFile(IniPath()).find("Width=321\n"), std::string::npos);
         }
         fs::remove_all(IniPath());
@@ -180,7 +180,7 @@ TEST_F(ShutdownEndToEnd, WithoutAWindowManagerTheClockStillSpeaksAndSavesItsSett
     EXPECT_TRUE(WaitFor([&] { return clock.soundBytes() > 0; }, 10s)) << "the first tick did not speak";
     kill(clock.pid(), SIGTERM);
     EXPECT_EQ(clock.waitExit(5s), 0);
-    EXPECT_EQ(KeysIn(ReadFile(IniPath())), 41) << "the settings were not written";
+    EXPECT_EQ(KeysIn(ReadFile(IniPath())), e2e::SettingsFileKeys) << "the settings were not written";
     EXPECT_NE(ReadFile(IniPath()).find("Width=321\n"), std::string::npos);
     Shell("kill " + xvfb);
 }
