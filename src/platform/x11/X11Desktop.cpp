@@ -12,6 +12,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -207,6 +208,7 @@ public:
     {
         if (!usable())
             return none;
+        writeCaptions();
         pump();
         Result result = work();
         pump();
@@ -217,6 +219,7 @@ public:
     {
         if (!usable())
             return;
+        writeCaptions();
         pump();
         work();
         pump();
@@ -226,6 +229,12 @@ public:
     // the window does not exist.
     const WindowInfo* info(WindowId window);
     void writeCaption(WindowId window, std::string_view caption);
+    // A caption to write once the caller's work is done (the event loop's
+    // next turn, or before anything else is asked of the server): of two
+    // captions for a window in one tick, as its own given back and the new
+    // one rebuilt, only the last reaches the window manager.
+    void queueCaption(WindowId window, std::string_view caption);
+    void writeCaptions();
     std::vector<WindowId> clients();
     std::vector<Name> names(const std::vector<WindowId>& windows);
     std::vector<std::uint32_t> processes(const std::vector<WindowId>& windows);
@@ -267,6 +276,9 @@ private:
     WindowId active_ = 0;
     std::unique_ptr<Batch> activeFetch_;
     std::map<WindowId, WindowInfo> windows_;
+    std::map<WindowId, std::string> queuedCaptions_;
+    // The context of the queued captions' write on the event loop's next turn.
+    QObject captionWrite_;
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 
@@ -327,6 +339,8 @@ X11Desktop::Connection::~Connection()
         QCoreApplication::instance()->removeNativeEventFilter(this);
     notifier_.reset();
     activeFetch_.reset();
+    if (usable())
+        writeCaptions();
     windows_.clear();
     if (usable()) {
         // Requests still on their way are lost at disconnection: wait for them.
@@ -516,6 +530,26 @@ const WindowInfo* X11Desktop::Connection::info(WindowId window)
 {
     follow(window);
     return takeInfo(window, true);
+}
+
+void X11Desktop::Connection::queueCaption(WindowId window, std::string_view caption)
+{
+    const bool first = queuedCaptions_.empty();
+    queuedCaptions_[window] = std::string(caption);
+    if (!QCoreApplication::instance()) {
+        writeCaptions();
+        return;
+    }
+    if (first)
+        QTimer::singleShot(0, &captionWrite_, [this] { run([] {}); });
+}
+
+void X11Desktop::Connection::writeCaptions()
+{
+    std::map<WindowId, std::string> queued;
+    queued.swap(queuedCaptions_);
+    for (const auto& [window, caption] : queued)
+        writeCaption(window, caption);
 }
 
 void X11Desktop::Connection::writeCaption(WindowId window, std::string_view caption)
@@ -722,7 +756,8 @@ void X11Desktop::setCaption(WindowId window, std::string_view caption)
 {
     if (window == 0)
         return;
-    x_->run([&] { x_->writeCaption(window, caption); });
+    if (x_->usable())
+        x_->queueCaption(window, caption);
 }
 
 unsigned X11Desktop::freeResourcesPercent()

@@ -442,6 +442,23 @@ TEST_F(X11Desktop, WritesACaptionOnlyWhenItDiffers)
     settle();
     EXPECT_EQ(client.nameChanges(), 2) << "after a retitle";
     EXPECT_EQ(client.netName(window).value, "Gamma - 10:16 AM");
+
+    // A change of resources gives the window its own caption back and then
+    // writes the new one, in one tick: the window manager sees the last.
+    desktop.setCaption(window, "Gamma: notes");
+    desktop.setCaption(window, "Gamma: notes - 10:16 AM (9%)");
+    settle();
+    EXPECT_EQ(client.nameChanges(), 2) << "given back and rebuilt";
+    EXPECT_EQ(client.netName(window).value, "Gamma: notes - 10:16 AM (9%)");
+}
+
+// Queued captions are written on the event loop's next turn, without a call.
+TEST_F(X11Desktop, AQueuedCaptionIsWrittenWithoutAnotherCall)
+{
+    const WindowId window = client.window("Delta", true);
+    ASSERT_EQ(desktop.caption(window), "Delta");
+    desktop.setCaption(window, "Delta - 10:15 AM");
+    EXPECT_TRUE(WaitFor([&] { return client.netName(window).value == "Delta - 10:15 AM"; }));
 }
 
 // The title bar on real windows.
