@@ -7,6 +7,7 @@
 #include "platform/DateTime.h"
 #include "platform/Errors.h"
 #include "platform/Services.h"
+#include "remote/ApplicationInterface.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -116,9 +117,11 @@ bool StartBusService(ClockControl& control)
         return false;
     }
     auto object = std::make_unique<HoravoxBus>(control);
+    // Owned by the object, and answered at its path beside its own interface.
+    new ApplicationInterface(*object, control);
     if (!bus.registerObject(BusPath, object.get(),
-            QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties
-                | QDBusConnection::ExportAllSignals)) {
+            QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties | QDBusConnection::ExportAllSignals
+                | QDBusConnection::ExportAdaptors)) {
         platform::Warn(std::string("cannot put the clock on the session bus at ") + BusPath);
         return false;
     }

@@ -92,6 +92,8 @@ TEST_F(Package, HoldsTheProgramItsMenuEntryIconsMetadataAndManual)
         "./usr/share/man/man1/horavox.1.gz",
         "./usr/share/doc/horavox/copyright",
         "./usr/share/doc/horavox/changelog.gz",
+        "./usr/share/dbus-1/services/org.horavox.Horavox.service",
+        "./usr/share/dbus-1/interfaces/org.horavox.Horavox1.xml",
     };
     for (const char* size : {"16", "24", "32", "48", "64", "128", "256"})
         expected.push_back(Icons + size + "x" + size + "/apps/org.horavox.Horavox.png");
@@ -250,6 +252,77 @@ TEST(Install, IntoTheHomeFolderKeepsDataOutOfItsBinFolder)
     for (const auto& file : fs::directory_iterator(prefix / "bin"))
         files += file.path().filename().string() + " ";
     EXPECT_EQ(files, "horavox ");
+}
+
+// The part of an introspection from the interface's opening line to its close.
+std::string InterfaceElement(const std::string& xml, const std::string& name)
+{
+    const std::size_t start = xml.find("<interface name=\"" + name + "\">");
+    const std::size_t end = xml.find("</interface>", start);
+    return start == std::string::npos || end == std::string::npos ? std::string {} : xml.substr(start, end - start);
+}
+
+// With no clock running, a call to the clock's name on a bus that knows the
+// installed service folder starts it; what it answers there is what the
+// installed interface file describes.
+TEST(Install, ACallOnTheBusStartsTheClockAsItsInterfaceFileDescribes)
+{
+    ASSERT_FALSE(Shell("xdotool getdisplaygeometry").empty()) << "needs an X display (scripts/with-x11)";
+    const fs::path home = testing_support::TemporaryHome();
+    const fs::path prefix = home / "activated";
+    ASSERT_EQ(Checked("cmake --install '" HORAVOX_BUILD_DIR "' --prefix '" + prefix.string() + "' >/dev/null"), "rc=0");
+    const std::string entry = ReadFile(prefix / "share/applications/org.horavox.Horavox.desktop");
+    EXPECT_NE(entry.find("\nDBusActivatable=true\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nActions=speak-time;alarms;count-up;count-down;\n"), std::string::npos);
+    EXPECT_EQ(ReadFile(prefix / "share/dbus-1/services/org.horavox.Horavox.service"),
+        "[D-BUS Service]\nName=org.horavox.Horavox\nExec=" + (prefix / "bin/horavox").string() + "\n");
+
+    fs::create_directories(home / "config");
+    std::ofstream(home / "config" / "Horavox.ini") << "[Voice]\nPlay Voice=False\n";
+    const fs::path bus = fs::path(testing_support::NewFolder("bus"));
+    const fs::path asound = bus / "asound.conf";
+    std::ofstream(asound) << "pcm.!default { type null }\n";
+    setenv("ALSA_CONFIG_PATH", asound.c_str(), 1);
+    std::ofstream(bus / "session.conf")
+        << "<busconfig><type>session</type><listen>unix:path=" << (bus / "socket").string() << "</listen><servicedir>"
+        << (prefix / "share/dbus-1/services").string()
+        << "</servicedir><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+           "<allow eavesdrop=\"true\"/>"
+           "<allow own=\"*\"/></policy></busconfig>\n";
+    const std::string daemon
+        = Shell("dbus-daemon --config-file='" + (bus / "session.conf").string() + "' --fork --print-pid");
+    ASSERT_FALSE(daemon.empty());
+    const std::string address
+        = "--address 'unix:path=" + (bus / "socket").string() + "' -d org.horavox.Horavox -o /org/horavox/Horavox";
+
+    EXPECT_EQ(Shell("gdbus call " + address + " -m org.freedesktop.Application.Activate '{}'"), "()");
+    std::string introspection;
+    EXPECT_TRUE(WaitFor([&] {
+        introspection = Shell("gdbus introspect --xml " + address);
+        return !introspection.empty();
+    }));
+    const std::string described = ReadFile(prefix / "share/dbus-1/interfaces/org.horavox.Horavox1.xml");
+    EXPECT_FALSE(InterfaceElement(described, "org.horavox.Horavox1").empty()) << described;
+    EXPECT_EQ(
+        InterfaceElement(introspection, "org.horavox.Horavox1"), InterfaceElement(described, "org.horavox.Horavox1"));
+    for (const char* method :
+        {"<method name=\"Activate\">", "<method name=\"Open\">", "<method name=\"ActivateAction\">"})
+        EXPECT_NE(InterfaceElement(introspection, "org.freedesktop.Application").find(method), std::string::npos)
+            << method;
+    // The entry's actions reach the clock the same way.
+    EXPECT_EQ(
+        Shell("gdbus call " + address + " -m org.freedesktop.Application.ActivateAction count-up '[]' '{}'"), "()");
+    EXPECT_TRUE(WaitFor([] { return !Shell("xdotool search --onlyvisible --name '^Up - '").empty(); }));
+
+    EXPECT_EQ(Shell("gdbus call " + address + " -m org.horavox.Horavox1.Quit"), "()");
+    // Asked without starting it again: the bus's own NameHasOwner.
+    EXPECT_TRUE(WaitFor([&] {
+        return Shell("gdbus call --address 'unix:path=" + (bus / "socket").string()
+                   + "' -d org.freedesktop.DBus -o /org/freedesktop/DBus -m org.freedesktop.DBus.NameHasOwner "
+                     "org.horavox.Horavox")
+            == "(false,)";
+    }));
+    Shell("kill " + daemon);
 }
 
 } // namespace
