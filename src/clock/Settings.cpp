@@ -212,6 +212,7 @@ const Key Keys[] = {
     {"Voice", "Quiet To", Time {&S::QuietTo, 7 * 60}},
     {"Voice", "Quiet Days", Bounded {&S::QuietDays, QuietEveryDay, QuietEveryDay, QuietWeekends}},
     {"Voice", "Voice Volume", Bounded {&S::VoiceVolume, MaxVolume, 0, MaxVolume}},
+    {"Voice", "Language", Text {&S::VoiceLanguage, ""}},
 
     {"Position", "Top", Bound {&SettingsWindow::Top, &SettingsWindow::SetTop, 130}},
     {"Position", "Left", Bound {&SettingsWindow::Left, &SettingsWindow::SetLeft, 130}},

@@ -57,6 +57,9 @@ struct TClockSettings {
     bool Notifications = false;
     // An icon in the desktop's tray; the main window's close hides it there.
     bool TrayIcon = false;
+    // [Voice] Language: the language the time is spoken in ("de"); empty
+    // for the locale's.
+    std::string VoiceLanguage;
     // [Options] Time Format: "12", "24" or "System" (the locale's dial).
     platform::TimeFormatChoice TimeFormat = platform::TimeFormatChoice::System;
 

@@ -4,7 +4,6 @@
 
 #include "alarms/AlarmState.h"
 #include "alarms/NextOccurrence.h"
-#include "clock/ClockReading.h"
 #include "clock/ClockState.h"
 #include "platform/Services.h"
 #include "timers/TimerState.h"
@@ -16,17 +15,19 @@
 Phrase AskedPhrase(SayWhat what)
 {
     const platform::TDateTime now = platform::Now();
+    const VoiceLanguage language = SpokenLanguage();
     switch (what) {
     case SayWhat::Time: {
         const platform::TimeParts time = platform::DecodeTime(now);
-        return TimePhrase(DialHour(time.hour), time.minute);
+        return TimePhrase(time.hour, time.minute, language);
     }
-    case SayWhat::Date: return DatePhrase(platform::DateOf(now));
+    case SayWhat::Date: return DatePhrase(platform::DateOf(now), language);
     case SayWhat::Next: break;
     }
     const std::optional<int> slot = NextAlarmSlot(now);
     const auto next = slot ? std::optional(Alarms.AlarmTable[*slot].NextAt) : std::nullopt;
-    return NextPhrase(next, now, Timers.RunningTimers ? Timers.RunningTimers() : std::vector<RunningTimer> {});
+    return NextPhrase(
+        next, now, Timers.RunningTimers ? Timers.RunningTimers() : std::vector<RunningTimer> {}, language);
 }
 
 void SayNow(SayWhat what)

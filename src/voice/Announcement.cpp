@@ -133,7 +133,11 @@ void AnnounceTime(int clockHour, int minute)
     if (waveBefore)
         PlayWaveFile(phrase.before);
     if (Clock.Settings.PlayVoice) {
-        const Phrase words = TimePhrase(clockHour, minute);
+        // English needs only the dial's hour; the others may speak the 24-hour clock.
+        const VoiceLanguage language = SpokenLanguage();
+        const Phrase words = language == VoiceLanguage::English
+            ? TimePhrase(clockHour, minute)
+            : TimePhrase(platform::DecodeTime(Clock.MinuteStamp).hour, minute, language);
         PlayPhrase(words, phrase.words);
         phrase.text = PhraseText(words);
     }

@@ -198,7 +198,7 @@ std::string PhraseText(const Phrase& phrase)
             sentenceStart = word.text == ".";
             continue;
         }
-        if (!text.empty())
+        if (!text.empty() && !word.joined)
             text += ' ';
         const std::size_t first = text.size();
         text += word.text;

@@ -17,6 +17,9 @@
 struct PhraseWord {
     std::string clip;
     std::string text;
+    // Written onto the word before without a blank: the parts of a German
+    // compound number ("ein" "hundert" "zwanzig").
+    bool joined = false;
 
     friend bool operator==(const PhraseWord&, const PhraseWord&) = default;
 };
@@ -42,6 +45,24 @@ Phrase DatePhrase(platform::TDateTime date);
 // minutes, twelve dollars fifty".
 Phrase NextPhrase(
     std::optional<platform::TDateTime> nextAlarm, platform::TDateTime now, const std::vector<RunningTimer>& timers);
+
+// The languages the clock speaks; each has its own phrase rules and clips.
+enum class VoiceLanguage { English, German, French, Spanish };
+// The language of a locale or language name ("de", "de_DE.UTF-8", "fr-CA"),
+// if the clock speaks it.
+std::optional<VoiceLanguage> VoiceLanguageOf(std::string_view name);
+// [Voice] Language when it names a language the clock speaks, else the
+// user's locale's language, else English.
+VoiceLanguage SpokenLanguage();
+
+// The phrases above in a language. German and French speak the time on the
+// 24-hour clock ("zehn Uhr fünfzehn", "vingt-et-une heures cinq"), Spanish
+// and English on the 12-hour dial ("las diez y quince"); hour is 0..23.
+Phrase NumberWords(std::int64_t number, VoiceLanguage language);
+Phrase TimePhrase(int hour, int minute, VoiceLanguage language);
+Phrase DatePhrase(platform::TDateTime date, VoiceLanguage language);
+Phrase NextPhrase(std::optional<platform::TDateTime> nextAlarm, platform::TDateTime now,
+    const std::vector<RunningTimer>& timers, VoiceLanguage language);
 
 // What can be asked for: "time", "date" or "next".
 enum class SayWhat { Time, Date, Next };

@@ -537,3 +537,28 @@ TEST_F(AlarmsEndToEnd, AfterAJumpOfTheClockAMissedAlarmRingsLateOrIsListed)
 }
 
 } // namespace
+
+// A German clock speaks its minute in German clips, on the 24-hour clock:
+// 21:05 is "einundzwanzig Uhr fünf", and no English word is heard.
+TEST_F(AlarmsEndToEnd, AGermanClockSpeaksGermanClipsAtAMinute)
+{
+    AlarmClock clock("german-minute", {});
+    std::ofstream(fs::path(testing_support::TemporaryHome()) / "config" / "Horavox.ini")
+        << "[Voice]\nPlay Voice=True\nHowOften=1\n[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n";
+    clock.hold("1995-11-15 21:04:58");
+    clock.start({"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8"});
+    ASSERT_FALSE(clock.window().empty());
+    const auto uhr = WaveSamples("WAVEFILE_DE_UHR");
+    ASSERT_TRUE(WaitFor([&] { return Holds(Captured(clock.folder(), 0), uhr); }, 5s)) << "21:04 not spoken in German";
+    const std::uintmax_t before = clock.soundBytes();
+    clock.hold("1995-11-15 21:05:00");
+    ASSERT_TRUE(WaitFor([&] { return Holds(Captured(clock.folder(), before), WaveSamples("WAVEFILE_DE_5")); }, 5s))
+        << "21:05 not spoken";
+    // The whole phrase has been played once its last word is heard.
+    const auto heard = Captured(clock.folder(), before);
+    EXPECT_TRUE(Holds(heard, WaveSamples("WAVEFILE_DE_21")));
+    EXPECT_TRUE(Holds(heard, uhr));
+    EXPECT_FALSE(Holds(heard, WaveSamples("WAVEFILE_9"))) << "nine, of 9:05 PM in English";
+    EXPECT_FALSE(Holds(heard, WaveSamples("WAVEFILE_0"))) << "oh, of 9:05 PM in English";
+    EXPECT_EQ(clock.terminate(), 0);
+}

@@ -55,7 +55,7 @@ void PressAccessible(pid_t pid, const std::string& name);
 void ActOnAccessible(pid_t pid, const std::string& name, const std::string& action);
 
 // The keys a close writes into the settings file.
-constexpr int SettingsFileKeys = 42;
+constexpr int SettingsFileKeys = 43;
 
 constexpr const char* FakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
 
