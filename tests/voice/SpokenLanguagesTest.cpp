@@ -28,12 +28,16 @@ using platform::EncodeTime;
 // parts of a German compound) taken out.
 std::string Spelled(const char* locale, std::int64_t n, const char* rules = "%spellout-cardinal")
 {
+    // One formatter a locale: making one takes milliseconds.
+    static std::map<std::string, std::unique_ptr<icu::RuleBasedNumberFormat>> formats;
     UErrorCode status = U_ZERO_ERROR;
-    icu::RuleBasedNumberFormat format(icu::URBNF_SPELLOUT, icu::Locale(locale), status);
+    auto& format = formats[locale];
+    if (!format)
+        format = std::make_unique<icu::RuleBasedNumberFormat>(icu::URBNF_SPELLOUT, icu::Locale(locale), status);
     EXPECT_TRUE(U_SUCCESS(status)) << u_errorName(status);
     icu::UnicodeString out;
     icu::FieldPosition position;
-    format.format(n, icu::UnicodeString(rules), out, position, status);
+    format->format(n, icu::UnicodeString(rules), out, position, status);
     EXPECT_TRUE(U_SUCCESS(status)) << rules << ": " << u_errorName(status);
     std::string text;
     out.findAndReplace(icu::UnicodeString(static_cast<UChar>(0x00AD)), icu::UnicodeString()).toUTF8String(text);
@@ -192,12 +196,15 @@ TEST(SpokenLanguages, EveryWordSaidHasItsClip)
         for (std::string line; std::getline(list, line);)
             listed[line.substr(0, line.find('\t'))] = line.substr(line.find('\t') + 1);
         ASSERT_FALSE(listed.empty()) << l.locale;
+        std::map<std::string, std::string> said;
         for (const Phrase& phrase : phrases)
             for (const PhraseWord& word : phrase)
-                if (word.text != "," && word.text != ".") {
-                    EXPECT_TRUE(platform::FindResource("Wavefile", word.clip)) << word.clip << " " << word.text;
-                    EXPECT_EQ(listed[word.clip], word.text) << word.clip << " not in words-" << l.locale << ".txt";
-                }
+                if (word.text != "," && word.text != ".")
+                    said[word.clip] = word.text;
+        for (const auto& [clip, text] : said) {
+            EXPECT_TRUE(platform::FindResource("Wavefile", clip)) << clip << " " << text;
+            EXPECT_EQ(listed[clip], text) << clip << " not in words-" << l.locale << ".txt";
+        }
     }
 }
 
