@@ -222,18 +222,20 @@ try:
     check(bool(heard) and 0 <= heard[0][0] - minute < 1.5, "the phrase on speech-dispatcher's sink")
     stop(clock)
 
-    # Without a screen reader the minute is spoken at once.
+    # Without a screen reader the minute is spoken at once, also where the
+    # desktop keeps toolkit accessibility on.
     stop(orca)
-    subprocess.run(["dbus-send", "--session", "--type=method_call", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                    "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
-                    "variant:boolean:false"], check=True)
-    clock, minute = start_clock("alone", "Recorded", 4)
-    wait_for(lambda: over(clock_sink.sounds(minute - 0.5), 0.3), 10)
-    clock_heard = clock_sink.sounds(minute - 0.5)
-    print("clock alone:", [(round(a - minute, 3), round(b - minute, 3)) for a, b in clock_heard])
-    # Within 10 ms as ever; the recording places a sound to within about 15 ms.
-    check(bool(clock_heard) and abs(clock_heard[0][0] - minute) < 0.025, "the minute spoken at once")
-    stop(clock)
+    for name, enabled in (("toolkit", "true"), ("alone", "false")):
+        subprocess.run(["dbus-send", "--session", "--type=method_call", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                        "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
+                        "variant:boolean:" + enabled], check=True)
+        clock, minute = start_clock(name, "Recorded", 4)
+        wait_for(lambda: over(clock_sink.sounds(minute - 0.5), 0.3), 10)
+        clock_heard = clock_sink.sounds(minute - 0.5)
+        print("clock", name + ":", [(round(a - minute, 3), round(b - minute, 3)) for a, b in clock_heard])
+        # Within 10 ms as ever; the recording places a sound to within about 15 ms.
+        check(bool(clock_heard) and abs(clock_heard[0][0] - minute) < 0.025, name + ": the minute spoken at once")
+        stop(clock)
 finally:
     for child in reversed(children):
         stop(child)
