@@ -105,8 +105,10 @@ void HoravoxBus::Quit()
 
 void HoravoxBus::Perform(const ClockRequest& request)
 {
-    if (const auto refusal = PerformRequest(request, control_))
-        sendErrorReply(InvalidArgsError, QString::fromStdString(*refusal));
+    if (const auto refusal = PerformRequest(request, control_)) {
+        const bool full = *refusal == TooManyTimers;
+        sendErrorReply(full ? TooManyTimersError : InvalidArgsError, QString::fromStdString(*refusal));
+    }
 }
 
 bool StartBusService(ClockControl& control)

@@ -15,6 +15,7 @@ inline constexpr const char* BusName = "org.horavox.Horavox";
 inline constexpr const char* BusPath = "/org/horavox/Horavox";
 inline constexpr const char* BusInterface = "org.horavox.Horavox1";
 inline constexpr const char* InvalidArgsError = "org.horavox.Horavox1.Error.InvalidArgs";
+inline constexpr const char* TooManyTimersError = "org.horavox.Horavox1.Error.TooManyTimers";
 
 // The clock on the session bus: the object at BusPath with the interface
 // BusInterface. Bad arguments are answered with InvalidArgsError and change

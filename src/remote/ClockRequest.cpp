@@ -121,16 +121,21 @@ std::optional<std::string> PerformRequest(const ClockRequest& request, ClockCont
 {
     if (auto refusal = RequestRefusal(request))
         return refusal;
-    if (request.kind == Kind::Say) {
-        SayNow(request.what);
-        return std::nullopt;
+    const bool timer = request.kind == Kind::CountDown || request.kind == Kind::CountUp;
+    if (timer && control.OpenTimerWindows() >= MostTimerWindows)
+        return TooManyTimers;
+    switch (request.kind) {
+    case Kind::Say: SayNow(request.what); return std::nullopt;
+    case Kind::CountDown: platform::RunHandler([&] { control.OpenCountDown(request.seconds); }); return std::nullopt;
+    case Kind::CountUp: platform::RunHandler([&] { control.OpenCountUp(request.rate); }); return std::nullopt;
+    default: break;
     }
     QTimer::singleShot(0, [request, &control] {
         platform::RunHandler([&] {
             switch (request.kind) {
-            case Kind::Say: break;
-            case Kind::CountDown: control.OpenCountDown(request.seconds); break;
-            case Kind::CountUp: control.OpenCountUp(request.rate); break;
+            case Kind::Say:
+            case Kind::CountDown:
+            case Kind::CountUp: break;
             case Kind::Show: control.ShowClock(); break;
             case Kind::ShowAlarms: control.ShowAlarms(); break;
             case Kind::ShowOptions: control.ShowOptions(); break;

@@ -22,6 +22,8 @@ public:
     virtual void OpenCountDown(std::int64_t seconds) = 0;
     // A new count-up, started; in money mode at that hourly rate unless 0.
     virtual void OpenCountUp(double rate) = 0;
+    // The count-down and count-up windows open now.
+    virtual int OpenTimerWindows() const = 0;
     // Closes the clock the normal way.
     virtual void CloseClock() = 0;
 };
@@ -54,6 +56,12 @@ inline constexpr RequestName RequestNames[] = {
     {ClockRequest::Kind::Quit, "Quit", "quit", nullptr},
 };
 
+// The timer windows a request may open, at most: each costs memory, and a
+// loop of requests must not fill the screen.
+inline constexpr int MostTimerWindows = 32;
+// The refusal of a timer beyond them.
+inline constexpr const char* TooManyTimers = "32 timer windows are open already; close one first";
+
 // The name of the session bus method that asks for kind.
 const char* RequestMethod(ClockRequest::Kind kind);
 
@@ -67,7 +75,7 @@ std::optional<ClockRequest> RequestOfLine(std::string_view line);
 std::optional<std::string> RequestRefusal(const ClockRequest& request);
 
 // Carries the request out in this clock, unless it is refused: then the
-// refusal, and nothing changes. Say speaks at once; the windows' requests run
-// from the event loop, so a caller waiting for the answer is not held up by a
-// dialog.
+// refusal, and nothing changes. Say speaks and a timer opens at once, so the
+// next request counts it; the other windows' requests run from the event
+// loop, so a caller waiting for the answer is not held up by a dialog.
 std::optional<std::string> PerformRequest(const ClockRequest& request, ClockControl& control);

@@ -14,6 +14,7 @@
 #include "support/Fakes.h"
 #include "support/Reset.h"
 #include "support/TestEnvironment.h"
+#include "timers/ui/Timedown.h"
 #include "timers/ui/Timeup.h"
 
 #include <QAbstractButton>
@@ -570,4 +571,18 @@ TEST_F(MainWindow, AQuitRequestAsksAboutUnsavedEditorTextAsTheEditorsCloseDoes)
     EXPECT_EQ(OpenEditor(), nullptr);
     EXPECT_NE(platform::ReadWholeFile(Clock.ProgramFolder + "Alarm.REc").find("Feed the cat"), std::string::npos);
     RejectModals();
+}
+
+TEST_F(MainWindow, FortyCountDownRequestsLeaveTheMostTimerWindowsAndRefuseTheRest)
+{
+    const auto main = started();
+    int refused = 0;
+    for (int i = 0; i < 40; ++i)
+        refused += PerformRequest({ClockRequest::Kind::CountDown, SayWhat::Time, 90}, *main) == TooManyTimers;
+    EXPECT_EQ(refused, 40 - MostTimerWindows);
+    EXPECT_EQ(ShownWindows(TTimerDown::staticMetaObject), MostTimerWindows);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<TTimerDown*>(window))
+            delete window;
+    }
 }

@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -45,6 +46,11 @@ public:
     void ShowOptions() override { calls.push_back("options"); }
     void OpenCountDown(std::int64_t seconds) override { calls.push_back("down " + std::to_string(seconds)); }
     void OpenCountUp(double rate) override { calls.push_back("up " + std::to_string(rate)); }
+    int OpenTimerWindows() const override
+    {
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(),
+            [](const std::string& call) { return call.starts_with("down") || call.starts_with("up"); }));
+    }
     void CloseClock() override { calls.push_back("close"); }
 
     std::vector<std::string> calls;
@@ -138,6 +144,20 @@ TEST_F(Bus, BadArgumentsAreRefusedAndChangeNothing)
     }
     EXPECT_TRUE(control.calls.empty());
     EXPECT_EQ(fakes.sound.sequences, 0);
+}
+
+TEST_F(Bus, TimersBeyondTheMostOpenAreRefusedAndChangeNothing)
+{
+    for (int i = 0; i < 40; ++i) {
+        const Answer answer = i % 2 ? method("CountUp", {"0"}) : method("CountDown", {"90"});
+        if (i < MostTimerWindows) {
+            EXPECT_EQ(answer.status, 0) << i << answer.out;
+        } else {
+            EXPECT_NE(answer.status, 0) << i;
+            EXPECT_NE(answer.out.find("org.horavox.Horavox1.Error.TooManyTimers"), std::string::npos) << answer.out;
+        }
+    }
+    EXPECT_EQ(control.OpenTimerWindows(), MostTimerWindows);
 }
 
 TEST_F(Bus, PropertiesTellTheNextAlarm)
@@ -274,6 +294,16 @@ TEST_F(Channel, RequestsWithoutABusReachTheClock)
     EXPECT_EQ(ask({Kind::Say, SayWhat::Time}).status, 0);
     EXPECT_EQ(fakes.sound.cutIns, 1);
     EXPECT_EQ(fakes.sound.requests.size(), 2u); // ten thirty
+}
+
+TEST_F(Channel, TimersBeyondTheMostOpenAreRefusedWithAMessage)
+{
+    for (int i = 0; i < MostTimerWindows; ++i)
+        control.calls.push_back("down 1");
+    const Asked refused = ask({ClockRequest::Kind::CountDown, SayWhat::Time, 90});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, std::string("horavox: ") + TooManyTimers + "\n");
+    EXPECT_EQ(control.OpenTimerWindows(), MostTimerWindows);
 }
 
 TEST_F(Channel, BadRequestsAreRefusedAndChangeNothing)

@@ -32,6 +32,7 @@
 
 #include "ui_Newclock.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -191,6 +192,15 @@ void TMain::OpenCountUp(double rate)
     auto* timer = new TTimerUp;
     timer->show();
     timer->StartCounting(rate);
+}
+
+int TMain::OpenTimerWindows() const
+{
+    int open = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        open += window->isVisible()
+            && (qobject_cast<const TTimerDown*>(window) || qobject_cast<const TTimerUp*>(window));
+    return open;
 }
 
 void TMain::CloseClock()

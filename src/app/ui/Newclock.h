@@ -53,6 +53,7 @@ public:
     void ShowOptions() override;
     void OpenCountDown(std::int64_t seconds) override;
     void OpenCountUp(double rate) override;
+    int OpenTimerWindows() const override;
     void CloseClock() override;
 
     // Handlers.
