@@ -21,6 +21,7 @@
 #include "platform/SleepWatch.h"
 #include "platform/forms/Accessibility.h"
 #include "platform/forms/CaretBlink.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/PixmapCache.h"
 #include "platform/help/HelpBrowser.h"
 #include "platform/launch/ProcessLauncher.h"
@@ -36,7 +37,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QTimer>
 #include <qguiapplication_platform.h>
 
@@ -52,10 +52,7 @@ namespace {
 // The application's error box.
 class MessageBoxErrors : public platform::ErrorBox {
 public:
-    void show(const std::string& message) override
-    {
-        QMessageBox::critical(QApplication::activeWindow(), "Horavox", QString::fromStdString(message));
-    }
+    void show(const std::string& message) override { platform::FaultBox(QString::fromStdString(message), "Horavox"); }
 };
 
 // Asks the running clock, by the session bus or else the single-instance

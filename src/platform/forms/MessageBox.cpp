@@ -4,10 +4,12 @@
 
 #include "platform/Services.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <utility>
 #include <vector>
@@ -40,7 +42,53 @@ protected:
     }
 };
 
+// Brings box back above a window shown while it is up.
+class KeepAbove : public QObject {
+public:
+    explicit KeepAbove(QWidget& box)
+        : box_(box)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~KeepAbove() override { qApp->removeEventFilter(this); }
+    KeepAbove(const KeepAbove&) = delete;
+    KeepAbove& operator=(const KeepAbove&) = delete;
+
+    // After the window's own raise and activation.
+    void bringUp()
+    {
+        QTimer::singleShot(0, &box_, [this] {
+            box_.raise();
+            box_.activateWindow();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || watched == &box_ || !watched->isWidgetType())
+            return false;
+        const auto* window = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = window->windowType();
+        if (window->isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::SplashScreen))
+            bringUp();
+        return false;
+    }
+
+private:
+    QWidget& box_;
+};
+
 } // namespace
+
+void FaultBox(const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    KeepAbove keep(box);
+    keep.bringUp();
+    box.exec();
+}
 
 int MessageBox(QWidget* parent, const QString& text, const QString& title, unsigned flags)
 {

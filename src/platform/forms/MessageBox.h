@@ -30,4 +30,9 @@ constexpr int IDNO = 7;
 // nothing otherwise.
 int MessageBox(QWidget* parent, const QString& text, const QString& title, unsigned flags);
 
+// A modal box with OK that reports a fault: shown above every window, the
+// splash too, and above the windows shown while it is up, with the focus, so
+// it is neither missed nor answered blind.
+void FaultBox(const QString& text, const QString& title);
+
 } // namespace platform

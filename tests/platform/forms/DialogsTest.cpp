@@ -7,6 +7,7 @@
 #include "platform/forms/OpenFileDialog.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <set>
 
@@ -84,6 +86,36 @@ TEST_F(MessageBoxTest, EscapeDoesNothingWithoutACancelButton)
     });
     EXPECT_EQ(MessageBox(&window, "Delete?", "Warning!", MB_YESNO | MB_ICONEXCLAMATION), IDNO);
     EXPECT_TRUE(stillOpen);
+}
+
+TEST_F(MessageBoxTest, AFaultBoxStaysAboveTheSplashAndLaterWindowsWithTheFocus)
+{
+    QWidget splash(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    splash.show();
+    QWidget later(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+    bool onTop = false;
+    bool activeFirst = false;
+    bool activeAfter = false;
+    QString text;
+    WhenModal([&](QWidget& modal) {
+        auto& box = dynamic_cast<QMessageBox&>(modal);
+        onTop = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        text = box.text();
+        QTimer::singleShot(100, &box, [&] {
+            activeFirst = QApplication::activeWindow() == &box;
+            later.show();
+            later.activateWindow();
+            QTimer::singleShot(100, &box, [&] {
+                activeAfter = QApplication::activeWindow() == &box;
+                box.button(QMessageBox::Ok)->click();
+            });
+        });
+    });
+    FaultBox("Alarms not loaded", "Horavox");
+    EXPECT_EQ(text, "Alarms not loaded");
+    EXPECT_TRUE(onTop);
+    EXPECT_TRUE(activeFirst) << "not above the splash";
+    EXPECT_TRUE(activeAfter) << "under a window shown later";
 }
 
 TEST(OpenFileFilter, SplitsDescriptionsAndPatterns)
