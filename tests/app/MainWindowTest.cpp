@@ -586,3 +586,39 @@ TEST_F(MainWindow, FortyCountDownRequestsLeaveTheMostTimerWindowsAndRefuseTheRes
             delete window;
     }
 }
+
+TEST_F(MainWindow, ABadSettingIsToldOnceThoughATickComesWhileItsBoxIsUp)
+{
+    writeIni("[Font]\nColor=abc\n");
+    const auto main = std::make_unique<TMain>();
+    // A box that runs the event loop, as the real one does: the tick comes.
+    struct TickingBox : platform::ErrorBox {
+        TMain* main = nullptr;
+        std::vector<std::string> shown;
+        void show(const std::string& message) override
+        {
+            shown.push_back(message);
+            if (shown.size() < 3)
+                main->Timer1Timer();
+        }
+    } box;
+    box.main = main.get();
+    platform::services().errors = &box;
+    main->show();
+    main->FormActivate();
+    platform::services().errors = &fakes.errors;
+    EXPECT_EQ(box.shown, std::vector<std::string> {"'abc' is not a valid integer value"});
+    EXPECT_TRUE(Clock.FirstActivationDone);
+}
+
+TEST_F(MainWindow, ASizeBelowTheLeastIsRaisedToIt)
+{
+    writeIni("[Position]\nWidth=0\nHeight=0\n");
+    const auto main = started();
+    EXPECT_EQ(main->width(), 32);
+    EXPECT_EQ(main->height(), 16);
+    main->close();
+    const std::string ini = platform::ReadWholeFile(platform::WindowsDirectory() + SettingsFileName);
+    EXPECT_NE(ini.find("Width=32\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Height=16\n"), std::string::npos) << ini;
+}

@@ -39,6 +39,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QWindow>
 
 #include <algorithm>
@@ -51,6 +52,10 @@ namespace {
 
 // The speedbar's height; the face fills the rest of the window.
 constexpr int SpeedBarHeight = 28;
+// The smallest window: a size of 0 in the settings would leave it unmapped,
+// invisible at every start.
+constexpr int LeastWidth = 32;
+constexpr int LeastHeight = 16;
 
 } // namespace
 
@@ -67,6 +72,7 @@ TMain::TMain(QWidget* parent)
     ui->setupUi(this);
     setObjectName("Main");
     move(241, 144);
+    setMinimumSize(LeastWidth, LeastHeight);
 
     // The face's look at design time, until the settings are applied.
     ui->Panel2->setCaption("Panel2");
@@ -234,6 +240,11 @@ void TMain::ApplyStayOnTop()
 
 void TMain::FormActivate()
 {
+    // A box about a bad setting runs the event loop: the tick or a new
+    // activation there must not load the settings again and show it twice.
+    if (activating_)
+        return;
+    const QScopedValueRollback<bool> activating(activating_, true);
     if (!Clock.FirstActivationDone) {
         platform::FormatSettings& conventions = platform::FormatConventions();
         conventions.TimeSeparator = ':';

@@ -132,6 +132,8 @@ private:
     std::unique_ptr<ClockTray> tray_;
     int announcedMinute_ = -1;
     bool closed_ = false;
+    // Set while an activation runs: a box it shows runs the event loop.
+    bool activating_ = false;
 };
 
 int MeasureTextWidth(const QWidget& window, const QString& text, const QFont& font);
