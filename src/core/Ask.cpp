@@ -7,6 +7,7 @@
 #include "clock/ClockState.h"
 #include "platform/Services.h"
 #include "timers/TimerState.h"
+#include "voice/Announcement.h"
 #include "voice/VoiceClip.h"
 
 #include <utility>
@@ -33,19 +34,12 @@ Phrase AskedPhrase(SayWhat what)
 void SayNow(SayWhat what)
 {
     const Phrase phrase = AskedPhrase(what);
-    std::vector<platform::SoundPart> sequence;
-    PlayPhrase(phrase, sequence);
-    platform::SoundPlayer* player = platform::services().sound;
-    // In the voice chosen; the recorded words where the system voice cannot speak.
-    if (Clock.Settings.SystemVoice) {
-        player->cutInSequence({});
-        platform::services().screenReader->say(PhraseText(phrase), [player, sequence](bool said) {
-            if (!said)
-                player->cutInSequence(sequence);
-        });
-        return;
-    }
-    player->cutInSequence(std::move(sequence));
+    SpokenMinute spoken;
+    PlayPhrase(phrase, spoken.words);
+    spoken.text = PhraseText(phrase);
+    spoken.cutIn = true;
+    SpeakInTurn(std::move(spoken),
+        platform::Now() + std::chrono::milliseconds(LongestWait).count() / double(platform::MSecsPerDay));
 }
 
 SayWhat SpeakPresses::press(std::uint32_t ms)

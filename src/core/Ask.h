@@ -13,7 +13,7 @@ Phrase AskedPhrase(SayWhat what);
 // Speaks the phrase asked for at once in the voice chosen (the recorded words
 // or the system voice), cutting short the recorded speech under way, whatever
 // the interval and Play Voice say: asking is how a user who cannot see the
-// screen reads the clock.
+// screen reads the clock. In turn with a screen reader, as the minute is.
 void SayNow(SayWhat what);
 
 // The presses of the "Speak now" key: the first asks for the time, one within

@@ -34,6 +34,13 @@ public:
     void stopWatching() override { }
     std::optional<std::chrono::milliseconds> speechSilentFor() override { return std::nullopt; }
     void say(const std::string&, std::function<void(bool)> done) override { done(false); }
+    std::uint64_t holdTurn(
+        std::chrono::milliseconds, std::chrono::milliseconds, std::function<void(Turn)> came) override
+    {
+        came(Turn::Unavailable);
+        return 0;
+    }
+    void releaseTurn(std::uint64_t) override { }
 };
 
 class NoHelp : public HelpService {

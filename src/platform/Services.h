@@ -82,6 +82,13 @@ public:
     virtual void expectSound(std::chrono::milliseconds in) { (void)in; }
 };
 
+// How a turn in the screen reader's speech came out.
+enum class Turn {
+    Begun, // the screen reader has fallen silent and waits
+    Late, // not begun in the time given; given back
+    Unavailable, // the speech server cannot be reached
+};
+
 // The desktop's screen reader: whether one runs, whether its speech is sounding,
 // and the system voice it speaks with.
 class ScreenReader {
@@ -102,6 +109,18 @@ public:
     // this thread with true once it has been said, with false when it cannot
     // be (maybe before say returns). May be called from any thread.
     virtual void say(const std::string& text, std::function<void(bool said)> done) = 0;
+    // Takes a turn in the screen reader's speech for at most length: silence
+    // queued in the speech server as the screen reader's own speech is, so it
+    // waits for the utterance being spoken and holds back the next one.
+    // came runs once on this thread, maybe before holdTurn returns. One turn
+    // at a time: a new one gives back the one before, whose came never runs.
+    // The turn's number, for releaseTurn.
+    virtual std::uint64_t holdTurn(
+        std::chrono::milliseconds length, std::chrono::milliseconds wait, std::function<void(Turn)> came)
+        = 0;
+    // Gives that turn back, begun or still waiting, unless a later one has
+    // replaced it; its came never runs. Any thread.
+    virtual void releaseTurn(std::uint64_t turn) = 0;
 };
 
 class HelpService {

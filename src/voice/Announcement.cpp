@@ -38,41 +38,105 @@ std::vector<platform::SoundPart> Joined(std::vector<platform::SoundPart> first, 
 }
 
 // The words through the system voice, then the sound after them; the
-// recorded words instead where the system voice cannot speak.
+// recorded words instead where the system voice cannot speak. Words asked for
+// stop the recorded speech under way first.
 void SayWords(const SpokenMinute& phrase)
 {
     platform::SoundPlayer* player = platform::services().sound;
+    if (phrase.cutIn)
+        player->cutInSequence({});
     platform::services().screenReader->say(
-        phrase.text, [player, words = phrase.words, after = phrase.after](bool said) {
+        phrase.text, [player, words = phrase.words, after = phrase.after, cutIn = phrase.cutIn](bool said) {
             std::vector<platform::SoundPart> rest = said ? after : Joined(words, after);
-            if (!rest.empty())
+            if (rest.empty())
+                return;
+            if (cutIn)
+                player->cutInSequence(std::move(rest));
+            else
                 player->playSequence(std::move(rest));
         });
+}
+
+// A silent part that gives the screen reader's turn back as the player
+// reaches it, once what comes before it has been heard.
+platform::SoundPart GiveBackTurn(std::uint64_t turn)
+{
+    platform::SoundPart gate;
+    gate.memory = true;
+    gate.reached = [reader = platform::services().screenReader, turn] { reader->releaseTurn(turn); };
+    return gate;
 }
 
 // Everything goes to the player as one sequence, so the tick goes on at once
 // and the words still follow each other without a gap. Or the words go to the
 // system voice with the sound file kept in its place: a sound before them is
-// played first and they are said as the player gets past it.
-void StartPhrase(SpokenMinute phrase, bool systemVoice)
+// played first and they are said as the player gets past it. Played inside a
+// turn of the screen reader's speech, the player gives it back as it ends.
+void StartPhrase(SpokenMinute phrase, bool systemVoice, std::uint64_t turn)
 {
     platform::SoundPlayer* player = platform::services().sound;
     if (!systemVoice || phrase.text.empty()) {
-        player->playSequence(
-            Joined(Joined(std::move(phrase.before), std::move(phrase.words)), std::move(phrase.after)));
+        std::vector<platform::SoundPart> parts
+            = Joined(Joined(std::move(phrase.before), std::move(phrase.words)), std::move(phrase.after));
+        if (turn != 0)
+            parts.push_back(GiveBackTurn(turn));
+        if (phrase.cutIn)
+            player->cutInSequence(std::move(parts));
+        else
+            player->playSequence(std::move(parts));
         return;
     }
     if (phrase.before.empty()) {
         SayWords(phrase);
         return;
     }
+    const bool cutIn = phrase.cutIn;
     std::vector<platform::SoundPart> parts = std::move(phrase.before);
     phrase.before.clear();
     platform::SoundPart gate;
     gate.memory = true;
-    gate.reached = [phrase = std::move(phrase)] { SayWords(phrase); };
+    gate.reached = [phrase = std::move(phrase), turn] {
+        platform::services().screenReader->releaseTurn(turn);
+        SayWords(phrase);
+    };
     parts.push_back(std::move(gate));
-    player->playSequence(std::move(parts));
+    if (cutIn)
+        player->cutInSequence(std::move(parts));
+    else
+        player->playSequence(std::move(parts));
+}
+
+// The longest a turn is held for a phrase: a clip lasts about a second, a
+// sound file of the user's may be long. The player gives the turn back as the
+// phrase ends; this only bounds it where it never gets there.
+std::chrono::milliseconds TurnLength(const SpokenMinute& phrase)
+{
+    std::chrono::milliseconds length {1000};
+    for (const auto* parts : {&phrase.before, &phrase.words, &phrase.after}) {
+        for (const auto& part : *parts)
+            length += part.memory ? std::chrono::milliseconds(1500) : std::chrono::milliseconds(30000);
+    }
+    return length;
+}
+
+void TurnCame(platform::Turn turn)
+{
+    platform::ScreenReader& reader = *platform::services().screenReader;
+    if (!Voice.HeldAnnouncement) {
+        reader.releaseTurn(Voice.Turn);
+        return;
+    }
+    if (turn == platform::Turn::Unavailable) {
+        // No speech server to take turns in: wait for its silence instead.
+        reader.watchSpeech(&CheckHeldAnnouncement);
+        return;
+    }
+    SpokenMinute phrase = std::move(*Voice.HeldAnnouncement);
+    Voice.HeldAnnouncement.reset();
+    if (turn == platform::Turn::Begun)
+        StartPhrase(std::move(phrase), Clock.Settings.SystemVoice, Voice.Turn);
+    else if (phrase.cutIn)
+        StartPhrase(std::move(phrase), Clock.Settings.SystemVoice, 0);
 }
 
 } // namespace
@@ -146,18 +210,29 @@ void AnnounceTime(int clockHour, int minute)
     if (phrase.before.empty() && phrase.words.empty() && phrase.after.empty())
         return;
 
+    SpeakInTurn(std::move(phrase), Clock.MinuteStamp + 1.0 / platform::MinsPerDay);
+}
+
+void SpeakInTurn(SpokenMinute phrase, platform::TDateTime until)
+{
     platform::ScreenReader& reader = *platform::services().screenReader;
+    if (phrase.cutIn) {
+        Voice.HeldAnnouncement.reset();
+        reader.releaseTurn(Voice.Turn);
+    }
     // The system voice queues behind the screen reader by itself; what the
     // player starts with has to wait for it.
     const bool startsOnPlayer = !phrase.before.empty() || !Clock.Settings.SystemVoice || phrase.text.empty();
     if (!reader.running() || !startsOnPlayer) {
-        StartPhrase(std::move(phrase), Clock.Settings.SystemVoice);
+        StartPhrase(std::move(phrase), Clock.Settings.SystemVoice, 0);
         return;
     }
-    phrase.heldAt = platform::services().clock->now();
-    phrase.minuteEnd = Clock.MinuteStamp + 1.0 / platform::MinsPerDay;
+    const platform::TDateTime now = platform::services().clock->now();
+    phrase.heldAt = now;
+    phrase.minuteEnd = until;
+    const std::chrono::milliseconds length = TurnLength(phrase);
     Voice.HeldAnnouncement = std::move(phrase);
-    reader.watchSpeech(&CheckHeldAnnouncement);
+    Voice.Turn = reader.holdTurn(length, MillisecondsBetween(now, until), &TurnCame);
 }
 
 void CheckHeldAnnouncement()
@@ -176,8 +251,8 @@ void CheckHeldAnnouncement()
     reader.stopWatching();
     SpokenMinute phrase = std::move(*Voice.HeldAnnouncement);
     Voice.HeldAnnouncement.reset();
-    if (!minuteOver)
-        StartPhrase(std::move(phrase), Clock.Settings.SystemVoice || !silent);
+    if (!minuteOver || phrase.cutIn)
+        StartPhrase(std::move(phrase), Clock.Settings.SystemVoice || !silent, 0);
 }
 
 void AnnouncementStep(int clockHour, int clockMinute)

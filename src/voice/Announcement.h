@@ -29,6 +29,9 @@ struct SpokenMinute {
     std::vector<platform::SoundPart> words;
     std::string text;
     std::vector<platform::SoundPart> after;
+    // Asked for: stops the recorded speech under way, and is spoken late
+    // rather than not at all.
+    bool cutIn = false;
     // Set while it waits for the screen reader: when it began to wait and
     // when its minute ends.
     platform::TDateTime heldAt = 0;
@@ -41,15 +44,21 @@ inline constexpr std::chrono::milliseconds ScreenReaderPause {300};
 inline constexpr std::chrono::seconds LongestWait {10};
 
 // Speaks the time on the 12-hour dial with the user's sound file before or
-// after it, as Settings say, and returns at once. Without a screen reader the
-// player gets it all as one queued sequence. With one, a phrase that starts on
-// the player is held until the screen reader has been silent for
-// ScreenReaderPause (at most LongestWait, never past its minute); where the
-// sound server cannot tell, the words go to the system voice.
+// after it, as Settings say, and returns at once, through SpeakInTurn within
+// its minute.
 void AnnounceTime(int clockHour, int minute);
 
-// Plays the held phrase when its wait is over, or drops it at the end of its
-// minute; the screen reader's speech watch calls it.
+// Speaks a phrase and returns at once. Without a screen reader the player gets
+// it all as one queued sequence. With one, a phrase that starts on the player
+// waits for a turn in the screen reader's speech and plays inside it; where
+// the speech server cannot be reached, until the screen reader has been silent
+// for ScreenReaderPause (at most LongestWait), and where the sound server
+// cannot tell either, the words go to the system voice. A phrase that cannot
+// start by until is dropped, unless it was asked for: that one plays then.
+void SpeakInTurn(SpokenMinute phrase, platform::TDateTime until);
+
+// Plays the held phrase when its wait for the screen reader's silence is
+// over, or drops it at the end of its minute; the speech watch calls it.
 void CheckHeldAnnouncement();
 
 // The announcement step of a tick that sees a new minute: splits the minute,

@@ -16,6 +16,8 @@ struct VoiceState {
     std::int16_t SpeakNow = 0;
     // A spoken minute waiting for the screen reader to fall silent.
     std::optional<SpokenMinute> HeldAnnouncement;
+    // The turn in the screen reader's speech taken last, 0 for none.
+    std::uint64_t Turn = 0;
     // Grabs the "Speak now" key (Qt's portable text, empty for none) for the
     // whole desktop: why it cannot, in words, else none. Installed by the
     // program where the desktop has keys to grab.

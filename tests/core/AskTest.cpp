@@ -127,4 +127,26 @@ TEST(SpeakPresses, CountPressesWithin600Ms)
     }
 }
 
+// Asked for beside a screen reader, the words wait for their turn in its
+// speech; one whose turn is late still plays, cutting in.
+TEST_F(Ask, AskedWordsTakeTheirTurnWithAScreenReaderAndAreNeverDropped)
+{
+    fakes.screenReader.on = true;
+    fakes.screenReader.hasTurns = true;
+    SayNow(SayWhat::Time);
+    ASSERT_EQ(fakes.screenReader.holds.size(), 1u);
+    EXPECT_TRUE(fakes.sound.requests.empty());
+    fakes.screenReader.holds[0].came(platform::Turn::Begun);
+    EXPECT_EQ(fakes.sound.cutIns, 1);
+    EXPECT_EQ(fakes.sound.requests.size(), 4u); // ten oh five, and the turn given back
+    EXPECT_EQ(fakes.screenReader.released.back(), fakes.screenReader.holds[0].turn);
+
+    fakes.sound.requests.clear();
+    SayNow(SayWhat::Time);
+    ASSERT_EQ(fakes.screenReader.holds.size(), 2u);
+    fakes.screenReader.holds[1].came(platform::Turn::Late);
+    EXPECT_EQ(fakes.sound.cutIns, 2);
+    EXPECT_EQ(fakes.sound.requests.size(), 3u);
+}
+
 } // namespace

@@ -5,6 +5,9 @@
 recorded as they play. Usage: ScreenReaderTurnsTest.py HORAVOX LIBFAKETIME,
 under scripts/with-x11, which gives it a display and a session bus.
 
+Orca reads once a long title (one utterance), once a long page aloud
+(say-all, sentence after sentence) with the minute passing inside.
+
 Not on orca.py: that gives one sink, and Orca at its default rate pauses
 about 370 ms inside a long title, longer than the pause the clock waits for;
 here Orca speaks a little faster, as one steady utterance."""
@@ -22,6 +25,7 @@ import time
 from orca import hold_orca_turn
 
 BINARY, FAKETIME = sys.argv[1], sys.argv[2]
+VOICE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "voice")
 RATE = 16000
 WINDOW = RATE // 100  # 10 ms
 LOUD = 600  # the peak of a 10 ms window that counts as sound, about -35 dBFS
@@ -115,6 +119,20 @@ def overlap(a, b):
     return any(x[0] < y[1] and y[0] < x[1] for x in a for y in b)
 
 
+def overlap_seconds(a, b):
+    return sum(max(0.0, min(x[1], y[1]) - max(x[0], y[0])) for x in a for y in b)
+
+
+def clip_seconds(*names):
+    """How long the voice clips last, as the program has them."""
+    import wave
+    total = 0.0
+    for name in names:
+        with wave.open(os.path.join(VOICE, "WAVEFILE_%s.wav" % name)) as clip:
+            total += clip.getnframes() / clip.getframerate()
+    return total
+
+
 def start_clock(name, voice, minute_in):
     """The clock with its minute minute_in seconds from now, always 10:30 AM:
     the phrase starts as loud as "ten" does, not as quietly as "six"; that
@@ -140,6 +158,21 @@ def say_long_text_at(moment):
                   "from gi.repository import Gtk\n"
                   "time.sleep(max(0.0, %r - time.monotonic()))\n"
                   "w = Gtk.Window(title=%r); w.show_all(); w.present(); Gtk.main()" % (moment, LONG_TEXT)])
+
+
+# A text Orca reads aloud sentence after sentence for over half a minute.
+SENTENCES = ["Sentence %d of the page is read aloud by the screen reader, one after another, "
+             "with a short pause after each one." % n for n in range(1, 9)]
+
+
+def read_text_window():
+    """A window with the long text in a text view, the caret at its start."""
+    return spawn(["/usr/bin/python3", "-c", "import gi; gi.require_version('Gtk', '3.0')\n"
+                  "from gi.repository import Gtk\n"
+                  "w = Gtk.Window(title='Page'); v = Gtk.TextView(); v.get_buffer().set_text(%r)\n"
+                  "v.set_wrap_mode(Gtk.WrapMode.WORD); w.add(v); w.set_default_size(600, 400)\n"
+                  "w.show_all(); w.present(); v.grab_focus()\n"
+                  "v.get_buffer().place_cursor(v.get_buffer().get_start_iter()); Gtk.main()" % " ".join(SENTENCES)])
 
 
 def window_shown(clock):
@@ -210,6 +243,44 @@ try:
         check(bool(before) and clock_heard[0][0] - before[-1] < 1.0, "the clock within a second of Orca's end")
     stop(clock)
     stop(window)
+    wait_for(lambda: orca_quiet(speech_sink), 10)
+
+    # Orca reads a long page aloud (say-all) with the minute passing inside:
+    # the clock's words come in a pause Orca leaves for them, whole.
+    page = read_text_window()
+    shown = lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Page$"],
+                                   capture_output=True).returncode == 0
+    check(wait_for(shown, 40), "the page shows")
+    clock, minute = start_clock("sayall", "Recorded", 30)
+    check(wait_for(lambda: window_shown(clock) and orca_quiet(speech_sink), 20), "the clock's window up")
+    heard_before = open(orca_log, errors="replace").read().count("SPEECH OUTPUT: 'text.'")
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Page$", "windowactivate"], check=True)
+    check(wait_for(lambda: open(orca_log, errors="replace").read().count("SPEECH OUTPUT: 'text.'") > heard_before
+                   and orca_quiet(speech_sink), 15), "the page's text has the focus")
+    time.sleep(max(0.0, minute - 8 - time.monotonic()))
+    reading = time.monotonic()
+    subprocess.run(["xdotool", "key", "KP_Add"], check=True)
+    wait_for(lambda: over(clock_sink.sounds(minute - 0.5)) and orca_quiet(speech_sink, 2.0), 90)
+    orca_heard = speech_sink.sounds(reading, join=0.02)
+    clock_heard = clock_sink.sounds(minute - 0.5, join=0.02)
+    phrase = clock_sink.sounds(minute - 0.5)
+    words = clip_seconds("10", "30")
+    if orca_heard and phrase:
+        before = max([b for a, b in orca_heard if b <= phrase[0][0]], default=phrase[0][0])
+        after = min([a for a, b in orca_heard if a >= phrase[-1][1]], default=phrase[-1][1])
+        print("say-all: Orca %.2f s to %.2f s; clock %.3f s to %.3f s, Orca silent %.3f s before, %.3f s after;"
+              % (orca_heard[0][0] - minute, orca_heard[-1][1] - minute, phrase[0][0] - minute,
+                 phrase[-1][1] - minute, phrase[0][0] - before, after - phrase[-1][1]),
+              "overlap %.3f s; phrase %.3f s of clips %.3f s" % (overlap_seconds(orca_heard, clock_heard),
+                                                              sum(b - a for a, b in phrase), words))
+    check(said(SENTENCES[-1][:30]), "Orca read the page to its end")
+    check(bool(orca_heard) and orca_heard[0][0] < minute - 3 and orca_heard[-1][1] > minute + 15,
+          "Orca reads across the minute")
+    check(len(phrase) == 1 and minute <= phrase[0][0] < minute + 60, "the clock spoke once, within its minute")
+    check(overlap_seconds(orca_heard, clock_heard) <= 0.05, "the clock and Orca overlap by 50 ms at most")
+    check(len(phrase) == 1 and abs((phrase[0][1] - phrase[0][0]) - words) <= 0.1 * words, "the clock's words whole")
+    stop(clock)
+    stop(page)
     wait_for(lambda: orca_quiet(speech_sink), 10)
 
     # The system voice: the phrase on speech-dispatcher's sink instead.

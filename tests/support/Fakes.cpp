@@ -146,6 +146,18 @@ void FakeScreenReader::say(const std::string& text, std::function<void(bool)> do
     said.push_back({text, std::move(done)});
 }
 
+std::uint64_t FakeScreenReader::holdTurn(
+    std::chrono::milliseconds length, std::chrono::milliseconds wait, std::function<void(platform::Turn)> came)
+{
+    const std::uint64_t turn = holds.size() + 1;
+    if (!hasTurns) {
+        came(platform::Turn::Unavailable);
+        return turn;
+    }
+    holds.push_back({turn, length, wait, std::move(came)});
+    return turn;
+}
+
 FakeServices::FakeServices()
 {
     clock.set(1995, 11, 15, 10, 30, 20);

@@ -68,6 +68,10 @@ public:
     std::optional<std::chrono::milliseconds> speechSilentFor() override { return silentFor; }
     // Without a voice done(false) runs at once; else the test runs done.
     void say(const std::string& text, std::function<void(bool)> done) override;
+    // Without turns came(Unavailable) runs at once; else the test runs came.
+    std::uint64_t holdTurn(std::chrono::milliseconds length, std::chrono::milliseconds wait,
+        std::function<void(platform::Turn)> came) override;
+    void releaseTurn(std::uint64_t turn) override { released.push_back(turn); }
 
     bool on = false;
     bool hasVoice = true;
@@ -75,6 +79,15 @@ public:
     std::function<void()> check; // set while watching
     int watches = 0;
     std::vector<Utterance> said;
+    struct Hold {
+        std::uint64_t turn;
+        std::chrono::milliseconds length;
+        std::chrono::milliseconds wait;
+        std::function<void(platform::Turn)> came;
+    };
+    bool hasTurns = false;
+    std::vector<Hold> holds;
+    std::vector<std::uint64_t> released;
 };
 
 class RecordingHelp : public platform::HelpService {

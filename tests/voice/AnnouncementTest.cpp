@@ -325,6 +325,51 @@ TEST_F(ScreenReaderTurns, WithoutASystemVoiceEitherTheRecordedWordsPlay)
     EXPECT_EQ(heard(), threeForty);
 }
 
+// With a speech server to take turns in, the words wait for their turn in
+// the screen reader's speech, play inside it and give it back as they end.
+class SpeechServerTurns : public ScreenReaderTurns {
+protected:
+    void SetUp() override
+    {
+        ScreenReaderTurns::SetUp();
+        fakes.screenReader.hasTurns = true;
+    }
+    void turnComes(platform::Turn turn)
+    {
+        ASSERT_FALSE(fakes.screenReader.holds.empty());
+        fakes.screenReader.holds.back().came(turn);
+    }
+};
+
+TEST_F(SpeechServerTurns, RecordedWordsPlayInsideTheirTurnAndGiveItBackAsTheyEnd)
+{
+    fakes.clock.set(1995, 11, 15, 3, 40, 0, 200);
+    CurrentTimeText();
+    AnnouncementStep(Clock.ClockHour, Clock.ClockMinute);
+    ASSERT_EQ(fakes.screenReader.holds.size(), 1u);
+    const auto& hold = fakes.screenReader.holds[0];
+    EXPECT_EQ(hold.wait, std::chrono::milliseconds(59800)) << "no later than the minute";
+    EXPECT_GE(hold.length, std::chrono::milliseconds(2000)) << "long enough for two clips";
+    EXPECT_TRUE(heard().empty());
+    EXPECT_EQ(fakes.screenReader.watches, 0);
+    turnComes(platform::Turn::Begun);
+    EXPECT_EQ(heard(), (std::vector<std::string> {"WAVEFILE_3", "WAVEFILE_40", "gate"}));
+    EXPECT_EQ(fakes.screenReader.released, std::vector<std::uint64_t> {hold.turn});
+}
+
+TEST_F(SpeechServerTurns, AMinuteWhoseTurnComesTooLateIsDroppedWhereNoServerItWaitsForSilence)
+{
+    tickAt(3, 40);
+    turnComes(platform::Turn::Late);
+    EXPECT_TRUE(heard().empty());
+    EXPECT_FALSE(Voice.HeldAnnouncement);
+    tickAt(3, 41);
+    turnComes(platform::Turn::Unavailable);
+    EXPECT_EQ(fakes.screenReader.watches, 1);
+    checkAfter(300);
+    EXPECT_EQ(heard(), (std::vector<std::string> {"WAVEFILE_3", "WAVEFILE_40", "WAVEFILE_1"}));
+}
+
 TEST_F(Announcement, TheSystemVoiceSaysTheWordsOfTheClipsAndThePlayerNothing)
 {
     Clock.Settings.SystemVoice = true;

@@ -6,8 +6,12 @@
 #include "platform/speech/SpeechStreamWatch.h"
 #include "platform/speech/SystemVoice.h"
 
+#include <QMetaObject>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -27,13 +31,22 @@ public:
     void stopWatching() override;
     std::optional<std::chrono::milliseconds> speechSilentFor() override;
     void say(const std::string& text, std::function<void(bool)> done) override { voice_.say(text, std::move(done)); }
+    std::uint64_t holdTurn(
+        std::chrono::milliseconds length, std::chrono::milliseconds wait, std::function<void(Turn)> came) override;
+    void releaseTurn(std::uint64_t turn) override;
 
 private:
+    void turnCame(Turn turn);
+
     speech::A11yStatus status_;
     speech::SpeechStreamWatch stream_;
     bool canTell_ = false;
     QTimer checkTimer_;
     std::function<void()> check_;
+    // The turn waiting to begin.
+    QTimer turnWait_;
+    std::function<void(Turn)> turnCame_;
+    std::uint64_t turn_ = 0;
     speech::SystemVoice voice_;
 };
 
@@ -45,6 +58,40 @@ ScreenReaderService::ScreenReaderService(std::string orcaSettingsFile)
         if (check_)
             check_();
     });
+    turnWait_.setSingleShot(true);
+    QObject::connect(&turnWait_, &QTimer::timeout, &turnWait_, [this] {
+        voice_.releaseTurn(turn_);
+        turnCame(Turn::Late);
+    });
+}
+
+std::uint64_t ScreenReaderService::holdTurn(
+    std::chrono::milliseconds length, std::chrono::milliseconds wait, std::function<void(Turn)> came)
+{
+    turnCame_ = std::move(came);
+    turnWait_.start(std::max(wait, std::chrono::milliseconds(0)));
+    turn_ = voice_.holdTurn(length, [this](bool begun) { turnCame(begun ? Turn::Begun : Turn::Unavailable); });
+    return turn_;
+}
+
+void ScreenReaderService::releaseTurn(std::uint64_t turn)
+{
+    if (!voice_.releaseTurn(turn))
+        return;
+    // Any thread: what waits on this turn is dropped on the timer's.
+    QMetaObject::invokeMethod(&turnWait_, [this, turn] {
+        if (turn != turn_)
+            return;
+        turnWait_.stop();
+        turnCame_ = nullptr;
+    });
+}
+
+void ScreenReaderService::turnCame(Turn turn)
+{
+    turnWait_.stop();
+    if (auto came = std::exchange(turnCame_, nullptr))
+        came(turn);
 }
 
 void ScreenReaderService::watchSpeech(std::function<void()> check)

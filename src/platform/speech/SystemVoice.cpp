@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace platform::speech {
@@ -75,9 +76,11 @@ VoiceChoice ReadOrcaVoice(const std::string& settingsFile)
 // What the voice's thread shares with the voice; kept alive by the thread, so
 // a thread stuck in the server outlives the voice harmlessly.
 struct SystemVoice::Shared {
+    enum class Kind { Say, Hold, Release };
     struct Utterance {
         std::uint64_t id;
         std::string text;
+        Kind kind = Kind::Say;
     };
 
     explicit Shared(QObject* context_, std::string settings_)
@@ -87,10 +90,15 @@ struct SystemVoice::Shared {
     }
 
     void run(std::shared_ptr<Shared> self);
-    bool connect();
+    SPDConnection* connect(const char* component);
+    void speak(const Utterance& next, const std::shared_ptr<Shared>& self);
+    void hold(const Utterance& next, const std::shared_ptr<Shared>& self);
     void post(std::function<void()> work);
     // Context's thread: the end of an utterance, said or not.
     void finish(std::uint64_t id, bool said);
+    // Context's thread: the turn's begun, when its silence has started or
+    // could not be queued.
+    void turnCame();
 
     QPointer<QObject> context;
     const std::string settings;
@@ -102,7 +110,16 @@ struct SystemVoice::Shared {
     // Context's thread, under mutex: what waits for its end.
     std::map<std::uint64_t, std::function<void(bool)>> waiting;
     std::map<std::size_t, std::uint64_t> byMessage; // speech-dispatcher's ids
-    SPDConnection* connection = nullptr; // the thread's only
+    // Under mutex: the turn asked for last, its begun while it waits, its
+    // message once queued (0 before, -1 when it could not be), and the
+    // messages that have started.
+    std::uint64_t turn = 0;
+    std::function<void(bool)> turnBegun;
+    long turnMessage = 0;
+    std::set<std::size_t> started;
+    // The thread's only.
+    SPDConnection* connection = nullptr;
+    SPDConnection* turnConnection = nullptr;
 };
 
 namespace {
@@ -130,7 +147,44 @@ void OnFinished(std::size_t message, std::size_t, SPDNotificationType)
     }
 }
 
+void OnBegun(std::size_t message, std::size_t, SPDNotificationType)
+{
+    const std::lock_guard lock(CurrentMutex);
+    if (const auto shared = Current.lock()) {
+        {
+            const std::lock_guard lock(shared->mutex);
+            shared->started.insert(message);
+        }
+        shared->post([shared] { shared->turnCame(); });
+    }
+}
+
+// Silence that speech-dispatcher's synthesiser plays as speech: a pause
+// needs something around it, and commas are not read out. (A silent volume
+// instead stays with the synthesiser when the turn is cut short.)
+std::string Silence(std::chrono::milliseconds length)
+{
+    return "<speak>,<break time=\"" + std::to_string(length.count()) + "ms\"/>,</speak>";
+}
+
 } // namespace
+
+void SystemVoice::Shared::turnCame()
+{
+    std::function<void(bool)> begun;
+    bool queued = false;
+    {
+        const std::lock_guard lock(mutex);
+        if (turnMessage == 0 || !turnBegun)
+            return;
+        if (turnMessage > 0 && !started.contains(static_cast<std::size_t>(turnMessage)))
+            return;
+        begun = std::move(turnBegun);
+        turnBegun = nullptr;
+        queued = turnMessage > 0;
+    }
+    begun(queued);
+}
 
 void SystemVoice::Shared::post(std::function<void()> work)
 {
@@ -153,30 +207,90 @@ void SystemVoice::Shared::finish(std::uint64_t id, bool said)
         done(said);
 }
 
-bool SystemVoice::Shared::connect()
+SPDConnection* SystemVoice::Shared::connect(const char* component)
 {
     char* error = nullptr;
-    connection = spd_open2("horavox", "clock", nullptr, SPD_MODE_THREADED, nullptr, 1, &error);
-    if (!connection) {
+    SPDConnection* opened = spd_open2("horavox", component, nullptr, SPD_MODE_THREADED, nullptr, 1, &error);
+    if (!opened) {
         Warn(std::string("no system voice: ") + (error ? error : "speech-dispatcher did not answer"));
         std::free(error);
-        return false;
+        return nullptr;
     }
-    connection->callback_end = connection->callback_cancel = &OnFinished;
-    spd_set_notification_on(connection, SPD_END);
-    spd_set_notification_on(connection, SPD_CANCEL);
+    opened->callback_end = opened->callback_cancel = &OnFinished;
+    spd_set_notification_on(opened, SPD_END);
+    spd_set_notification_on(opened, SPD_CANCEL);
     // Read at every connection: a change of the screen reader's voice is
     // heard from the next one on.
     const VoiceChoice voice = ReadOrcaVoice(settings);
     if (!voice.outputModule.empty())
-        spd_set_output_module(connection, voice.outputModule.c_str());
+        spd_set_output_module(opened, voice.outputModule.c_str());
     if (!voice.language.empty())
-        spd_set_language(connection, voice.language.c_str());
+        spd_set_language(opened, voice.language.c_str());
     if (!voice.voiceName.empty())
-        spd_set_synthesis_voice(connection, voice.voiceName.c_str());
+        spd_set_synthesis_voice(opened, voice.voiceName.c_str());
     if (voice.rate)
-        spd_set_voice_rate(connection, *voice.rate);
-    return true;
+        spd_set_voice_rate(opened, *voice.rate);
+    return opened;
+}
+
+namespace {
+
+// Says text on the connection, once more on a new one when the server went
+// away (restarted, or ended when idle); the message's id, else 0 or less.
+int SayOn(
+    SPDConnection*& connection, std::function<SPDConnection*()> connect, SPDPriority priority, const std::string& text)
+{
+    int message = -1;
+    for (int attempt = 0; attempt < 2 && message <= 0; ++attempt) {
+        if (!connection && !(connection = connect()))
+            break;
+        message = spd_say(connection, priority, text.c_str());
+        if (message <= 0) {
+            spd_close(connection);
+            connection = nullptr;
+        }
+    }
+    return message;
+}
+
+} // namespace
+
+void SystemVoice::Shared::speak(const Utterance& next, const std::shared_ptr<Shared>& self)
+{
+    const int message = SayOn(
+        connection, [this] { return connect("clock"); }, SPD_MESSAGE, next.text);
+    const std::lock_guard lock(mutex);
+    if (message > 0)
+        byMessage[static_cast<std::size_t>(message)] = next.id;
+    else
+        post([self, id = next.id] { self->finish(id, false); });
+}
+
+void SystemVoice::Shared::hold(const Utterance& next, const std::shared_ptr<Shared>& self)
+{
+    // The screen reader speaks at "message" too: queued silence keeps its
+    // place in turn with it.
+    const int message = SayOn(
+        turnConnection,
+        [this] {
+            SPDConnection* opened = connect("turn");
+            if (opened) {
+                opened->callback_begin = &OnBegun;
+                spd_set_notification_on(opened, SPD_BEGIN);
+                spd_set_data_mode(opened, SPD_DATA_SSML);
+            }
+            return opened;
+        },
+        SPD_MESSAGE, next.text);
+    const std::lock_guard lock(mutex);
+    if (next.id != turn) {
+        // Given back while it was being queued.
+        if (message > 0 && turnConnection)
+            spd_cancel(turnConnection);
+        return;
+    }
+    turnMessage = message > 0 ? message : -1;
+    post([self] { self->turnCame(); });
 }
 
 void SystemVoice::Shared::run(std::shared_ptr<Shared> self)
@@ -189,30 +303,24 @@ void SystemVoice::Shared::run(std::shared_ptr<Shared> self)
         Utterance next = std::move(queue.front());
         queue.pop_front();
         // Given up already.
-        if (!waiting.contains(next.id))
+        if (next.kind == Kind::Say && !waiting.contains(next.id))
             continue;
         lock.unlock();
-        int message = -1;
-        for (int attempt = 0; attempt < 2 && message <= 0; ++attempt) {
-            if (!connection && !connect())
-                break;
-            message = spd_say(connection, SPD_MESSAGE, next.text.c_str());
-            if (message <= 0) {
-                // The server went away (restarted, or ended when idle): once
-                // more on a new connection.
-                spd_close(connection);
-                connection = nullptr;
-            }
+        switch (next.kind) {
+        case Kind::Say: speak(next, self); break;
+        case Kind::Hold: hold(next, self); break;
+        case Kind::Release:
+            if (turnConnection)
+                spd_cancel(turnConnection);
+            break;
         }
         lock.lock();
-        if (message > 0)
-            byMessage[static_cast<std::size_t>(message)] = next.id;
-        else
-            post([self, id = next.id] { self->finish(id, false); });
     }
     lock.unlock();
-    if (connection)
-        spd_close(connection);
+    for (SPDConnection* open : {connection, turnConnection}) {
+        if (open)
+            spd_close(open);
+    }
 }
 
 SystemVoice::SystemVoice(QObject* context, std::string orcaSettingsFile)
@@ -244,7 +352,7 @@ void SystemVoice::say(const std::string& text, std::function<void(bool said)> do
         const std::lock_guard lock(shared_->mutex);
         id = ++shared_->lastId;
         shared_->waiting[id] = std::move(done);
-        shared_->queue.push_back({id, text});
+        shared_->queue.push_back({id, text, Shared::Kind::Say});
         shared_->wake.notify_all();
     }
     // The timer starts on the context's thread, whichever thread asks.
@@ -260,6 +368,35 @@ void SystemVoice::say(const std::string& text, std::function<void(bool said)> do
                 shared->finish(id, false);
         });
     });
+}
+
+std::uint64_t SystemVoice::holdTurn(std::chrono::milliseconds length, std::function<void(bool begun)> begun)
+{
+    const std::lock_guard lock(shared_->mutex);
+    // The turn before is given back first, so the new one cannot be queued
+    // behind it.
+    if (shared_->turn != 0)
+        shared_->queue.push_back({0, {}, Shared::Kind::Release});
+    shared_->turn = ++shared_->lastId;
+    shared_->turnBegun = std::move(begun);
+    shared_->turnMessage = 0;
+    shared_->started.clear();
+    shared_->queue.push_back({shared_->turn, Silence(length), Shared::Kind::Hold});
+    shared_->wake.notify_all();
+    return shared_->turn;
+}
+
+bool SystemVoice::releaseTurn(std::uint64_t turn)
+{
+    const std::lock_guard lock(shared_->mutex);
+    if (turn == 0 || shared_->turn != turn)
+        return false;
+    shared_->turn = 0;
+    shared_->turnBegun = nullptr;
+    shared_->turnMessage = 0;
+    shared_->queue.push_back({0, {}, Shared::Kind::Release});
+    shared_->wake.notify_all();
+    return true;
 }
 
 } // namespace platform::speech

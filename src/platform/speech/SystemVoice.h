@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -44,6 +45,13 @@ public:
     // Any thread. done(true) once it has been said, done(false) when it
     // could not be; never before say returns.
     void say(const std::string& text, std::function<void(bool said)> done);
+    // Any thread. Queues silence of at most length at the same priority, on
+    // a connection of its own, so that giving it back cancels nothing said.
+    // begun(true) as it starts to sound, begun(false) when it cannot be
+    // queued; neither after a later turn or its release. The turn's number.
+    std::uint64_t holdTurn(std::chrono::milliseconds length, std::function<void(bool begun)> begun);
+    // False when that turn is no longer the one held.
+    bool releaseTurn(std::uint64_t turn);
 
     struct Shared;
 
