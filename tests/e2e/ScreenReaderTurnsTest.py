@@ -166,13 +166,23 @@ SENTENCES = ["Sentence %d of the page is read aloud by the screen reader, one af
 
 
 def read_text_window():
-    """A window with the long text in a text view, the caret at its start."""
-    return spawn(["/usr/bin/python3", "-c", "import gi; gi.require_version('Gtk', '3.0')\n"
-                  "from gi.repository import Gtk\n"
-                  "w = Gtk.Window(title='Page'); v = Gtk.TextView(); v.get_buffer().set_text(%r)\n"
-                  "v.set_wrap_mode(Gtk.WrapMode.WORD); w.add(v); w.set_default_size(600, 400)\n"
-                  "w.show_all(); w.present(); v.grab_focus()\n"
-                  "v.get_buffer().place_cursor(v.get_buffer().get_start_iter()); Gtk.main()" % " ".join(SENTENCES)])
+    """A window with the long text in a text view, the caret at its start,
+    shown once a line comes on its input: loading Python and GTK can take
+    many seconds on a busy machine."""
+    page = subprocess.Popen(["/usr/bin/python3", "-c", "import sys, gi; gi.require_version('Gtk', '3.0')\n"
+                             "from gi.repository import GLib, Gtk\n"
+                             "w = Gtk.Window(title='Page'); v = Gtk.TextView(); v.get_buffer().set_text(%r)\n"
+                             "v.set_wrap_mode(Gtk.WrapMode.WORD); w.add(v); w.set_default_size(600, 400)\n"
+                             "def show(*_):\n"
+                             "    sys.stdin.readline(); w.show_all(); w.present(); v.grab_focus()\n"
+                             "    v.get_buffer().place_cursor(v.get_buffer().get_start_iter())\n"
+                             "    return False\n"
+                             # The loop runs meanwhile: the screen reader's questions are answered.
+                             "GLib.io_add_watch(sys.stdin, GLib.IO_IN, show)\n"
+                             "print('ready', flush=True); Gtk.main()"
+                             % " ".join(SENTENCES)], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    children.append(page)
+    return page
 
 
 def window_shown(clock):
@@ -248,17 +258,22 @@ try:
     # Orca reads a long page aloud (say-all) with the minute passing inside:
     # the clock's words come in a pause Orca leaves for them, whole.
     page = read_text_window()
-    shown = lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Page$"],
-                                   capture_output=True).returncode == 0
-    check(wait_for(shown, 40), "the page shows")
+    check(page.stdout.readline().strip() == "ready", "the page is ready")
+    log_from = lambda mark: open(orca_log, errors="replace").read()[mark:]
+    mark = len(log_from(0))
     clock, minute = start_clock("sayall", "Recorded", 30)
-    check(wait_for(lambda: window_shown(clock) and orca_quiet(speech_sink), 20), "the clock's window up")
-    heard_before = open(orca_log, errors="replace").read().count("SPEECH OUTPUT: 'text.'")
-    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Page$", "windowactivate"], check=True)
-    check(wait_for(lambda: open(orca_log, errors="replace").read().count("SPEECH OUTPUT: 'text.'") > heard_before
-                   and orca_quiet(speech_sink), 15), "the page's text has the focus")
+    # The page comes after the clock's window has taken the focus and Orca
+    # has read it.
+    check(wait_for(lambda: "Preferences push button" in log_from(mark) and orca_quiet(speech_sink), 20),
+          "the clock's window up")
+    mark = len(log_from(0))
+    page.stdin.write("show\n")
+    page.stdin.flush()
+    check(wait_for(lambda: "SPEECH OUTPUT: 'text.'" in log_from(mark) and orca_quiet(speech_sink), 20),
+          "the page's text has the focus")
     time.sleep(max(0.0, minute - 8 - time.monotonic()))
     reading = time.monotonic()
+    mark = len(log_from(0))
     subprocess.run(["xdotool", "key", "KP_Add"], check=True)
     wait_for(lambda: over(clock_sink.sounds(minute - 0.5)) and orca_quiet(speech_sink, 2.0), 90)
     orca_heard = speech_sink.sounds(reading, join=0.02)
@@ -273,7 +288,7 @@ try:
                  phrase[-1][1] - minute, phrase[0][0] - before, after - phrase[-1][1]),
               "overlap %.3f s; phrase %.3f s of clips %.3f s" % (overlap_seconds(orca_heard, clock_heard),
                                                               sum(b - a for a, b in phrase), words))
-    check(said(SENTENCES[-1][:30]), "Orca read the page to its end")
+    check(SENTENCES[-1][:30] in log_from(mark), "Orca read the page to its end")
     check(bool(orca_heard) and orca_heard[0][0] < minute - 3 and orca_heard[-1][1] > minute + 15,
           "Orca reads across the minute")
     check(len(phrase) == 1 and minute <= phrase[0][0] < minute + 60, "the clock spoke once, within its minute")
