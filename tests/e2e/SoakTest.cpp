@@ -142,10 +142,12 @@ TEST(Soak, SixtyAlarmsInAMinuteKeepMemoryAndFilesFlat)
     EXPECT_NE(settings.find("Play Voice=True\n"), std::string::npos) << settings;
     EXPECT_GT(clock.soundBytes(), 0u) << "the voice was switched on but never spoke";
 
-    // Flat after the first fifteen seconds of warming up: the last samples
-    // are no higher than the first ones by more than a little.
+    // Flat after twenty seconds of warming up, which take in the first
+    // spoken minute (08:15, fifteen seconds in) and the sound stack it loads
+    // once: the last samples are no higher than the first ones by more than
+    // a little.
     ASSERT_GE(samples.size(), 6u);
-    const Usage first = samples[2];
+    const Usage first = samples[3];
     long highestRss = 0;
     long mostFiles = 0;
     std::string figures;
