@@ -300,29 +300,11 @@ void LoadSettings(SettingsWindow& window)
         platform::ShowError(in.firstError);
 }
 
-namespace {
-
-// Bounds read before there is a window go nowhere.
-class NoWindow : public SettingsWindow {
-public:
-    int Top() const override { return 0; }
-    int Left() const override { return 0; }
-    int Width() const override { return 0; }
-    int Height() const override { return 0; }
-    void SetTop(int) override { }
-    void SetLeft(int) override { }
-    void SetWidth(int) override { }
-    void SetHeight(int) override { }
-    void HideSpeedBar() override { }
-};
-
-} // namespace
-
 TClockSettings PeekSettings()
 {
     const platform::PrivateProfile ini(SettingsFileName);
     TClockSettings settings;
-    NoWindow window;
+    NoSettingsWindow window;
     Loading in {ini, settings, window, {}};
     LoadKeys(in);
     return settings;

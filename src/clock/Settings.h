@@ -82,6 +82,20 @@ public:
     virtual void HideSpeedBar() = 0;
 };
 
+// Bounds read before there is a window, or without one, go nowhere.
+class NoSettingsWindow : public SettingsWindow {
+public:
+    int Top() const override { return 0; }
+    int Left() const override { return 0; }
+    int Width() const override { return 0; }
+    int Height() const override { return 0; }
+    void SetTop(int) override { }
+    void SetLeft(int) override { }
+    void SetWidth(int) override { }
+    void SetHeight(int) override { }
+    void HideSpeedBar() override { }
+};
+
 constexpr const char* SettingsFileName = "Horavox.ini";
 
 // The ranges of the numbers the settings file may hold; a damaged file's

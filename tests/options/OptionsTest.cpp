@@ -45,26 +45,12 @@ using platform::BevelPanel;
 
 namespace {
 
-// The main window as far as loading the settings goes.
-class NoWindow : public SettingsWindow {
-public:
-    int Top() const override { return 0; }
-    int Left() const override { return 0; }
-    int Width() const override { return 0; }
-    int Height() const override { return 0; }
-    void SetTop(int) override { }
-    void SetLeft(int) override { }
-    void SetWidth(int) override { }
-    void SetHeight(int) override { }
-    void HideSpeedBar() override { }
-};
-
 // Settings as a start without a settings file gives them.
 TClockSettings DefaultSettings()
 {
     std::remove((platform::WindowsDirectory() + SettingsFileName).c_str());
     Clock.Settings = TClockSettings {};
-    NoWindow window;
+    NoSettingsWindow window;
     LoadSettings(window);
     return Clock.Settings;
 }
