@@ -233,19 +233,31 @@ try:
     check(wait_for(lambda: speech_sink.sounds(0) and orca_quiet(speech_sink), 15), "Orca's greeting heard and over")
 
     # Recorded words wait for the screen reader's long text, then follow it.
-    clock, minute = start_clock("recorded", "Recorded", 8)
-    window = say_long_text_at(minute - 1.0)
-    # The clock's window takes the focus as it comes up, and Orca reads it: on
-    # a busy machine that can come late enough to take it from the long title.
-    check(wait_for(lambda: window_shown(clock) and orca_quiet(speech_sink), minute - 1.5 - time.monotonic()),
-          "the clock's window up and read before the long title")
-    wait_for(lambda: over(clock_sink.sounds(minute - 0.5)), 15)
-    orca_heard = speech_sink.sounds(minute - 1.0)
-    clock_heard = clock_sink.sounds(minute - 0.5)
-    print("Orca:", [(round(a - minute, 3), round(b - minute, 3)) for a, b in orca_heard])
-    print("clock:", [(round(a - minute, 3), round(b - minute, 3)) for a, b in clock_heard])
-    check(said(LONG_TEXT[:40]), "Orca read the long title")
-    check(bool(orca_heard) and orca_heard[0][0] < minute < orca_heard[0][1], "Orca speaks across the minute")
+    # The case stands only when Orca is reading across the minute; on a busy
+    # machine Orca can come to the title too late, and the case is run again.
+    for attempt in range(1, 4):
+        mark = len(open(orca_log, errors="replace").read())
+        clock, minute = start_clock("recorded%d" % attempt, "Recorded", 8)
+        window = say_long_text_at(minute - 1.0)
+        # The clock's window takes the focus as it comes up, and Orca reads it:
+        # on a busy machine that can come late enough to take it from the title.
+        ready = wait_for(lambda: window_shown(clock) and orca_quiet(speech_sink), minute - 1.5 - time.monotonic())
+        wait_for(lambda: over(clock_sink.sounds(minute - 0.5)), 15)
+        orca_heard = speech_sink.sounds(minute - 1.0)
+        clock_heard = clock_sink.sounds(minute - 0.5)
+        print("Orca:", [(round(a - minute, 3), round(b - minute, 3)) for a, b in orca_heard])
+        print("clock:", [(round(a - minute, 3), round(b - minute, 3)) for a, b in clock_heard])
+        title_read = LONG_TEXT[:40] in open(orca_log, errors="replace").read()[mark:]
+        across = bool(orca_heard) and orca_heard[0][0] < minute < orca_heard[0][1]
+        if (ready and title_read and across) or attempt == 3:
+            break
+        print("Orca was not reading at the minute (attempt %d); again" % attempt, flush=True)
+        stop(clock)
+        stop(window)
+        wait_for(lambda: orca_quiet(speech_sink), 10)
+    check(ready, "the clock's window up and read before the long title")
+    check(title_read, "Orca read the long title")
+    check(across, "Orca speaks across the minute")
     check(bool(clock_heard), "the clock spoke")
     check(not overlap(orca_heard, clock_heard), "the two never sound at once")
     if orca_heard and clock_heard:
@@ -315,7 +327,8 @@ try:
         subprocess.run(["dbus-send", "--session", "--type=method_call", "--dest=org.a11y.Bus", "/org/a11y/bus",
                         "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
                         "variant:boolean:" + enabled], check=True)
-        clock, minute = start_clock(name, "Recorded", 4)
+        # It also speaks its start-up minute: that is over well before the next.
+        clock, minute = start_clock(name, "Recorded", 8)
         wait_for(lambda: over(clock_sink.sounds(minute - 0.5), 0.3), 10)
         clock_heard = clock_sink.sounds(minute - 0.5)
         print("clock", name + ":", [(round(a - minute, 3), round(b - minute, 3)) for a, b in clock_heard])
