@@ -19,6 +19,7 @@
 #include "platform/Format.h"
 #include "platform/Services.h"
 #include "platform/SleepWatch.h"
+#include "platform/Translate.h"
 #include "platform/forms/Accessibility.h"
 #include "platform/forms/CaretBlink.h"
 #include "platform/forms/MessageBox.h"
@@ -37,6 +38,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTimer>
 #include <qguiapplication_platform.h>
 
@@ -55,15 +57,12 @@ public:
     void show(const std::string& message) override { platform::FaultBox(QString::fromStdString(message), "Horavox"); }
 };
 
-// Asks the running clock, by the session bus or else the single-instance
-// channel; with none running, a Say is spoken here, without a
+// Asks the running clock (under the QCoreApplication of the command line), by
+// the session bus or else the single-instance channel; with none running, a Say is spoken here, without a
 // window, and a Quit has nothing to do. The exit code, or none when the clock
 // is to start and carry the request out itself.
-std::optional<int> AskRunningClock(const ClockRequest& request, char* program)
+std::optional<int> AskRunningClock(const ClockRequest& request)
 {
-    int argc = 1;
-    char* argv[] = {program, nullptr};
-    const QCoreApplication core(argc, argv);
     std::string err;
     std::optional<int> answered = AskClockOnBus(request, err);
     if (!answered)
@@ -108,31 +107,40 @@ std::optional<std::string> GrabProblem(platform::GrabResult result, const std::s
 int main(int argc, char* argv[])
 {
     std::optional<ClockRequest> request;
-    std::string out;
-    std::string err;
-    const auto answered = AnswerCommandLine({argv, argv + argc}, out, err, request);
-    std::fputs(out.c_str(), stdout);
-    std::fputs(err.c_str(), stderr);
-    if (answered)
-        return *answered;
-    // The volume control lists the voice, alarms and timers as the clock's.
-    platform::NameSoundStreams("Horavox", "org.horavox.Horavox", "event");
-    if (request) {
-        if (const auto asked = AskRunningClock(*request, argv[0]))
-            return *asked;
+    {
+        // The command line is answered in the user's language, before the
+        // window system is chosen: Qt's core alone, without Qt's own options.
+        int coreArgc = 1;
+        char* coreArgv[] = {argv[0], nullptr};
+        const QCoreApplication core(coreArgc, coreArgv);
+        const platform::Translations translations {QLocale()};
+        std::string out;
+        std::string err;
+        const auto answered = AnswerCommandLine({argv, argv + argc}, out, err, request);
+        std::fputs(out.c_str(), stdout);
+        std::fputs(err.c_str(), stderr);
+        if (answered)
+            return *answered;
+        // The volume control lists the voice, alarms and timers as the clock's.
+        platform::NameSoundStreams("Horavox", "org.horavox.Horavox", "event");
+        if (request) {
+            if (const auto asked = AskRunningClock(*request))
+                return *asked;
+        }
+        std::string choice;
+        const TClockSettings stored = PeekSettings();
+        const auto failed = ChooseWindowSystem(stored.TitleBarClock || stored.TitleBarRes, choice);
+        std::fputs(choice.c_str(), stderr);
+        if (failed)
+            return *failed;
     }
-    std::string choice;
-    const TClockSettings stored = PeekSettings();
-    const auto failed = ChooseWindowSystem(stored.TitleBarClock || stored.TitleBarRes, choice);
-    std::fputs(choice.c_str(), stderr);
-    if (failed)
-        return *failed;
     // A diagnostic line into a pipe whose reader has gone must not end the clock unsaved.
     platform::IgnoreBrokenPipes();
 
     // Kept before Qt takes its own options out, for a start again.
     const std::vector<std::string> arguments(argv, argv + argc);
     QApplication app(argc, argv);
+    const platform::Translations translations {QLocale()};
     platform::InstallAccessibleInterfaces();
     ForgetWindowSystemChoice();
     QApplication::setApplicationName("horavox");

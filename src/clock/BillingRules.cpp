@@ -2,12 +2,16 @@
 // The rounding rules of a count-up's bill: the step, the way to round to it and the least billed.
 #include "clock/BillingRules.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <iterator>
 
 namespace {
 
-constexpr const char* ModeNames[] = {"Up", "Nearest", "Down"};
+// Also the words the options dialog shows translated.
+constexpr const char* ModeNames[] = {
+    QT_TRANSLATE_NOOP("TOption", "Up"), QT_TRANSLATE_NOOP("TOption", "Nearest"), QT_TRANSLATE_NOOP("TOption", "Down")};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "options/DialogSettings.h"
 #include "clock/QuietHours.h"
 #include "platform/Convert.h"
+#include "platform/Translate.h"
 
 #include <algorithm>
 #include <iterator>
@@ -82,8 +83,8 @@ OptionControls OptionControlsOf(const TClockSettings& s)
 std::string RoundStepText(int minutes)
 {
     if (minutes == 0)
-        return "None";
-    return std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes");
+        return platform::Tr("TOption", "None");
+    return (minutes == 1 ? platform::Tr("TOption", "%1 minute") : platform::Tr("TOption", "%1 minutes")).arg(minutes);
 }
 
 std::int16_t MinimumMinutesFromText(std::string_view text)

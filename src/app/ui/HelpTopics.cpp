@@ -6,7 +6,7 @@ const platform::HelpBook& HoravoxHelp()
 {
     // No control carries 36, 40, 41 or 47 to 59.
     static const platform::HelpBook book {
-        "Horavox Help",
+        QT_TRANSLATE_NOOP("HelpBook", "Horavox Help"),
         "qrc:/help/",
         "index.html",
         {
@@ -17,6 +17,16 @@ const platform::HelpBook& HoravoxHelp()
             {60, 60, "options.html"},
             {241, 245, "options.html"},
             {246, 246, "alarms.html"},
+        },
+        {
+            QT_TRANSLATE_NOOP("HelpBook", "Contents"),
+            QT_TRANSLATE_NOOP("HelpBook", "The clock window"),
+            QT_TRANSLATE_NOOP("HelpBook", "Program Options"),
+            QT_TRANSLATE_NOOP("HelpBook", "Alarm Setup"),
+            QT_TRANSLATE_NOOP("HelpBook", "Alarms"),
+            QT_TRANSLATE_NOOP("HelpBook", "Timers"),
+            QT_TRANSLATE_NOOP("HelpBook", "The spoken time"),
+            QT_TRANSLATE_NOOP("HelpBook", "The time in title bars"),
         },
     };
     return book;

@@ -81,7 +81,7 @@ TMain::TMain(QWidget* parent)
     ui->Panel2->setBevelWidth(3);
 
     platform::SetAccessibleRole(*ui->Panel1, QAccessible::ToolBar);
-    ui->Panel1->setAccessibleName("Speed bar");
+    ui->Panel1->setAccessibleName(tr("Speed bar"));
     platform::AddSpeedButtonsToTabOrder(*this);
     // The face changes every second: a screen reader hears the new minute,
     // or every change while the face has the focus.
@@ -140,7 +140,7 @@ void TMain::SetHeight(int value)
 void TMain::HideSpeedBar()
 {
     SetSpeedBarVisible(false);
-    ui->Panel2->setToolTip("Show Speedbar");
+    ui->Panel2->setToolTip(tr("Show Speedbar"));
 }
 
 void TMain::SetSpeedBarVisible(bool visible)
@@ -357,9 +357,9 @@ QMenu* TMain::popupMenu()
     if (!PopupMenu1) {
         PopupMenu1 = new QMenu(this);
         PopupMenu1->setObjectName("PopupMenu1");
-        UpMenuItem = PopupMenu1->addAction("Count up ");
+        UpMenuItem = PopupMenu1->addAction(tr("Count up "));
         UpMenuItem->setObjectName("UpMenuItem");
-        CountDown1 = PopupMenu1->addAction("Count Down");
+        CountDown1 = PopupMenu1->addAction(tr("Count Down"));
         CountDown1->setObjectName("CountDown1");
         connect(UpMenuItem, &QAction::triggered, this, Handler(this, &TMain::UpMenuItemClick));
         connect(CountDown1, &QAction::triggered, this, Handler(this, &TMain::CountDown1Click));
@@ -373,16 +373,16 @@ QMenu* TMain::contextMenu()
     if (!ContextMenu) {
         ContextMenu = new QMenu(this);
         ContextMenu->setObjectName("ContextMenu");
-        const auto command = [this](const char* caption, void (TMain::*handler)()) {
+        const auto command = [this](const QString& caption, void (TMain::*handler)()) {
             connect(ContextMenu->addAction(caption), &QAction::triggered, this, Handler(this, handler));
         };
-        command("&Preferences", &TMain::SpeedButton1Click);
-        command("&Alarms", &TMain::SpeedButton2Click);
-        command("Count &up", &TMain::UpMenuItemClick);
-        command("Count &Down", &TMain::CountDown1Click);
-        command("A&bout Horavox", &TMain::SpeedButton5Click);
-        command("&Help", &TMain::SpeedButton6Click);
-        command("E&xit", &TMain::SpeedButton7Click);
+        command(tr("&Preferences"), &TMain::SpeedButton1Click);
+        command(tr("&Alarms"), &TMain::SpeedButton2Click);
+        command(tr("Count &up"), &TMain::UpMenuItemClick);
+        command(tr("Count &Down"), &TMain::CountDown1Click);
+        command(tr("A&bout Horavox"), &TMain::SpeedButton5Click);
+        command(tr("&Help"), &TMain::SpeedButton6Click);
+        command(tr("E&xit"), &TMain::SpeedButton7Click);
     }
     return ContextMenu;
 }
@@ -425,10 +425,10 @@ void TMain::Panel2Click()
 {
     if (ui->Panel1->isVisibleTo(this)) {
         SetSpeedBarVisible(false);
-        ui->Panel2->setToolTip("Show Speedbar");
+        ui->Panel2->setToolTip(tr("Show Speedbar"));
     } else {
         SetSpeedBarVisible(true);
-        ui->Panel2->setToolTip("Hide Speedbar");
+        ui->Panel2->setToolTip(tr("Hide Speedbar"));
     }
     RescaleFace(Rounding::HalfEven);
     Clock.Settings.SpeedBar = ui->Panel1->isVisibleTo(this);

@@ -37,14 +37,14 @@ QMenu& ClockTray::menu()
             connect(action, &QAction::triggered, this, [handler] { platform::RunHandler(handler); });
             return action;
         };
-        command("&Preferences", [this] { main_.SpeedButton1Click(); });
-        command("&Alarms", [this] { main_.SpeedButton2Click(); });
-        command("Count &up", [this] { main_.UpMenuItemClick(); });
-        command("Count &Down", [this] { main_.CountDown1Click(); });
+        command(tr("&Preferences"), [this] { main_.SpeedButton1Click(); });
+        command(tr("&Alarms"), [this] { main_.SpeedButton2Click(); });
+        command(tr("Count &up"), [this] { main_.UpMenuItemClick(); });
+        command(tr("Count &Down"), [this] { main_.CountDown1Click(); });
         // The main window's key does the same.
-        command("Speak the &time", [] { SayNow(SayWhat::Time); })->setShortcut(QKeySequence(SpeakTimeKey));
-        command("&Show/Hide", [this] { ShowOrHideMain(); });
-        command("E&xit", [this] { main_.SpeedButton7Click(); });
+        command(tr("Speak the &time"), [] { SayNow(SayWhat::Time); })->setShortcut(QKeySequence(SpeakTimeKey));
+        command(tr("&Show/Hide"), [this] { ShowOrHideMain(); });
+        command(tr("E&xit"), [this] { main_.SpeedButton7Click(); });
         icon_.setContextMenu(menu_.get());
     }
     return *menu_;
@@ -69,11 +69,14 @@ void ClockTray::ShowTime(const std::string& time)
     std::string tip = "Horavox " + time;
     if (const std::optional<int> slot = NextAlarmSlot(platform::Now())) {
         const TAlarmRecord& alarm = Alarms.AlarmTable[*slot];
-        tip += "\nNext alarm: " + platform::FormatDateTime("ddddd h:nn AM/PM", alarm.NextAt);
+        tip += "\n"
+            + tr("Next alarm: %1")
+                  .arg(QString::fromStdString(platform::FormatDateTime("ddddd h:nn AM/PM", alarm.NextAt)))
+                  .toStdString();
         if (!alarm.AlarmText.str().empty())
             tip += " " + alarm.AlarmText.str();
     } else {
-        tip += "\nNo alarm set";
+        tip += "\n" + tr("No alarm set").toStdString();
     }
     icon_.setToolTip(QString::fromStdString(tip));
 }
@@ -89,8 +92,8 @@ void ClockTray::HideMain()
     if (toldHidden_)
         return;
     toldHidden_ = true;
-    platform::PostNotice(ClockNotice("Horavox is still running",
-        "The clock runs on in the tray: click its icon to show it again, or choose Exit in its menu to end it."));
+    platform::PostNotice(ClockNotice(tr("Horavox is still running"),
+        tr("The clock runs on in the tray: click its icon to show it again, or choose Exit in its menu to end it.")));
 }
 
 void ClockTray::ShowOrHideMain()

@@ -22,6 +22,7 @@
 #include "ui_Options.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QKeySequence>
 #include <QKeySequenceEdit>
@@ -42,6 +43,28 @@ namespace {
 std::string Text(const QString& text)
 {
     return text.toStdString();
+}
+
+// The words the font style and bevel boxes store, shown translated.
+constexpr const char* FontStyleWords[] = {QT_TRANSLATE_NOOP("TOption", "Regular"), QT_TRANSLATE_NOOP("TOption", "Bold"),
+    QT_TRANSLATE_NOOP("TOption", "Italic"), QT_TRANSLATE_NOOP("TOption", "BoldItalic")};
+constexpr const char* BevelWords[] = {QT_TRANSLATE_NOOP("TOption", "Raised"), QT_TRANSLATE_NOOP("TOption", "Lowered"),
+    QT_TRANSLATE_NOOP("TOption", "None")};
+
+QString Shown(const char* word)
+{
+    return word ? QCoreApplication::translate("TOption", word) : QString();
+}
+
+// The stored word of a box's text: the one it translates, else the text as typed.
+template <std::size_t N>
+std::string Stored(const QString& shown, const char* const (&words)[N])
+{
+    for (const char* word : words) {
+        if (shown == Shown(word))
+            return word;
+    }
+    return Text(shown);
 }
 
 // A chosen colour as a stored colour value, red in the low byte.
@@ -88,7 +111,7 @@ TOption::TOption(QWidget* parent)
     for (auto* edit : ui->SpeakKey->findChildren<QLineEdit*>())
         edit->setAccessibleName(ui->SpeakKey->accessibleName());
     for (auto* button : ui->SpeakKey->findChildren<QAbstractButton*>())
-        button->setAccessibleName("Clear the Speak now key");
+        button->setAccessibleName(tr("Clear the Speak now key"));
     // A fixed border: a caption and a close box, nothing to resize.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint);
@@ -275,10 +298,10 @@ void TOption::FormShow()
     RefitSample();
 
     const QFont font = sample.font();
-    ui->FontStyle->setEditText(FontStyleText({font.bold(), font.italic()}));
+    ui->FontStyle->setEditText(Shown(FontStyleText({font.bold(), font.italic()})));
     ui->FontName->setEditText(font.family());
-    ui->BevelOutside->setEditText(BevelName(static_cast<int>(sample.bevelOuter())));
-    ui->BevelInside->setEditText(BevelName(static_cast<int>(sample.bevelInner())));
+    ui->BevelOutside->setEditText(Shown(BevelName(static_cast<int>(sample.bevelOuter()))));
+    ui->BevelInside->setEditText(Shown(BevelName(static_cast<int>(sample.bevelInner()))));
     ui->RoundMinutes->setCurrentIndex(c.RoundMinutes);
     ui->RoundMode->setCurrentIndex(c.RoundMode);
     ui->MinimumMinutes->setText(QString::number(c.MinimumMinutes));
@@ -295,13 +318,16 @@ void TOption::FillLists()
     families.removeDuplicates();
     families.sort(Qt::CaseInsensitive);
     ui->FontName->addItems(families);
-    ui->FontStyle->addItems({"Regular", "Bold", "Italic", "BoldItalic"});
-    for (QComboBox* box : {ui->BevelOutside, ui->BevelInside})
-        box->addItems({"Raised", "Lowered", "None"});
+    for (const char* word : FontStyleWords)
+        ui->FontStyle->addItem(Shown(word));
+    for (QComboBox* box : {ui->BevelOutside, ui->BevelInside}) {
+        for (const char* word : BevelWords)
+            box->addItem(Shown(word));
+    }
     for (const std::int16_t minutes : RoundSteps)
         ui->RoundMinutes->addItem(QString::fromStdString(RoundStepText(minutes)), minutes);
     for (const RoundMode mode : {RoundMode::Up, RoundMode::Nearest, RoundMode::Down})
-        ui->RoundMode->addItem(RoundModeName(mode));
+        ui->RoundMode->addItem(Shown(RoundModeName(mode)));
 }
 
 // The sample's font fills what its bevels and border leave of its height.
@@ -417,7 +443,7 @@ void TOption::WaveFileNameChange()
 
 void TOption::Button2Click()
 {
-    platform::OpenFileDialog dialog(this, "Wav Files | *.wav");
+    platform::OpenFileDialog dialog(this, tr("Wav Files | *.wav"));
     dialog.widenToDecodedSounds("*.wav");
     const QString path = dialog.execute();
     if (path.isEmpty())
@@ -450,20 +476,20 @@ void TOption::FontNameChange()
     const std::string name = Text(ui->FontName->currentText());
     SetSampleFontName(name);
     Options.DialogSettings.FontName = name;
-    Options.DialogSettings.FontStyle = Text(ui->FontStyle->currentText());
+    Options.DialogSettings.FontStyle = Stored(ui->FontStyle->currentText(), FontStyleWords);
     ApplyStyle(FontStyleFromText(Options.DialogSettings.FontStyle.str()));
     ui->Sample->setFontHeight(ui->Sample->height() - 20);
 }
 
 void TOption::FontStyleChange()
 {
-    Options.DialogSettings.FontStyle = Text(ui->FontStyle->currentText());
+    Options.DialogSettings.FontStyle = Stored(ui->FontStyle->currentText(), FontStyleWords);
     ApplyStyle(FontStyleFromText(Options.DialogSettings.FontStyle.str()));
 }
 
 void TOption::BevelOutsideChange()
 {
-    if (const auto bevel = BevelFromName(Text(ui->BevelOutside->currentText()))) {
+    if (const auto bevel = BevelFromName(Stored(ui->BevelOutside->currentText(), BevelWords))) {
         ui->Sample->setBevelOuter(static_cast<BevelPanel::Bevel>(*bevel));
         Options.DialogSettings.BevelOuter = *bevel;
     }
@@ -472,7 +498,7 @@ void TOption::BevelOutsideChange()
 
 void TOption::BevelInsideChange()
 {
-    if (const auto bevel = BevelFromName(Text(ui->BevelInside->currentText()))) {
+    if (const auto bevel = BevelFromName(Stored(ui->BevelInside->currentText(), BevelWords))) {
         ui->Sample->setBevelInner(static_cast<BevelPanel::Bevel>(*bevel));
         Options.DialogSettings.BevelInner = *bevel;
     }

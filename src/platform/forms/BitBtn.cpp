@@ -20,9 +20,9 @@ namespace {
 QString DefaultCaption(BitBtn::Kind kind)
 {
     switch (kind) {
-    case BitBtn::OK: return QStringLiteral("OK");
-    case BitBtn::Cancel: return QStringLiteral("Cancel");
-    case BitBtn::Help: return QStringLiteral("&Help");
+    case BitBtn::OK: return QCoreApplication::translate("BitBtn", "OK");
+    case BitBtn::Cancel: return QCoreApplication::translate("BitBtn", "Cancel");
+    case BitBtn::Help: return QCoreApplication::translate("BitBtn", "&Help");
     case BitBtn::Custom: break;
     }
     return {};

@@ -5,6 +5,7 @@
 #include "platform/Dispatch.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -27,6 +28,7 @@ public:
 private:
     void showRaised();
     void updateTitle();
+    QString bookTitle() const { return QCoreApplication::translate("HelpBook", book_.title.toUtf8().constData()); }
 
     const HelpBook& book_;
     QTextBrowser* text_;
@@ -36,12 +38,15 @@ HelpWindow::HelpWindow(const HelpBook& book)
     : book_(book)
 {
     setObjectName("HelpWindow");
-    setWindowTitle(book_.title);
+    setWindowTitle(bookTitle());
     resize(620, 540);
 
-    auto* back = new QPushButton(style()->standardIcon(QStyle::SP_ArrowBack), "&Back", this);
-    auto* forward = new QPushButton(style()->standardIcon(QStyle::SP_ArrowForward), "&Forward", this);
-    auto* index = new QPushButton(style()->standardIcon(QStyle::SP_DirHomeIcon), "&Index", this);
+    auto* back = new QPushButton(
+        style()->standardIcon(QStyle::SP_ArrowBack), QCoreApplication::translate("HelpWindow", "&Back"), this);
+    auto* forward = new QPushButton(
+        style()->standardIcon(QStyle::SP_ArrowForward), QCoreApplication::translate("HelpWindow", "&Forward"), this);
+    auto* index = new QPushButton(
+        style()->standardIcon(QStyle::SP_DirHomeIcon), QCoreApplication::translate("HelpWindow", "&Index"), this);
     back->setObjectName("BackButton");
     forward->setObjectName("ForwardButton");
     index->setObjectName("IndexButton");
@@ -104,8 +109,13 @@ void HelpWindow::showRaised()
 
 void HelpWindow::updateTitle()
 {
-    const QString title = text_->documentTitle();
-    setWindowTitle(title.isEmpty() ? book_.title : QString("%1 - %2").arg(book_.title, title));
+    const QString book = bookTitle();
+    QString title = text_->documentTitle();
+    for (const char* listed : book_.pageTitles) {
+        if (title == QLatin1String(listed))
+            title = QCoreApplication::translate("HelpBook", listed);
+    }
+    setWindowTitle(title.isEmpty() ? book : QString("%1 - %2").arg(book, title));
 }
 
 class HelpBrowser : public HelpService {

@@ -25,12 +25,15 @@ struct HelpTopic {
 };
 
 // A program's help: its window title, the folder of its pages (a URL ending in
-// "/"), the index page and the topics.
+// "/"), the index page, the topics and the pages' titles (their <title>). The
+// window shows its title and the pages' titles translated in the context
+// "HelpBook"; a page whose title is not listed keeps its own.
 struct HelpBook {
     QString title;
     QString root;
     QString index;
     std::vector<HelpTopic> topics;
+    std::vector<const char*> pageTitles;
 };
 
 // The help window over a book of HTML pages: one window reused for every

@@ -1,0 +1,1162 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>© 2026 The Horavox developers</source>
+        <translation>© 2026 Die Horavox-Entwickler</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot;&gt;Horavox&lt;br&gt;the talking desktop clock&lt;/p&gt;
+&lt;p align=&quot;center&quot;&gt;Made by the Horavox developers. Free software under the GNU General Public License, version 3 or later.&lt;/p&gt;
+&lt;p align=&quot;center&quot;&gt;The voice was made with the Flite speech synthesizer and its &quot;slt&quot; voice.&lt;/p&gt;
+&lt;p align=&quot;center&quot;&gt;Built with Qt. Sound by ALSA and libsndfile. Desktop sounds from the freedesktop.org sound theme.&lt;/p&gt;
+&lt;p align=&quot;center&quot;&gt;Thank you for using Horavox!&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;Horavox&lt;br&gt;die sprechende Desktop-Uhr&lt;/p&gt;
+&lt;p align=&quot;center&quot;&gt;Von den Horavox-Entwicklern. Freie Software unter der GNU General Public License, Version 3 oder neuer.&lt;/p&gt;
+&lt;p align=&quot;center&quot;&gt;Die Stimme wurde mit dem Sprachsynthesizer Flite und seiner Stimme „slt“ erzeugt.&lt;/p&gt;
+&lt;p align=&quot;center&quot;&gt;Erstellt mit Qt. Ton über ALSA und libsndfile. Desktop-Klänge aus dem Klangthema von freedesktop.org.&lt;/p&gt;
+&lt;p align=&quot;center&quot;&gt;Danke, dass Sie Horavox verwenden!&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSet</name>
+    <message>
+        <source>Alarm Setup</source>
+        <translation>Alarme einrichten</translation>
+    </message>
+    <message>
+        <source>A&amp;ctive</source>
+        <translation>A&amp;ktiv</translation>
+    </message>
+    <message>
+        <source>Activate this alarm</source>
+        <translation>Diesen Alarm einschalten</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Run &amp;Minimized</source>
+        <translation>&amp;Minimiert starten</translation>
+    </message>
+    <message>
+        <source>Run program in Minimized state</source>
+        <translation>Das Programm minimiert starten</translation>
+    </message>
+    <message>
+        <source>Run Minimized</source>
+        <translation>Minimiert starten</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>&amp;Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Browse program file names</source>
+        <translation>Eine Programmdatei suchen</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>File Name / Message / Program Command</source>
+        <translation>Dateiname / Meldung / Programmbefehl</translation>
+    </message>
+    <message>
+        <source>Choose Wave file</source>
+        <translation>WAV-Datei wählen</translation>
+    </message>
+    <message>
+        <source>St&amp;art</source>
+        <translation>St&amp;art</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>Start hour</source>
+        <translation>Startstunde</translation>
+    </message>
+    <message>
+        <source>Start minute</source>
+        <translation>Startminute</translation>
+    </message>
+    <message>
+        <source>Start AM/PM</source>
+        <translation>Start AM/PM</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>Sto&amp;pp</translation>
+    </message>
+    <message>
+        <source>Set a stopping time</source>
+        <translation>Eine Stoppzeit festlegen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Stop time</source>
+        <translation>Stoppzeit</translation>
+    </message>
+    <message>
+        <source>Stop hour</source>
+        <translation>Stoppstunde</translation>
+    </message>
+    <message>
+        <source>Stop minute</source>
+        <translation>Stoppminute</translation>
+    </message>
+    <message>
+        <source>Stop AM/PM</source>
+        <translation>Stopp AM/PM</translation>
+    </message>
+    <message>
+        <source>&amp;Once</source>
+        <translation>&amp;Einmal</translation>
+    </message>
+    <message>
+        <source>Set for one time only</source>
+        <translation>Nur ein einziges Mal</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Einmal</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Date to run alarm</source>
+        <translation>Datum des Alarms</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>&amp;Heute</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Set for today&apos;s date</source>
+        <translation>Auf das heutige Datum setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Recurs</source>
+        <translation>&amp;Wiederkehrend</translation>
+    </message>
+    <message>
+        <source>set recurring times</source>
+        <translation>Wiederkehrende Zeiten festlegen</translation>
+    </message>
+    <message>
+        <source>Recurs</source>
+        <translation>Wiederkehrend</translation>
+    </message>
+    <message>
+        <source>Recurs which</source>
+        <translation>Welcher im Monat</translation>
+    </message>
+    <message>
+        <source>every</source>
+        <translation>jeden</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4.</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>letzten</translation>
+    </message>
+    <message>
+        <source>Recurs day</source>
+        <translation>Wochentag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Werktag</translation>
+    </message>
+    <message>
+        <source>Weekend</source>
+        <translation>Wochenende</translation>
+    </message>
+    <message>
+        <source>&amp;Every</source>
+        <translation>&amp;Alle</translation>
+    </message>
+    <message>
+        <source>Set for intervals</source>
+        <translation>In Abständen</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Every count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Every unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Jeden Tag</translation>
+    </message>
+    <message>
+        <source>Everyday</source>
+        <translation>Jeden Tag</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Werktags</translation>
+    </message>
+    <message>
+        <source>Weekends</source>
+        <translation>Am Wochenende</translation>
+    </message>
+    <message>
+        <source>Dail&amp;y</source>
+        <translation>Tä&amp;glich</translation>
+    </message>
+    <message>
+        <source>Set a Daily alarm</source>
+        <translation>Einen täglichen Alarm einrichten</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Next:</source>
+        <translation>Nächster:</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Add new alarm</source>
+        <translation>Einen neuen Alarm anlegen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Delete current alarm</source>
+        <translation>Den gewählten Alarm löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save current alarm settings</source>
+        <translation>Die Einstellungen dieses Alarms speichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Recuring</source>
+        <translation>Wiederkehrend</translation>
+    </message>
+    <message>
+        <source>Alarm Text</source>
+        <translation>Alarmtext</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarme</translation>
+    </message>
+</context>
+<context>
+    <name>BitBtn</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>ClockTray</name>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Alarms</source>
+        <translation>&amp;Alarme</translation>
+    </message>
+    <message>
+        <source>Count &amp;up</source>
+        <translation>&amp;Stoppuhr</translation>
+    </message>
+    <message>
+        <source>Count &amp;Down</source>
+        <translation>Count&amp;down</translation>
+    </message>
+    <message>
+        <source>Speak the &amp;time</source>
+        <translation>&amp;Uhrzeit sprechen</translation>
+    </message>
+    <message>
+        <source>&amp;Show/Hide</source>
+        <translation>&amp;Zeigen/Verbergen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Next alarm: %1</source>
+        <translation>Nächster Alarm: %1</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>Kein Alarm gestellt</translation>
+    </message>
+    <message>
+        <source>Horavox is still running</source>
+        <translation>Horavox läuft weiter</translation>
+    </message>
+    <message>
+        <source>The clock runs on in the tray: click its icon to show it again, or choose Exit in its menu to end it.</source>
+        <translation>Die Uhr läuft im Systembereich weiter: Klicken Sie auf ihr Symbol, um sie wieder zu zeigen, oder wählen Sie „Beenden“ in seinem Menü, um sie zu beenden.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpBook</name>
+    <message>
+        <source>Horavox Help</source>
+        <translation>Horavox-Hilfe</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>The clock window</source>
+        <translation>Das Uhrfenster</translation>
+    </message>
+    <message>
+        <source>Program Options</source>
+        <translation>Programmoptionen</translation>
+    </message>
+    <message>
+        <source>Alarm Setup</source>
+        <translation>Alarme einrichten</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>The spoken time</source>
+        <translation>Die gesprochene Uhrzeit</translation>
+    </message>
+    <message>
+        <source>The time in title bars</source>
+        <translation>Die Uhrzeit in den Titelleisten</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vor</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>About Horavox</source>
+        <translation>Über Horavox</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Hide Speedbar</source>
+        <translation>Schnellleiste ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>MsgAlrm</name>
+    <message>
+        <source>Message Alarm!</source>
+        <translation>Alarmmeldung!</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze</source>
+        <translation>&amp;Schlummern</translation>
+    </message>
+    <message>
+        <source>Show this message again later</source>
+        <translation>Diese Meldung später noch einmal zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>Option</name>
+    <message>
+        <source>Program Options</source>
+        <translation>Programmoptionen</translation>
+    </message>
+    <message>
+        <source>Voice / Wav</source>
+        <translation>Stimme / WAV</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Stimme</translation>
+    </message>
+    <message>
+        <source>Play &amp;Voice</source>
+        <translation>&amp;Stimme abspielen</translation>
+    </message>
+    <message>
+        <source>Announce the time at given interval</source>
+        <translation>Die Uhrzeit im gewählten Abstand ansagen</translation>
+    </message>
+    <message>
+        <source>&amp;1 minute</source>
+        <translation>&amp;1 Minute</translation>
+    </message>
+    <message>
+        <source>Anounce time every minute</source>
+        <translation>Die Uhrzeit jede Minute ansagen</translation>
+    </message>
+    <message>
+        <source>&amp;5 minute</source>
+        <translation>&amp;5 Minuten</translation>
+    </message>
+    <message>
+        <source>Announce time every 5 minutes</source>
+        <translation>Die Uhrzeit alle 5 Minuten ansagen</translation>
+    </message>
+    <message>
+        <source>1&amp;0 minute</source>
+        <translation>1&amp;0 Minuten</translation>
+    </message>
+    <message>
+        <source>Announce time every 10 minutes</source>
+        <translation>Die Uhrzeit alle 10 Minuten ansagen</translation>
+    </message>
+    <message>
+        <source>15 &amp;minute</source>
+        <translation>15 &amp;Minuten</translation>
+    </message>
+    <message>
+        <source>Announce time every 15 minutes</source>
+        <translation>Die Uhrzeit alle 15 Minuten ansagen</translation>
+    </message>
+    <message>
+        <source>&amp;30 minute</source>
+        <translation>&amp;30 Minuten</translation>
+    </message>
+    <message>
+        <source>Announce time every 30 minutes</source>
+        <translation>Die Uhrzeit alle 30 Minuten ansagen</translation>
+    </message>
+    <message>
+        <source>&amp;60 minute</source>
+        <translation>&amp;60 Minuten</translation>
+    </message>
+    <message>
+        <source>Announce time every 60 minutes</source>
+        <translation>Die Uhrzeit alle 60 Minuten ansagen</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>WAV</translation>
+    </message>
+    <message>
+        <source>Play &amp;Wave File</source>
+        <translation>&amp;WAV-Datei abspielen</translation>
+    </message>
+    <message>
+        <source>Play the selected wave file at the above intervals</source>
+        <translation>Die gewählte WAV-Datei im obigen Abstand abspielen</translation>
+    </message>
+    <message>
+        <source>WAVE file to be played at above interval</source>
+        <translation>WAV-Datei, die im obigen Abstand abgespielt wird</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>&amp;Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Choose the WAVE file to be played</source>
+        <translation>Die abzuspielende WAV-Datei wählen</translation>
+    </message>
+    <message>
+        <source>Be&amp;fore Voice</source>
+        <translation>&amp;Vor der Stimme</translation>
+    </message>
+    <message>
+        <source>Play selected WAVE file before voice</source>
+        <translation>Die gewählte WAV-Datei vor der Stimme abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;After Voice</source>
+        <translation>&amp;Nach der Stimme</translation>
+    </message>
+    <message>
+        <source>Play selected WAVE file after voice</source>
+        <translation>Die gewählte WAV-Datei nach der Stimme abspielen</translation>
+    </message>
+    <message>
+        <source>Voice:</source>
+        <translation>Stimme:</translation>
+    </message>
+    <message>
+        <source>Re&amp;corded words</source>
+        <translation>Aufgenommene &amp;Wörter</translation>
+    </message>
+    <message>
+        <source>Speak the time with the clock&apos;s recorded words</source>
+        <translation>Die Uhrzeit mit den aufgenommenen Wörtern der Uhr sprechen</translation>
+    </message>
+    <message>
+        <source>S&amp;ystem voice</source>
+        <translation>S&amp;ystemstimme</translation>
+    </message>
+    <message>
+        <source>Speak the time with the screen reader&apos;s voice, after what it is saying</source>
+        <translation>Die Uhrzeit mit der Stimme des Bildschirmlesers sprechen, nach dem, was er gerade sagt</translation>
+    </message>
+    <message>
+        <source>Quiet hours</source>
+        <translation>Ruhezeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet hours</source>
+        <translation>&amp;Ruhezeiten</translation>
+    </message>
+    <message>
+        <source>Keep the interval voice and sound silent between From and To</source>
+        <translation>Die Ansage und den Klang zwischen Von und Bis stumm lassen</translation>
+    </message>
+    <message>
+        <source>F&amp;rom</source>
+        <translation>V&amp;on</translation>
+    </message>
+    <message>
+        <source>Quiet from</source>
+        <translation>Ruhe von</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Bis</translation>
+    </message>
+    <message>
+        <source>Quiet to</source>
+        <translation>Ruhe bis</translation>
+    </message>
+    <message>
+        <source>&amp;Days</source>
+        <translation>&amp;Tage</translation>
+    </message>
+    <message>
+        <source>The days the quiet hours apply to</source>
+        <translation>Die Tage, an denen die Ruhezeiten gelten</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Jeden Tag</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Werktags</translation>
+    </message>
+    <message>
+        <source>Weekends</source>
+        <translation>Am Wochenende</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Voic&amp;e volume</source>
+        <translation>Lautstärke der Stimm&amp;e</translation>
+    </message>
+    <message>
+        <source>Voice volume</source>
+        <translation>Lautstärke der Stimme</translation>
+    </message>
+    <message>
+        <source>A&amp;larm volume</source>
+        <translation>Lautstärke der A&amp;larme</translation>
+    </message>
+    <message>
+        <source>Alarm volume</source>
+        <translation>Lautstärke der Alarme</translation>
+    </message>
+    <message>
+        <source>Fade &amp;in alarm sounds over</source>
+        <translation>Alarmklänge e&amp;inblenden über</translation>
+    </message>
+    <message>
+        <source>Seconds an alarm sound takes to rise to its volume</source>
+        <translation>Sekunden, bis ein Alarmklang seine Lautstärke erreicht</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>Outside</source>
+        <translation>Außen</translation>
+    </message>
+    <message>
+        <source>Inside</source>
+        <translation>Innen</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Font Style</source>
+        <translation>Schriftstil</translation>
+    </message>
+    <message>
+        <source>Clock face outside style</source>
+        <translation>Äußerer Rahmen des Zifferblatts</translation>
+    </message>
+    <message>
+        <source>Clock face inner style</source>
+        <translation>Innerer Rahmen des Zifferblatts</translation>
+    </message>
+    <message>
+        <source>Clock face outside border width</source>
+        <translation>Breite des äußeren Rahmens</translation>
+    </message>
+    <message>
+        <source>Clock face inside border width</source>
+        <translation>Breite des inneren Rahmens</translation>
+    </message>
+    <message>
+        <source>Sample Clock face</source>
+        <translation>Beispiel des Zifferblatts</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Stay on &amp;Top</source>
+        <translation>Immer im &amp;Vordergrund</translation>
+    </message>
+    <message>
+        <source>Keep Horavox on Top of all windows</source>
+        <translation>Horavox über allen Fenstern halten</translation>
+    </message>
+    <message>
+        <source>&amp;Auto Start</source>
+        <translation>&amp;Autostart</translation>
+    </message>
+    <message>
+        <source>Start Alarms when Horavox is launched</source>
+        <translation>Die Alarme beim Start von Horavox öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Show Seconds</source>
+        <translation>&amp;Sekunden zeigen</translation>
+    </message>
+    <message>
+        <source>Display seconds on display and title bar</source>
+        <translation>Sekunden in der Anzeige und der Titelleiste zeigen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Hints</source>
+        <translation>&amp;Tipps zeigen</translation>
+    </message>
+    <message>
+        <source>Turn off / on Hints</source>
+        <translation>Tipps aus- oder einschalten</translation>
+    </message>
+    <message>
+        <source>Noti&amp;fications</source>
+        <translation>&amp;Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Show alarms and finished timers in the desktop&apos;s notifications too</source>
+        <translation>Alarme und abgelaufene Timer auch in den Benachrichtigungen des Desktops zeigen</translation>
+    </message>
+    <message>
+        <source>Tray &amp;icon</source>
+        <translation>&amp;Symbol im Systembereich</translation>
+    </message>
+    <message>
+        <source>An icon in the desktop&apos;s tray; closing the clock hides it there</source>
+        <translation>Ein Symbol im Systembereich des Desktops; beim Schließen verschwindet die Uhr dorthin</translation>
+    </message>
+    <message>
+        <source>Menu Bar Options</source>
+        <translation>Optionen der Titelleiste</translation>
+    </message>
+    <message>
+        <source>Title Bar &amp;Resources</source>
+        <translation>&amp;Ressourcen in der Titelleiste</translation>
+    </message>
+    <message>
+        <source>Display System Resources on Title Bars</source>
+        <translation>Die Systemressourcen in den Titelleisten zeigen</translation>
+    </message>
+    <message>
+        <source>Title Bar &amp;Clock</source>
+        <translation>&amp;Uhr in der Titelleiste</translation>
+    </message>
+    <message>
+        <source>Display the time on Title Bars</source>
+        <translation>Die Uhrzeit in den Titelleisten zeigen</translation>
+    </message>
+    <message>
+        <source>On Wayland: X11 programs only.</source>
+        <translation>Unter Wayland: nur X11-Programme.</translation>
+    </message>
+    <message>
+        <source>Parent Control</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>All &amp;Windows</source>
+        <translation>Alle &amp;Fenster</translation>
+    </message>
+    <message>
+        <source>Show Title Bar info on All Windows</source>
+        <translation>Die Angaben in den Titelleisten aller Fenster zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Parent only</source>
+        <translation>Nur &amp;Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Show Title info on the Parent (Main) program windows only</source>
+        <translation>Die Angaben nur in den Hauptfenstern der Programme zeigen</translation>
+    </message>
+    <message>
+        <source>Sn&amp;ooze minutes</source>
+        <translation>Schl&amp;ummerminuten</translation>
+    </message>
+    <message>
+        <source>Minutes until a snoozed message comes back</source>
+        <translation>Minuten, bis eine zurückgestellte Meldung wiederkommt</translation>
+    </message>
+    <message>
+        <source>Billing</source>
+        <translation>Abrechnung</translation>
+    </message>
+    <message>
+        <source>Ro&amp;und to:</source>
+        <translation>Run&amp;den auf:</translation>
+    </message>
+    <message>
+        <source>Round the billed time of a count-up to this step</source>
+        <translation>Die abgerechnete Zeit einer Stoppuhr auf diesen Schritt runden</translation>
+    </message>
+    <message>
+        <source>Round to</source>
+        <translation>Runden auf</translation>
+    </message>
+    <message>
+        <source>Mo&amp;de:</source>
+        <translation>Mo&amp;dus:</translation>
+    </message>
+    <message>
+        <source>Round up, to the nearest step or down</source>
+        <translation>Aufrunden, zum nächsten Schritt runden oder abrunden</translation>
+    </message>
+    <message>
+        <source>Round mode</source>
+        <translation>Rundungsmodus</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimum minutes:</source>
+        <translation>Mi&amp;ndestminuten:</translation>
+    </message>
+    <message>
+        <source>The least time a count-up bills, in minutes</source>
+        <translation>Die kürzeste Zeit, die eine Stoppuhr abrechnet, in Minuten</translation>
+    </message>
+    <message>
+        <source>Minimum minutes</source>
+        <translation>Mindestminuten</translation>
+    </message>
+    <message>
+        <source>Spea&amp;k now:</source>
+        <translation>&amp;Jetzt sprechen:</translation>
+    </message>
+    <message>
+        <source>A key that speaks the time from any window: twice the date, three times the next alarm</source>
+        <translation>Eine Taste, die in jedem Fenster die Uhrzeit spricht: zweimal das Datum, dreimal den nächsten Alarm</translation>
+    </message>
+    <message>
+        <source>Speak now key</source>
+        <translation>Taste „Jetzt sprechen“</translation>
+    </message>
+</context>
+<context>
+    <name>Splashform</name>
+    <message>
+        <source>Horavox is starting</source>
+        <translation>Horavox startet</translation>
+    </message>
+    <message>
+        <source>© 2026 The Horavox developers</source>
+        <translation>© 2026 Die Horavox-Entwickler</translation>
+    </message>
+</context>
+<context>
+    <name>TMain</name>
+    <message>
+        <source>Speed bar</source>
+        <translation>Schnellleiste</translation>
+    </message>
+    <message>
+        <source>Show Speedbar</source>
+        <translation>Schnellleiste einblenden</translation>
+    </message>
+    <message>
+        <source>Count up </source>
+        <translation>Stoppuhr </translation>
+    </message>
+    <message>
+        <source>Count Down</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Alarms</source>
+        <translation>&amp;Alarme</translation>
+    </message>
+    <message>
+        <source>Count &amp;up</source>
+        <translation>&amp;Stoppuhr</translation>
+    </message>
+    <message>
+        <source>Count &amp;Down</source>
+        <translation>Count&amp;down</translation>
+    </message>
+    <message>
+        <source>A&amp;bout Horavox</source>
+        <translation>Ü&amp;ber Horavox</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Hide Speedbar</source>
+        <translation>Schnellleiste ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>TOption</name>
+    <message>
+        <source>Up</source>
+        <translation>Aufrunden</translation>
+    </message>
+    <message>
+        <source>Nearest</source>
+        <translation>Zum nächsten</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abrunden</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>%1 minute</source>
+        <translation>%1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>BoldItalic</source>
+        <translation>Fett kursiv</translation>
+    </message>
+    <message>
+        <source>Raised</source>
+        <translation>Erhaben</translation>
+    </message>
+    <message>
+        <source>Lowered</source>
+        <translation>Vertieft</translation>
+    </message>
+    <message>
+        <source>Clear the Speak now key</source>
+        <translation>Die Taste „Jetzt sprechen“ löschen</translation>
+    </message>
+    <message>
+        <source>Wav Files | *.wav</source>
+        <translation>WAV-Dateien | *.wav</translation>
+    </message>
+</context>
+<context>
+    <name>TimerDown</name>
+    <message>
+        <source>Down</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>Time to count down</source>
+        <translation>Herunterzuzählende Zeit</translation>
+    </message>
+    <message>
+        <source>Set hours</source>
+        <translation>Stunden einstellen</translation>
+    </message>
+    <message>
+        <source>Set minutes</source>
+        <translation>Minuten einstellen</translation>
+    </message>
+    <message>
+        <source>Set seconds</source>
+        <translation>Sekunden einstellen</translation>
+    </message>
+    <message>
+        <source>Set timer time</source>
+        <translation>Die Zeit des Timers einstellen</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Timer starten</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Klangdatei</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>TimerUp</name>
+    <message>
+        <source>Up</source>
+        <translation>Stoppuhr</translation>
+    </message>
+    <message>
+        <source>Dollar Amount Per Hour</source>
+        <translation>Dollarbetrag pro Stunde</translation>
+    </message>
+    <message>
+        <source>Use dollar amount</source>
+        <translation>Dollarbetrag verwenden</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Timer starten</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+</context>
+</TS>
