@@ -13,6 +13,7 @@
 #include "clock/SingleInstance.h"
 #include "core/Ask.h"
 #include "info/ui/Splash.h"
+#include "platform/ClockSetWatch.h"
 #include "platform/Dispatch.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
@@ -195,9 +196,12 @@ int main(int argc, char* argv[])
     platform::InstallHelpKey(app);
     TMain main;
     CloseOnShutdown(main);
-    // Back from a suspend: the missed alarms ring now, not at the next tick.
-    const platform::SleepWatch wakeUps(
-        [&main] { QTimer::singleShot(0, &main, [&main] { platform::RunHandler([&main] { main.Timer1Timer(); }); }); });
+    // Back from a suspend or with the clock set: the clock sleeps until its
+    // next minute, so it ticks now; missed alarms ring now, not at that minute.
+    const auto tickNow
+        = [&main] { QTimer::singleShot(0, &main, [&main] { platform::RunHandler([&main] { main.Timer1Timer(); }); }); };
+    const platform::SleepWatch wakeUps(tickNow);
+    const platform::ClockSetWatch clockSets(tickNow);
     main.show();
     StartBusService(main);
     StartInstanceChannel(main);

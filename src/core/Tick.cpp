@@ -12,6 +12,9 @@
 #include "titlebar/TitleBar.h"
 #include "voice/Announcement.h"
 
+#include <algorithm>
+#include <cmath>
+
 void ClockTick(TickWork& work)
 {
     // Without it the clock would run on the design values, never speak and
@@ -51,4 +54,42 @@ void ClockTick(TickWork& work)
     ScanAlarms(Clock.MinuteStamp);
     if (!(Alarms.AlarmTable == before))
         SaveAlarms(SaveFailure::StandardError);
+}
+
+namespace {
+
+// Past the second, so a tick never reads the second before it.
+constexpr int TickMargin = 3;
+
+// From the last reading to the next tick's moment.
+int DueAfterReading()
+{
+    const platform::TimeParts now = platform::DecodeTime(Clock.LastReading);
+    const int toNextSecond = 1000 - now.msec + TickMargin;
+    // A first activation still to come may change every setting.
+    if (!Clock.FirstActivationDone || Clock.Settings.ShowSec || Clock.Settings.TitleBarClock
+        || Clock.Settings.TitleBarRes)
+        return toNextSecond;
+    std::int64_t due = 60000 - (now.second * 1000 + now.msec) + TickMargin;
+    // A snoozed message at the tick of the second it is due in, as it came
+    // when the clock ticked each second.
+    const std::int64_t reading = std::llround(Clock.LastReading * platform::MSecsPerDay);
+    for (const SnoozedMessage& message : Alarms.SnoozedMessages) {
+        const std::int64_t second = (std::llround(message.due * platform::MSecsPerDay) + 999) / 1000 * 1000;
+        due = std::min(due, std::max<std::int64_t>(toNextSecond, second - reading + TickMargin));
+    }
+    return static_cast<int>(due);
+}
+
+} // namespace
+
+int MsToNextTick(std::int64_t sinceReading)
+{
+    return static_cast<int>(std::max<std::int64_t>(0, DueAfterReading() - sinceReading));
+}
+
+int MsToNextSecond(std::int64_t sinceReading)
+{
+    const std::int64_t intoSecond = platform::DecodeTime(Clock.LastReading).msec + sinceReading;
+    return static_cast<int>(1000 - intoSecond % 1000) + TickMargin;
 }

@@ -2,6 +2,7 @@
 // The once-a-second tick: reads the clock, keeps the title bar, speaks and scans the alarms at a new minute.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // What a tick needs of the main window; every other step is the core's own.
@@ -24,3 +25,15 @@ public:
 // speaks, recomputes the alarms once after start-up and scans them, writing the
 // alarm file when that changed the table.
 void ClockTick(TickWork& work);
+
+// How long to wait for the next tick, sinceReading milliseconds after the
+// last tick's reading: until just after the next second while something
+// changes each second (the seconds, the title bar) or the first activation is
+// still to come, else until just after the next minute or the moment a
+// snoozed message comes back, whichever is first; no tick in between could
+// change anything. Zero when that moment has passed.
+int MsToNextTick(std::int64_t sinceReading);
+
+// How long to wait, sinceReading milliseconds after the last tick's reading,
+// for just after the next wall-clock second.
+int MsToNextSecond(std::int64_t sinceReading);

@@ -256,6 +256,30 @@ TEST_F(MainWindow, TicksAreArmedForJustAfterTheNextSecond)
     EXPECT_LE(main->tickTimer().remainingTime(), 753);
 }
 
+TEST_F(MainWindow, AQuietClockSleepsToTheMinuteAndTheSecondsWakeItAtTheNextSecond)
+{
+    writeIni("[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n");
+    const auto main = started();
+    clock.set(1995, 11, 15, 10, 30, 20, 250);
+    main->Timer1Timer();
+    EXPECT_GE(main->tickTimer().remainingTime(), 39000);
+    EXPECT_LE(main->tickTimer().remainingTime(), 39753);
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QCheckBox*>("ShowSec")->setChecked(true);
+        dialog->findChild<QAbstractButton*>("OKBtn")->click();
+    });
+    main->SpeedButton1Click();
+    ASSERT_TRUE(Clock.Settings.ShowSec);
+    EXPECT_LE(main->tickTimer().remainingTime(), 1003) << "not at the next second";
+    clock.set(1995, 11, 15, 10, 30, 21, 3);
+    main->Timer1Timer();
+    EXPECT_EQ(main->face()->caption(), "10:30:21 AM");
+    EXPECT_LE(main->tickTimer().remainingTime(), 1000);
+}
+
 TEST_F(MainWindow, CancellingPreferencesReappliesTheUnchangedSettings)
 {
     const auto main = started();

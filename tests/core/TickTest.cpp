@@ -15,8 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -292,5 +294,96 @@ TEST_F(Tick, AnAlarmDueInTheMinuteTheClockStartsRingsOnTime)
             EXPECT_EQ(std::find(next.begin(), next.end(), "message Tea"), next.end()) << "rang twice";
             EXPECT_EQ(Alarms.AlarmTable[1].NextAt, nine + 1) << "tomorrow's, after ringing today";
         }
+    }
+}
+
+TEST_F(Tick, TheNextTickWaitsForTheFirstMomentAnythingCanChange)
+{
+    struct Case {
+        const char* name;
+        bool activated;
+        bool showSec;
+        bool titleBarClock;
+        bool titleBarRes;
+        std::vector<double> snoozedAt; // seconds after 10:30:00
+        std::int64_t sinceReading;
+        int expected; // read at 10:30:20.250
+    };
+    const Case cases[] = {
+        {"nothing shown: the next minute", true, false, false, false, {}, 0, 39753},
+        {"a little later", true, false, false, false, {}, 250, 39503},
+        {"the minute passed while waiting", true, false, false, false, {}, 45000, 0},
+        {"seconds", true, true, false, false, {}, 0, 753},
+        {"title-bar clock", true, false, true, false, {}, 0, 753},
+        {"title-bar resources", true, false, false, true, {}, 0, 753},
+        {"the first activation still to come", false, false, false, false, {}, 0, 753},
+        {"a snooze at the tick of its second", true, false, false, false, {45.2, 50}, 0, 25753},
+        {"a snooze due on a second", true, false, false, false, {45}, 0, 24753},
+        {"a snooze due in this second", true, false, false, false, {20.9}, 0, 753},
+        {"a snooze after the minute", true, false, false, false, {75}, 0, 39753},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::ResetProcessState();
+        Clock.FirstActivationDone = c.activated;
+        Clock.Settings.ShowSec = c.showSec;
+        Clock.Settings.TitleBarClock = c.titleBarClock;
+        Clock.Settings.TitleBarRes = c.titleBarRes;
+        const platform::TDateTime half = platform::EncodeDate(1995, 11, 15) + platform::EncodeTime(10, 30, 0, 0);
+        for (const double at : c.snoozedAt)
+            Alarms.SnoozedMessages.push_back({half + at / 86400.0, NoSoundFile, "Tea"});
+        Clock.LastReading = half + platform::EncodeTime(0, 0, 20, 250);
+        EXPECT_EQ(MsToNextTick(c.sinceReading), c.expected);
+    }
+}
+
+TEST_F(Tick, TheNextSecondIsJustAfterTheSecondBoundaryFromNow)
+{
+    Clock.LastReading = platform::EncodeDate(1995, 11, 15) + platform::EncodeTime(10, 30, 20, 250);
+    EXPECT_EQ(MsToNextSecond(0), 753);
+    EXPECT_EQ(MsToNextSecond(700), 53);
+    EXPECT_EQ(MsToNextSecond(750), 1003);
+    EXPECT_EQ(MsToNextSecond(42'900), 853);
+}
+
+// The clock that waits for MsToNextTick does at each of its ticks what the
+// clock ticking every second does, and the ticks it leaves out do nothing.
+TEST_F(Tick, ASleepingClockDoesAllTheWorkOfAClockTickingEachSecond)
+{
+    struct Setup {
+        const char* name;
+        bool showSec;
+        bool titleBarClock;
+    };
+    for (const Setup& setup :
+        {Setup {"quiet", false, false}, Setup {"seconds", true, false}, Setup {"title bar", false, true}}) {
+        SCOPED_TRACE(setup.name);
+        std::map<std::int64_t, Calls> work[2];
+        int ticks[2] = {};
+        for (const bool sleeping : {false, true}) {
+            SetUp();
+            Clock.Settings.ShowSec = setup.showSec;
+            Clock.Settings.TitleBarClock = setup.titleBarClock;
+            Clock.Settings.HowOften = 2;
+            StoreUncomputedAlarm();
+            fakes.clock.set(1995, 11, 15, 10, 30, 20, 3);
+            const platform::TDateTime start = fakes.clock.moment;
+            Alarms.SnoozedMessages.push_back({start + 25.5 / 86400.0, NoSoundFile, "later"});
+            Alarms.SnoozedMessages.push_back({start + 100.5 / 86400.0, NoSoundFile, "much later"});
+            const platform::TDateTime end = start + 159.5 / 86400.0;
+            while (fakes.clock.moment < end) {
+                const std::int64_t second = std::llround(fakes.clock.moment * 86400000) / 1000;
+                if (Calls calls = tick(); !calls.empty())
+                    work[sleeping][second] = calls;
+                ++ticks[sleeping];
+                fakes.clock.advanceSeconds(sleeping ? MsToNextTick(0) / 1000.0 : 1.0);
+            }
+        }
+        EXPECT_EQ(work[1], work[0]);
+        EXPECT_EQ(ticks[0], 160);
+        if (!setup.showSec && !setup.titleBarClock)
+            EXPECT_EQ(ticks[1], 5) << "the start, two snoozes and two minutes";
+        else
+            EXPECT_EQ(ticks[1], 160);
     }
 }

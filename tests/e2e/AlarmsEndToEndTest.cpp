@@ -81,8 +81,13 @@ public:
                               "[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n";
     }
 
-    // Holds the program's wall clock at "yyyy-mm-dd hh:mm:ss".
-    void hold(const std::string& moment) { e2e::HoldClock(timestampFile(), moment); }
+    // Holds the program's wall clock at "yyyy-mm-dd hh:mm:ss", and tells it
+    // of the move.
+    void hold(const std::string& moment)
+    {
+        e2e::HoldClock(timestampFile(), moment);
+        logind_.resumed();
+    }
 
     // extra: NAME=VALUE entries that replace those of the environment;
     // output: where standard output and error go, when given.
@@ -92,6 +97,7 @@ public:
             hold("1995-11-15 08:59:58");
         const std::vector<std::string> fakeTime = e2e::FakeTimeEnvironment(timestampFile());
         extra.insert(extra.end(), fakeTime.begin(), fakeTime.end());
+        extra.push_back(logind_.environment());
         ASSERT_GT(program_.start(extra, {}, output), 0);
     }
 
@@ -112,6 +118,7 @@ public:
 
 private:
     e2e::Program program_;
+    e2e::StandInLogind logind_;
 };
 
 // The samples of a voice or chime file (a plain 44-byte RIFF header, 8 or 16

@@ -5,6 +5,11 @@
 
 #include "support/TestEnvironment.h"
 
+#include <QCoreApplication>
+#include <QDBusConnection>
+
+#include <gtest/gtest.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -97,6 +102,34 @@ void PressAccessible(pid_t pid, const std::string& name)
 void ActOnAccessible(pid_t pid, const std::string& name, const std::string& action)
 {
     Atspi("act " + std::to_string(pid) + " '" + name + "' '" + action + "'");
+}
+
+StandInLogind::StandInLogind()
+{
+    // Qt's bus connections want an application object.
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "e2e";
+        static char* argv[] = {name, nullptr};
+        new QCoreApplication(argc, argv);
+    }
+    static int made = 0;
+    connection_ = "stand-in logind " + std::to_string(++made);
+    QDBusConnection bus
+        = QDBusConnection::connectToBus(QString::fromStdString(bus_.address()), QString::fromStdString(connection_));
+    EXPECT_TRUE(bus.registerService("org.freedesktop.login1")) << "no bus for a stand-in logind";
+}
+
+StandInLogind::~StandInLogind()
+{
+    QDBusConnection::disconnectFromBus(QString::fromStdString(connection_));
+}
+
+void StandInLogind::resumed() const
+{
+    const QDBusConnection bus = QDBusConnection(QString::fromStdString(connection_));
+    for (const bool sleeping : {true, false})
+        testing_support::AnnounceSleep(bus, sleeping);
 }
 
 Program::Program(const std::string& name)

@@ -65,6 +65,26 @@ std::vector<std::string> FakeTimeEnvironment(const std::filesystem::path& timest
 // Holds that wall clock at moment, "yyyy-mm-dd hh:mm:ss", in one step.
 void HoldClock(const std::filesystem::path& timestampFile, const std::string& moment);
 
+// logind on a bus of its own, which a program started with environment()
+// takes for the system bus. The tests move the program's wall clock through a
+// file the kernel knows nothing of, so no setting of the clock is announced;
+// to the program, which sleeps until its next minute, such a move is a
+// suspend and a resume, and resumed() announces them as logind does.
+class StandInLogind {
+public:
+    StandInLogind();
+    ~StandInLogind();
+    StandInLogind(const StandInLogind&) = delete;
+    StandInLogind& operator=(const StandInLogind&) = delete;
+
+    std::string environment() const { return "DBUS_SYSTEM_BUS_ADDRESS=" + bus_.address(); }
+    void resumed() const;
+
+private:
+    testing_support::PrivateBus bus_;
+    std::string connection_;
+};
+
 // A copy of the program (HORAVOX_BINARY) in a program folder of its own under
 // the temporary home, its sound appended to sound.raw there through an ALSA
 // file device. Killed at the end if it still runs.

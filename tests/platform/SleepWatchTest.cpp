@@ -1,59 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // logind's wake-up signal, from a private bus standing in for the system bus.
 #include "platform/SleepWatch.h"
+#include "support/TestTools.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusMessage>
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include <sys/types.h>
 
 namespace {
 
 // A bus daemon of the test's own, named by DBUS_SYSTEM_BUS_ADDRESS while it lives.
 class PrivateSystemBus {
 public:
-    PrivateSystemBus()
-    {
-        FILE* out
-            = ::popen("dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 2>/dev/null", "r");
-        char line[512];
-        if (out && std::fgets(line, sizeof line, out))
-            address_ = std::string(line, std::char_traits<char>::length(line) - 1);
-        if (out && std::fgets(line, sizeof line, out))
-            pid_ = static_cast<pid_t>(std::atol(line));
-        if (out)
-            ::pclose(out);
-        ::setenv("DBUS_SYSTEM_BUS_ADDRESS", address_.c_str(), 1);
-    }
-    ~PrivateSystemBus()
-    {
-        if (pid_ > 0)
-            ::kill(pid_, SIGTERM);
-        ::unsetenv("DBUS_SYSTEM_BUS_ADDRESS");
-    }
-    const std::string& address() const { return address_; }
+    PrivateSystemBus() { ::setenv("DBUS_SYSTEM_BUS_ADDRESS", bus_.address().c_str(), 1); }
+    ~PrivateSystemBus() { ::unsetenv("DBUS_SYSTEM_BUS_ADDRESS"); }
+    const std::string& address() const { return bus_.address(); }
 
 private:
-    std::string address_;
-    pid_t pid_ = 0;
+    testing_support::PrivateBus bus_;
 };
-
-void Announce(const QDBusConnection& from, bool sleeping)
-{
-    QDBusMessage message
-        = QDBusMessage::createSignal("/org/freedesktop/login1", "org.freedesktop.login1.Manager", "PrepareForSleep");
-    message << sleeping;
-    from.send(message);
-}
 
 // Runs the event loop until done, at most limit milliseconds.
 template <class Done>
@@ -99,9 +69,9 @@ TEST(SleepWatch, OnlyLogindsWakeUpIsReported)
     const platform::SleepWatch watch([&] { ++wakeUps; });
     // The watch learns who owns logind's name first.
     RunUntil([] { return false; }, 300);
-    Announce(logind, true);
-    Announce(other, false);
-    Announce(logind, false);
+    testing_support::AnnounceSleep(logind, true);
+    testing_support::AnnounceSleep(other, false);
+    testing_support::AnnounceSleep(logind, false);
     EXPECT_TRUE(RunUntil([&] { return wakeUps > 0; }, 5000)) << "the wake-up was not seen";
     RunUntil([] { return false; }, 300);
     EXPECT_EQ(wakeUps, 1) << "going to sleep, or a sender that is not logind, counted too";

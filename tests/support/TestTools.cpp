@@ -2,10 +2,14 @@
 // What many tests share: shell commands, files, CSV read by another reader, programs started and waited.
 #include "support/TestTools.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -106,6 +110,32 @@ int WaitExit(pid_t& pid, std::chrono::milliseconds limit)
         return -1;
     pid = 0;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+PrivateBus::PrivateBus()
+{
+    FILE* out = ::popen("dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 2>/dev/null", "r");
+    char line[512];
+    if (out && std::fgets(line, sizeof line, out))
+        address_ = std::string(line, std::char_traits<char>::length(line) - 1);
+    if (out && std::fgets(line, sizeof line, out))
+        pid_ = static_cast<pid_t>(std::atol(line));
+    if (out)
+        ::pclose(out);
+}
+
+PrivateBus::~PrivateBus()
+{
+    if (pid_ > 0)
+        ::kill(pid_, SIGTERM);
+}
+
+void AnnounceSleep(const QDBusConnection& from, bool sleeping)
+{
+    QDBusMessage message
+        = QDBusMessage::createSignal("/org/freedesktop/login1", "org.freedesktop.login1.Manager", "PrepareForSleep");
+    message << sleeping;
+    from.send(message);
 }
 
 } // namespace testing_support

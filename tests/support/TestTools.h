@@ -4,6 +4,8 @@
 
 #include <sys/types.h>
 
+class QDBusConnection;
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -46,5 +48,24 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::string& output = {}
 // The exit code, 128 + the signal for a killed process, or -1 when it did not
 // end in time; pid becomes 0 once it has ended.
 int WaitExit(pid_t& pid, std::chrono::milliseconds limit = std::chrono::seconds(15));
+
+// A D-Bus daemon of the test's own, on the session configuration (anyone may
+// own a name), while it lives; no address when it could not start.
+class PrivateBus {
+public:
+    PrivateBus();
+    ~PrivateBus();
+    PrivateBus(const PrivateBus&) = delete;
+    PrivateBus& operator=(const PrivateBus&) = delete;
+    const std::string& address() const { return address_; }
+
+private:
+    std::string address_;
+    pid_t pid_ = 0;
+};
+
+// Sends logind's PrepareForSleep signal from that connection: sleeping true
+// before a suspend, false at the wake-up.
+void AnnounceSleep(const QDBusConnection& from, bool sleeping);
 
 } // namespace testing_support

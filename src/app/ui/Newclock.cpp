@@ -95,8 +95,9 @@ TMain::TMain(QWidget* parent)
     connect(ui->SpeedButton7, &QToolButton::clicked, this, Handler(this, &TMain::SpeedButton7Click));
     connect(ui->Panel2, &BevelPanel::clicked, this, Handler(this, &TMain::Panel2Click));
 
-    // A single shot re-armed to just after each wall-clock second: a late tick
-    // is followed by one tick, never by a queue of them.
+    // A single shot re-armed by each tick for just after the next second or
+    // minute that can change anything: a late tick is followed by one tick,
+    // never by a queue of them.
     Timer1.setSingleShot(true);
     Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, Handler(this, &TMain::Timer1Timer));
@@ -342,6 +343,8 @@ void TMain::SpeedButton1Click()
     platform::SetShowHints(Clock.Settings.ShowHints);
     if (!Clock.Settings.TitleBarClock && !Clock.Settings.TitleBarRes)
         RestoreTitleBar();
+    // The seconds or the title bar may tick each second from now on.
+    TickAtNextSecond();
 }
 
 void TMain::SpeedButton2Click()
@@ -506,12 +509,22 @@ void TMain::RefitFace()
     ShrinkFaceFont();
 }
 
+qint64 TMain::SinceReading() const
+{
+    return sinceReading_.isValid() ? sinceReading_.elapsed() : 0;
+}
+
 void TMain::ScheduleTick()
 {
     // From the reading of this tick, so a plain second reads the clock once.
-    const int msec = platform::DecodeTime(Clock.LastReading).msec;
-    const qint64 spent = sinceReading_.isValid() ? sinceReading_.elapsed() : 0;
-    Timer1.start(static_cast<int>(std::max<qint64>(0, 1000 - msec + 3 - spent)));
+    Timer1.start(MsToNextTick(SinceReading()));
+}
+
+void TMain::TickAtNextSecond()
+{
+    const int wait = MsToNextSecond(SinceReading());
+    if (!Timer1.isActive() || Timer1.remainingTime() > wait)
+        Timer1.start(wait);
 }
 
 void TMain::ComputeFaceArea()

@@ -112,7 +112,10 @@ private:
     void AlignPanels();
     void SetSpeedBarVisible(bool visible);
     void ApplyStayOnTop();
+    qint64 SinceReading() const;
     void ScheduleTick();
+    // For settings changed between ticks.
+    void TickAtNextSecond();
     void SaveFiles();
     void ShowContextMenu(const QPoint& place, bool byKeyboard);
     QPoint KeyboardMenuPlace() const;
