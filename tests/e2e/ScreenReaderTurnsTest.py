@@ -231,6 +231,8 @@ try:
     said = lambda text: os.path.exists(orca_log) and text in open(orca_log, errors="replace").read()
     check(wait_for(lambda: said("SPEECH OUTPUT: 'Screen reader on.'"), 30), "Orca speaks")
     check(wait_for(lambda: speech_sink.sounds(0) and orca_quiet(speech_sink), 15), "Orca's greeting heard and over")
+    if failures:
+        raise SystemExit("Orca did not start: nothing to take turns with")
 
     # Recorded words wait for the screen reader's long text, then follow it.
     # The case stands only when Orca is reading across the minute; on a busy
