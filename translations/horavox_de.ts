@@ -959,6 +959,14 @@
         <source>Speak now key</source>
         <translation>Taste „Jetzt sprechen“</translation>
     </message>
+    <message>
+        <source>Speak alarm &amp;messages</source>
+        <translation>Alarm&amp;meldungen vorlesen</translation>
+    </message>
+    <message>
+        <source>Say a message alarm aloud as it rings, and again each minute until OK</source>
+        <translation>Eine Alarmmeldung beim Klingeln vorlesen und jede Minute wieder, bis OK</translation>
+    </message>
 </context>
 <context>
     <name>Splashform</name>
@@ -969,6 +977,17 @@
     <message>
         <source>© 2026 The Horavox developers</source>
         <translation>© 2026 Die Horavox-Entwickler</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenMessage</name>
+    <message>
+        <source>Alarm.</source>
+        <translation>Alarm.</translation>
+    </message>
+    <message>
+        <source>Alarm. %1</source>
+        <translation>Alarm. %1</translation>
     </message>
 </context>
 <context>

@@ -959,6 +959,14 @@
         <source>Speak now key</source>
         <translation>Touche « Parler maintenant »</translation>
     </message>
+    <message>
+        <source>Speak alarm &amp;messages</source>
+        <translation>Lire les &amp;messages d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Say a message alarm aloud as it rings, and again each minute until OK</source>
+        <translation>Lire à voix haute un message d&apos;alarme quand il sonne, puis chaque minute jusqu&apos;à OK</translation>
+    </message>
 </context>
 <context>
     <name>Splashform</name>
@@ -969,6 +977,17 @@
     <message>
         <source>© 2026 The Horavox developers</source>
         <translation>© 2026 Les développeurs de Horavox</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenMessage</name>
+    <message>
+        <source>Alarm.</source>
+        <translation>Alarme.</translation>
+    </message>
+    <message>
+        <source>Alarm. %1</source>
+        <translation>Alarme. %1</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,7 @@ const Key Keys[] = {
     {"Options", "Speak Key", Text {&S::SpeakKey, ""}},
     {"Options", "Notifications", Flag {&S::Notifications, true}},
     {"Options", "Tray Icon", Flag {&S::TrayIcon, false}},
+    {"Options", "Speak Messages", Flag {&S::SpeakMessages, true}},
     {"Options", "Time Format",
         Words {"System", [](S& s, const std::string& text) { s.TimeFormat = TimeFormatFromText(text); },
             [](const S& s) -> std::string { return TimeFormatText(s.TimeFormat); }}},

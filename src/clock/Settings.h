@@ -57,6 +57,9 @@ struct TClockSettings {
     bool Notifications = false;
     // An icon in the desktop's tray; the main window's close hides it there.
     bool TrayIcon = false;
+    // A message alarm is also said aloud as it rings and at each minute's
+    // repeat.
+    bool SpeakMessages = false;
     // [Voice] Language: the language the time is spoken in ("de"); empty
     // for the locale's.
     std::string VoiceLanguage;

@@ -60,6 +60,7 @@ OptionControls OptionControlsOf(const TClockSettings& s)
     c.TitleClock = s.TitleBarClock;
     c.Notifications = s.Notifications;
     c.TrayIcon = s.TrayIcon;
+    c.SpeakMessages = s.SpeakMessages;
     c.AllWin = s.AllWindows == 1;
     c.ParentWin = !c.AllWin;
     c.QuietHours = s.QuietHours;

@@ -37,7 +37,7 @@ struct OptionControls {
     std::optional<FaceFontStyle> FontStyle;
     bool StayOnTop = false, AllShowHints = false, AutoStart = false, ShowSec = false;
     bool TitleRes = false, TitleClock = false;
-    bool Notifications = false, TrayIcon = false;
+    bool Notifications = false, TrayIcon = false, SpeakMessages = false;
     bool AllWin = false, ParentWin = false;
     bool QuietHours = false;
     std::string QuietFrom, QuietTo; // as the face shows times

@@ -5,6 +5,7 @@
 #include "alarms/AlarmState.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/Snooze.h"
+#include "alarms/SpokenMessage.h"
 #include "alarms/ui/Mymsgbox.h"
 #include "clock/ClockState.h"
 #include "platform/forms/BitBtn.h"
@@ -152,6 +153,64 @@ TEST_F(MessageWindow, NoneIsSilent)
     for (int tick = 0; tick < 70; ++tick)
         MsgAlrm->Timer1Timer();
     EXPECT_TRUE(fakes.sound.requests.empty());
+}
+
+// Speak Messages: the ticks at which the words were asked for and the
+// desktop's alarm sound played, over two minutes of the window.
+TEST_F(MessageWindow, SpokenMessagesEachMinuteAfterTheSoundElseTheDesktopsAlarmSound)
+{
+    struct Case {
+        const char* what;
+        bool speak;
+        const char* wav;
+        bool voice; // else each utterance is answered "could not be said"
+        bool busy;
+        std::vector<int> saidAt;
+        std::vector<int> fallbackAt;
+        std::size_t ownSounds;
+    };
+    const Case cases[] = {
+        {"said at once", true, "NONE", true, false, {1, 61}, {}, 0},
+        {"off: silent", false, "NONE", true, false, {}, {}, 0},
+        {"no voice: the desktop's sound", true, "NONE", false, false, {1, 61}, {1, 61}, 0},
+        {"after the sound's five ticks", true, "/sounds/kettle.wav", true, false, {6, 66}, {}, 10},
+        {"no voice, own sound: nothing more", true, "/sounds/kettle.wav", false, false, {6, 66}, {}, 10},
+        {"over a player that stays busy", true, "NONE", true, true, {11, 71}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clock.Settings.SpeakMessages = c.speak;
+        fakes.screenReader.said.clear();
+        fakes.sound.requests.clear();
+        fakes.sound.busyAnswer = c.busy;
+        fireMessages({{"Call Anna", c.wav}});
+        ASSERT_TRUE(MsgAlrm);
+        std::vector<int> saidAt, fallbackAt;
+        std::size_t ownSounds = 0;
+        for (int tick = 1; tick <= 120; ++tick) {
+            const std::size_t said = fakes.screenReader.said.size();
+            const std::size_t played = fakes.sound.requests.size();
+            MsgAlrm->Timer1Timer();
+            if (fakes.screenReader.said.size() > said) {
+                saidAt.push_back(tick);
+                EXPECT_EQ(fakes.screenReader.said.back().text, "Alarm. Call Anna");
+                fakes.screenReader.said.back().done(c.voice);
+            }
+            for (std::size_t i = played; i < fakes.sound.requests.size(); ++i) {
+                const auto& request = fakes.sound.requests[i];
+                if (request.name == DesktopAlarmSound) {
+                    fallbackAt.push_back(tick);
+                    EXPECT_EQ(request.flags, SND_ASYNC | SND_NOSTOP | platform::SND_ALARM);
+                } else {
+                    ++ownSounds;
+                }
+            }
+        }
+        EXPECT_EQ(saidAt, c.saidAt);
+        EXPECT_EQ(fallbackAt, c.fallbackAt);
+        EXPECT_EQ(ownSounds, c.ownSounds);
+        delete MsgAlrm;
+    }
 }
 
 TEST_F(MessageWindow, EachAlarmItsOwnWindowAndOkClosesOnlyItsOwn)
@@ -305,6 +364,22 @@ TEST_F(MessageWindow, ASnoozeOutsideItsRangeTakesTheNearerLimitAndAClockSetBackS
         for (TMsgAlrm* open : OpenWindows())
             delete open;
     }
+}
+
+// Only a message alarm as it rings is said: not the list of missed alarms,
+// not a sound, command or program alarm.
+TEST_F(MessageWindow, OnlyMessageAlarmsAreSpoken)
+{
+    Clock.Settings.SpeakMessages = true;
+    Alarms.InstalledAlarmWindows->ShowMissedAlarms("Tea at 9:00 AM");
+    fireMessages(
+        {{HORAVOX_SOURCE_DIR "/resources/voice/CHIME.wav", "NONE"}, {"CMD PLAYVOICE", "NONE"}, {"Tea", "NONE"}});
+    for (TMsgAlrm* open : OpenWindows()) {
+        for (int tick = 0; tick < 10; ++tick)
+            open->Timer1Timer();
+    }
+    ASSERT_EQ(fakes.screenReader.said.size(), 1u);
+    EXPECT_EQ(fakes.screenReader.said[0].text, "Alarm. Tea");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // Alarms going off in the real program on a real X server (scripts/with-x11),
 // its wall clock set through libfaketime, its sound captured through an ALSA
 // file device, driven and watched from outside with xdotool and xprop.
+#include "AlsaTestDevices.h"
 #include "E2eSupport.h"
 #include "alarms/AlarmRecord.h"
 #include "platform/DateTime.h"
@@ -360,6 +361,83 @@ TEST_F(AlarmsEndToEnd, AScreenReaderReadsTheMessage)
     EXPECT_NE(view.find("text|Take the cake out|Take the cake out\n"), std::string::npos) << view;
     EXPECT_NE(view.find("push button|OK|"), std::string::npos) << view;
     EXPECT_EQ(clock.terminate(), 0);
+}
+
+// A message alarm without a sound of its own, Speak Messages on by default:
+// the words on a real speech-dispatcher, heard on its sound server, and
+// nothing on the clock's own device.
+TEST_F(AlarmsEndToEnd, AMessageAlarmWithoutASoundIsSaidInTheSystemVoice)
+{
+    ASSERT_TRUE(fs::exists("/usr/bin/speech-dispatcher")) << "needs speech-dispatcher and speech-dispatcher-espeak-ng";
+    const fs::path pulseFolder = testing_support::NewFolder("speech-pulse");
+    const sound_test::PulseServer pulse {pulseFolder.string()};
+    ASSERT_TRUE(pulse.running()) << pulse.log();
+    const fs::path speechFolder = testing_support::NewFolder("speech-server");
+    // Ended with the test, however it ends.
+    struct Server {
+        pid_t pid;
+        ~Server()
+        {
+            kill(pid, SIGTERM);
+            if (testing_support::WaitExit(pid, 5s) == -1) {
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+            }
+        }
+    } server {testing_support::Spawn({"/usr/bin/speech-dispatcher", "--run-single", "--timeout", "0"},
+        (speechFolder / "speech-dispatcher.log").string(),
+        {"PULSE_SERVER=" + pulse.address(), "XDG_RUNTIME_DIR=" + speechFolder.string()})};
+    ASSERT_GT(server.pid, 0);
+    const fs::path socket = speechFolder / "speech-dispatcher" / "speechd.sock";
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(socket); }, 10s)) << "speech-dispatcher did not start";
+
+    AlarmClock clock("message-spoken", {Daily("Call mum", 9, 0, 12, 0)});
+    clock.start({"SPEECHD_ADDRESS=unix_socket:" + socket.string()});
+    ASSERT_FALSE(clock.window().empty());
+    clock.hold("1995-11-15 09:00:00");
+    ASSERT_TRUE(WaitFor([&] { return WindowsTitled("Message Alarm!").size() == 1; }, 5s));
+    const auto opened = std::chrono::steady_clock::now();
+    // "Alarm. Call mum" lasts more than half a second in any voice.
+    constexpr int Rate = sound_test::PulseServer::RecordRate;
+    const auto loud = [](const std::vector<std::int16_t>& samples, std::size_t from) {
+        return static_cast<std::size_t>(std::count_if(samples.begin() + static_cast<std::ptrdiff_t>(from),
+            samples.end(), [](std::int16_t s) { return std::abs(s) > 1000; }));
+    };
+    std::size_t heard = 0;
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            const auto recording = pulse.recording();
+            heard = loud(recording.samples, recording.sampleAt(opened - 1s));
+            return heard > Rate / 4;
+        },
+        10s))
+        << "the system voice said nothing: " << heard << " loud samples";
+    EXPECT_EQ(clock.soundBytes(), 0u) << "the clock's own device sounded too";
+    EXPECT_EQ(clock.terminate(), 0);
+}
+
+// Without a system voice the desktop's alarm sound plays instead; with
+// Speak Messages off, the same alarm is silent.
+TEST_F(AlarmsEndToEnd, WithoutAVoiceTheDesktopsAlarmSoundAndOffSilent)
+{
+    for (const bool speak : {true, false}) {
+        SCOPED_TRACE(speak);
+        AlarmClock clock(speak ? "message-fallback" : "message-silent", {Daily("Call mum", 9, 0, 12, 0)});
+        std::ofstream(fs::path(testing_support::TemporaryHome()) / "config" / "Horavox.ini")
+            << "[Voice]\nPlay Voice=False\n[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n"
+            << (speak ? "" : "Speak Messages=False\n");
+        clock.start();
+        ASSERT_FALSE(clock.window().empty());
+        clock.hold("1995-11-15 09:00:00");
+        ASSERT_TRUE(WaitFor([&] { return WindowsTitled("Message Alarm!").size() == 1; }, 5s));
+        if (speak) {
+            EXPECT_TRUE(WaitFor([&] { return clock.soundBytes() > 0; }, 5s)) << "no sound instead of the voice";
+        } else {
+            std::this_thread::sleep_for(3s);
+            EXPECT_EQ(clock.soundBytes(), 0u) << "a sound with Speak Messages off";
+        }
+        EXPECT_EQ(clock.terminate(), 0);
+    }
 }
 
 TEST_F(AlarmsEndToEnd, ACommandAlarmsChangesAreInTheSettingsFileAfterTheClose)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -155,6 +156,15 @@ pid_t Program::start(
     std::vector<std::string> environment, const std::vector<std::string>& options, const std::string& output)
 {
     environment.push_back("ALSA_CONFIG_PATH=" + (folder_ / "asound.conf").string());
+    // No system voice unless the test gives one: none is started behind its
+    // back, and what the clock says instead is heard on the device above.
+    const std::string noServer = "unix_socket:" + (folder_ / "no-speech-server").string();
+    for (const std::string& entry : {"SPEECHD_ADDRESS=" + noServer, std::string("SPEECHD_CMD=/bin/false")}) {
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        if (std::none_of(
+                environment.begin(), environment.end(), [&](const std::string& e) { return e.starts_with(name); }))
+            environment.push_back(entry);
+    }
     std::vector<std::string> argv {(folder_ / "horavox").string()};
     argv.insert(argv.end(), options.begin(), options.end());
     const pid_t pid = testing_support::Spawn(argv, output, environment);

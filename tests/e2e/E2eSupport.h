@@ -55,7 +55,7 @@ void PressAccessible(pid_t pid, const std::string& name);
 void ActOnAccessible(pid_t pid, const std::string& name, const std::string& action);
 
 // The keys a close writes into the settings file.
-constexpr int SettingsFileKeys = 43;
+constexpr int SettingsFileKeys = 44;
 
 constexpr const char* FakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
 
@@ -87,7 +87,8 @@ private:
 
 // A copy of the program (HORAVOX_BINARY) in a program folder of its own under
 // the temporary home, its sound appended to sound.raw there through an ALSA
-// file device. Killed at the end if it still runs.
+// file device, without a system voice unless the test gives SPEECHD_ADDRESS.
+// Killed at the end if it still runs.
 class Program {
 public:
     explicit Program(const std::string& name);

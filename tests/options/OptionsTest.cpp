@@ -516,6 +516,21 @@ TEST_F(OptionsDialog, NotificationsAndTheTrayIconShowTheSettingsAndOkStoresThePi
     EXPECT_EQ(control<QLabel>("WaylandNote")->text(), "On Wayland: X11 programs only.");
 }
 
+TEST_F(OptionsDialog, SpeakAlarmMessagesShowsTheSettingAndOkStoresThePick)
+{
+    for (const bool on : {true, false}) {
+        Clock.Settings.SpeakMessages = on;
+        open(ControlPage);
+        auto* box = control<QCheckBox>("SpeakMessages");
+        EXPECT_EQ(box->isChecked(), on);
+        EXPECT_EQ(box->text(), "Speak alarm &messages");
+        EXPECT_TRUE(box->isVisibleTo(dialog));
+        press("SpeakMessages");
+        close("OKBtn");
+        EXPECT_EQ(Clock.Settings.SpeakMessages, !on);
+    }
+}
+
 TEST_F(OptionsDialog, TheBillingGroupShowsTheRulesAndOkStoresThePicks)
 {
     Clock.Settings.Billing = {15, RoundMode::Nearest, 30};

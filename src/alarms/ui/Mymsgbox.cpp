@@ -5,7 +5,10 @@
 #include "alarms/AlarmRecord.h"
 #include "alarms/AlarmScans.h"
 #include "alarms/Snooze.h"
+#include "alarms/SpokenMessage.h"
+#include "clock/ClockState.h"
 #include "clock/Notices.h"
+#include "clock/Settings.h"
 #include "info/ui/InfoWindows.h"
 #include "platform/Convert.h"
 #include "platform/Dispatch.h"
@@ -67,6 +70,11 @@ void TMsgAlrm::SetMessage(const QString& text)
     setAccessibleDescription(text);
 }
 
+void TMsgAlrm::SpeakEachMinute()
+{
+    speaks_ = Clock.Settings.SpeakMessages;
+}
+
 void TMsgAlrm::ShowNotice(const platform::NoticeContent& content)
 {
     notice_ = ShowClockNotice(content);
@@ -116,9 +124,18 @@ void TMsgAlrm::Timer1Timer()
     if (platform::StrToInt(AlarmTime->text().toStdString()) < 1)
         AlarmTime->setText("60");
     const std::int32_t counter = platform::StrToInt(AlarmTime->text().toStdString());
-    if (counter > 55 && AlarmWav->text() != NoSoundFile)
+    const bool ownSound = AlarmWav->text() != NoSoundFile;
+    if (counter > 55 && ownSound)
         platform::sndPlaySound(AlarmWav->text().toStdString(),
             platform::SND_ASYNC | platform::SND_NOSTOP | platform::SND_ALARM | platform::SND_FADEIN);
+    // The words after the first seconds of the alarm's own sound and after
+    // the spoken minute, so that both are heard; over a sound that goes on
+    // and on.
+    speechDue_ = speechDue_ || (speaks_ && counter == 60);
+    if (speechDue_ && (!ownSound || counter <= 55) && (!platform::services().sound->busy() || counter <= 50)) {
+        speechDue_ = false;
+        SpeakMessageAlarm(message_, AlarmWav->text().toStdString());
+    }
     AlarmTime->setText(QString::fromStdString(platform::IntToStr(counter - 1)));
 }
 
@@ -159,6 +176,7 @@ public:
     void ShowMessageAlarm(const std::string& alarmWav, const std::string& text) override
     {
         TMsgAlrm& window = Open(alarmWav, text);
+        window.SpeakEachMinute();
         platform::NoticeContent notice = ClockNotice("Alarm", QString::fromStdString(text));
         notice.actions = {{"ok", "OK"}, {"snooze", "Snooze"}};
         notice.critical = true;

@@ -35,6 +35,9 @@ public:
 
     // Sets the memo's text, which is also what a screen reader reads.
     void SetMessage(const QString& text);
+    // Says the message aloud with each minute's sound, as
+    // Settings.SpeakMessages allows (see SpeakMessageAlarm).
+    void SpeakEachMinute();
 
     // Shows it on the desktop's notification list too, until the window
     // closes; the notice's actions (ok, snooze, show) answer as the window does.
@@ -62,6 +65,9 @@ private:
 
     std::unique_ptr<Ui::MsgAlrm> ui;
     std::string message_; // as the alarm gave it
+    bool speaks_ = false;
+    // This minute's words are still to be said.
+    bool speechDue_ = false;
     std::unique_ptr<platform::DesktopNotice> notice_;
 };
 

@@ -158,6 +158,7 @@ TOption::TOption(QWidget* parent)
         {ui->AllShowHints, &TOption::AllShowHintsClick},
         {ui->Notifications, &TOption::NotificationsClick},
         {ui->TrayIcon, &TOption::TrayIconClick},
+        {ui->SpeakMessages, &TOption::SpeakMessagesClick},
         {ui->TitleRes, &TOption::TitleResClick},
         {ui->TitleClock, &TOption::TitleClockClick},
         {ui->QuietHours, &TOption::QuietHoursClick},
@@ -286,6 +287,7 @@ void TOption::FormShow()
     ui->ShowSec->setChecked(c.ShowSec);
     ui->Notifications->setChecked(c.Notifications);
     ui->TrayIcon->setChecked(c.TrayIcon);
+    ui->SpeakMessages->setChecked(c.SpeakMessages);
     ui->TitleRes->setChecked(c.TitleRes);
     ui->TitleClock->setChecked(c.TitleClock);
     if (c.AllWin)
@@ -555,6 +557,11 @@ void TOption::NotificationsClick()
 void TOption::TrayIconClick()
 {
     Options.DialogSettings.TrayIcon = ui->TrayIcon->isChecked();
+}
+
+void TOption::SpeakMessagesClick()
+{
+    Options.DialogSettings.SpeakMessages = ui->SpeakMessages->isChecked();
 }
 
 void TOption::ShowSecClick()

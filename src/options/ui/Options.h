@@ -58,6 +58,7 @@ public:
     void AutoStartClick();
     void NotificationsClick();
     void TrayIconClick();
+    void SpeakMessagesClick();
     void ShowSecClick();
     void AllShowHintsClick();
     void TitleResClick();
