@@ -112,7 +112,7 @@ AlarmControls ControlsOf(const TAlarmRecord& r)
     c.EveryDay = r.EveryDay - 1;
     c.Active = r.Active;
     c.StartMin = r.StartMin;
-    c.NextLbl = NextAtText(r.NextAt);
+    c.NextLbl = NextLineText(r);
     return c;
 }
 
@@ -172,4 +172,10 @@ std::string NextAtText(platform::TDateTime nextAt)
     const std::string& date = platform::FormatConventions().ShortDateFormat;
     return platform::FormatDateTime(
         (date == "mm/dd/yy" ? "m/dd/yy" : date) + " " + platform::ClockTimePattern(), nextAt);
+}
+
+std::string NextLineText(const TAlarmRecord& record)
+{
+    const platform::TDateTime at = ComingAt(record, platform::Now());
+    return at == NoNextAt ? std::string() : NextAtText(at);
 }

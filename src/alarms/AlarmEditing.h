@@ -94,6 +94,9 @@ std::string FileNamePart(const std::string& path);
 // NextAt as the editor shows it, "m/dd/yy h:nn AM/PM" under the US
 // conventions, else the short date and the clock's time of day.
 std::string NextAtText(platform::TDateTime nextAt);
+// The editor's "Next:" line for the record: when it rings next (ComingAt),
+// as NextAtText gives it; empty when it never will again.
+std::string NextLineText(const TAlarmRecord& record);
 
 // The spin edit's rule for EveryMin: a number outside 1..maximum becomes the
 // nearer limit. Throws EConvertError for a text that is no integer.

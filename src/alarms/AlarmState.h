@@ -48,6 +48,9 @@ struct AlarmState {
     AlarmWindows* InstalledAlarmWindows = nullptr;
     // Told the text of every alarm as it fires; nothing until installed.
     std::function<void(const std::string&)> AlarmFired;
+    // Told when the next alarm may have changed between ticks (the table
+    // saved, a message snoozed); nothing until installed.
+    std::function<void()> NextAlarmChanged;
     // Set by a "DOS" alarm; run once the clock has closed.
     std::optional<ConsoleProgram> PendingConsoleProgram;
     // Message windows put off by Snooze, in the order they were put off.

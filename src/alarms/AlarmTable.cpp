@@ -96,6 +96,9 @@ void LoadAlarms()
 
 bool SaveAlarms(SaveFailure report)
 {
+    // Every change of the table is saved: what is next may have changed.
+    if (Alarms.NextAlarmChanged)
+        Alarms.NextAlarmChanged();
     if (Alarms.KeepUnreadAlarmFile) {
         if (report == SaveFailure::ErrorBox)
             platform::ReportError(

@@ -332,16 +332,43 @@ void CatchUpMissedAlarms(TDateTime minuteStamp)
     }
 }
 
-std::optional<int> NextAlarmSlot(TDateTime now)
+TDateTime ComingAt(const TAlarmRecord& record, TDateTime now)
 {
     const TDateTime minute = platform::MinuteOf(now);
+    const bool scanned = Alarms.LastScanMinute == minute;
+    if (record.NextAt != NoNextAt && (record.NextAt > minute || (record.NextAt == minute && !scanned)))
+        return record.NextAt;
+    const TDateTime after = OccurrenceAfter(record, minute);
+    return after > minute ? after : NoNextAt;
+}
+
+std::optional<int> NextAlarmSlot(TDateTime now)
+{
     std::optional<int> first;
+    TDateTime firstAt = NoNextAt;
     for (int slot = 1; slot <= TAlarmTable::Slots; ++slot) {
         const TAlarmRecord& r = Alarms.AlarmTable[slot];
-        if (r.Kind == KindEmpty || !r.Active || r.NextAt == NoNextAt || r.NextAt < minute)
+        if (r.Kind == KindEmpty || !r.Active)
             continue;
-        if (!first || r.NextAt < Alarms.AlarmTable[*first].NextAt)
+        const TDateTime at = ComingAt(r, now);
+        if (at != NoNextAt && (!first || at < firstAt)) {
             first = slot;
+            firstAt = at;
+        }
     }
     return first;
+}
+
+std::optional<ComingAlarm> NextAlarm(TDateTime now)
+{
+    std::optional<ComingAlarm> next;
+    if (const std::optional<int> slot = NextAlarmSlot(now)) {
+        const TAlarmRecord& r = Alarms.AlarmTable[*slot];
+        next = ComingAlarm {ComingAt(r, now), r.AlarmText.str()};
+    }
+    for (const SnoozedMessage& snoozed : Alarms.SnoozedMessages) {
+        if (!next || snoozed.due < next->at)
+            next = ComingAlarm {snoozed.due, snoozed.text};
+    }
+    return next;
 }

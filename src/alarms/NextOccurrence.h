@@ -6,6 +6,7 @@
 #include "platform/DateTime.h"
 
 #include <optional>
+#include <string>
 
 // NextAt of a record that has no next occurrence: an empty slot, an unknown
 // kind, or schedule fields outside the editor's ranges (a damaged or foreign
@@ -42,7 +43,24 @@ void RecomputeAllAlarms(bool startInWindow);
 // past stays as it is.
 void CatchUpMissedAlarms(platform::TDateTime minuteStamp);
 
-// The slot of the alarm due first: the earliest NextAt of the active alarms
-// that lies in the minute of now or later (the lowest slot of equals); none
-// when no alarm is due.
+// When the record rings next, seen at now: its NextAt while that is still to
+// come (a minute after now's, or now's before its scan has run); once its
+// minute's scan has run it rang (or passed it), and its occurrence after now's
+// minute counts; NoNextAt when there is none (a Once alarm that has rung).
+platform::TDateTime ComingAt(const TAlarmRecord& record, platform::TDateTime now);
+
+// The slot of the alarm due first: the earliest ComingAt of the active
+// alarms (the lowest slot of equals); none when no alarm is due.
 std::optional<int> NextAlarmSlot(platform::TDateTime now);
+
+// An alarm still to ring: when, and its text.
+struct ComingAlarm {
+    platform::TDateTime at = 0;
+    std::string text;
+
+    friend bool operator==(const ComingAlarm&, const ComingAlarm&) = default;
+};
+
+// What rings first from now: the alarm of NextAlarmSlot or a snoozed message,
+// whichever comes first (the alarm of equals); none when nothing will.
+std::optional<ComingAlarm> NextAlarm(platform::TDateTime now);

@@ -22,6 +22,8 @@ void SnoozeMessage(const std::string& alarmWav, const std::string& text)
 {
     const int minutes = std::clamp<int>(Clock.Settings.SnoozeMinutes, MinSnoozeMinutes, MaxSnoozeMinutes);
     Alarms.SnoozedMessages.push_back({platform::Now() + Minutes(minutes), alarmWav, text});
+    if (Alarms.NextAlarmChanged)
+        Alarms.NextAlarmChanged();
 }
 
 void ShowDueSnoozes(platform::TDateTime now)

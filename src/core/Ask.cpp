@@ -2,7 +2,6 @@
 // Asking the clock: the phrase for time, date or next alarm, spoken at once, and the "Speak now" key's presses.
 #include "core/Ask.h"
 
-#include "alarms/AlarmState.h"
 #include "alarms/NextOccurrence.h"
 #include "clock/ClockState.h"
 #include "platform/Services.h"
@@ -25,8 +24,8 @@ Phrase AskedPhrase(SayWhat what)
     case SayWhat::Date: return DatePhrase(platform::DateOf(now), language);
     case SayWhat::Next: break;
     }
-    const std::optional<int> slot = NextAlarmSlot(now);
-    const auto next = slot ? std::optional(Alarms.AlarmTable[*slot].NextAt) : std::nullopt;
+    const std::optional<ComingAlarm> alarm = NextAlarm(now);
+    const auto next = alarm ? std::optional(alarm->at) : std::nullopt;
     return NextPhrase(
         next, now, Timers.RunningTimers ? Timers.RunningTimers() : std::vector<RunningTimer> {}, language);
 }

@@ -12,6 +12,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QTimer>
 
 #include <memory>
 
@@ -37,15 +38,35 @@ QDBusMessage CallOf(const ClockRequest& request)
 
 HoravoxBus::HoravoxBus(ClockControl& control)
     : control_(control)
+    , nextAlarm_(NextAlarm())
+    , nextAlarmText_(NextAlarmText())
 {
+}
+
+void HoravoxBus::AnnounceChanges()
+{
+    QVariantMap changed;
+    const auto look = [&changed](const char* name, const auto& now, auto& told) {
+        if (now != told) {
+            told = now;
+            changed.insert(name, now);
+        }
+    };
+    look("NextAlarm", NextAlarm(), nextAlarm_);
+    look("NextAlarmText", NextAlarmText(), nextAlarmText_);
+    if (changed.isEmpty())
+        return;
+    QDBusMessage signal = QDBusMessage::createSignal(BusPath, "org.freedesktop.DBus.Properties", "PropertiesChanged");
+    signal << QString(BusInterface) << changed << QStringList();
+    QDBusConnection::sessionBus().send(signal);
 }
 
 QString HoravoxBus::NextAlarm() const
 {
-    const std::optional<int> slot = NextAlarmSlot(platform::Now());
-    if (!slot)
+    const std::optional<ComingAlarm> next = ::NextAlarm(platform::Now());
+    if (!next)
         return {};
-    const platform::TDateTime at = Alarms.AlarmTable[*slot].NextAt;
+    const platform::TDateTime at = next->at;
     const platform::DateParts date = platform::DecodeDate(at);
     const platform::TimeParts time = platform::DecodeTime(at);
     return QString::asprintf(
@@ -54,8 +75,8 @@ QString HoravoxBus::NextAlarm() const
 
 QString HoravoxBus::NextAlarmText() const
 {
-    const std::optional<int> slot = NextAlarmSlot(platform::Now());
-    return slot ? QString::fromStdString(Alarms.AlarmTable[*slot].AlarmText.str()) : QString();
+    const std::optional<ComingAlarm> next = ::NextAlarm(platform::Now());
+    return next ? QString::fromStdString(next->text) : QString();
 }
 
 bool HoravoxBus::Speaking() const
@@ -135,6 +156,8 @@ bool StartBusService(ClockControl& control)
     }
     service = std::move(object);
     Alarms.AlarmFired = [](const std::string& text) { emit service->AlarmFired(QString::fromStdString(text)); };
+    // Once the change is whole: a save comes before the editor's other steps.
+    Alarms.NextAlarmChanged = [] { QTimer::singleShot(0, service.get(), &AnnounceBusChanges); };
     return true;
 }
 
@@ -143,10 +166,17 @@ void StopBusService()
     if (!service)
         return;
     Alarms.AlarmFired = nullptr;
+    Alarms.NextAlarmChanged = nullptr;
     QDBusConnection bus = QDBusConnection::sessionBus();
     bus.unregisterService(BusName);
     bus.unregisterObject(BusPath);
     service.reset();
+}
+
+void AnnounceBusChanges()
+{
+    if (service)
+        service->AnnounceChanges();
 }
 
 std::optional<int> AskClockOnBus(const ClockRequest& request, std::string& err)

@@ -37,6 +37,10 @@ public:
     QString NextAlarmText() const;
     bool Speaking() const;
 
+    // Sends org.freedesktop.DBus.Properties.PropertiesChanged with the next
+    // alarm's properties whose values differ from when they were last told.
+    void AnnounceChanges();
+
 public slots:
     // what: "time", "date" or "next".
     void Say(const QString& what);
@@ -55,6 +59,8 @@ private:
     void Perform(const ClockRequest& request);
 
     ClockControl& control_;
+    // The properties as last told.
+    QString nextAlarm_, nextAlarmText_;
 };
 
 // Puts the clock on the session bus under BusName, and has it tell every
@@ -63,6 +69,10 @@ private:
 bool StartBusService(ClockControl& control);
 // Takes the clock off the bus again.
 void StopBusService();
+// Tells the bus of the next alarm's properties changed since the last call:
+// the tick calls it, and the service itself after a save of the alarm table or
+// a snooze. Nothing without the service.
+void AnnounceBusChanges();
 
 // Asks the clock that owns BusName on the session bus: the exit code, 0 when
 // it did it, 1 when it refused or failed (said on err). None when there is no

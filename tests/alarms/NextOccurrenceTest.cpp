@@ -2,6 +2,7 @@
 // Tests of when each kind of alarm is next due and when it stops, across months, years and clock changes.
 #include "AlarmTesting.h"
 
+#include "alarms/AlarmEditing.h"
 #include "alarms/AlarmState.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/NextOccurrence.h"
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -232,6 +234,73 @@ TEST_F(NextOccurrence, EveryScheduleTheEditorCanMakeIsAWholeMinuteAhead)
                 ASSERT_LT(got, now + 62) << Show(now) << " gave " << Show(got);
             }
         }
+    }
+}
+
+// What is next, seen at 10:30:20 with or without this minute's scan run: a
+// snoozed message counts, an alarm that has rung never does; the editor's
+// "Next:" line of the first alarm follows the same rule.
+TEST_F(NextOccurrence, ASnoozedMessageCountsAndAnAlarmThatHasRungNever)
+{
+    struct Alarm {
+        TAlarmRecord record;
+        TDateTime nextAt;
+    };
+    struct Case {
+        const char* rule;
+        std::vector<Alarm> alarms;
+        std::vector<SnoozedMessage> snoozed;
+        bool scanned;
+        std::optional<ComingAlarm> next;
+        const char* nextLine;
+    };
+    const TDateTime today = Day(1995, 11, 15);
+    const TDateTime now = Minute(1995, 11, 15, 10, 30);
+    TAlarmRecord inactive = Daily(10, 45, "off");
+    inactive.Active = false;
+    const std::vector<Case> cases = {
+        {"due later today", {{Daily(10, 45, "Tea"), Minute(1995, 11, 15, 10, 45)}}, {}, true,
+            ComingAlarm {Minute(1995, 11, 15, 10, 45), "Tea"}, "11/15/95 10:45 AM"},
+        {"this minute, its scan to come", {{Once(today, 10, 30, "Call"), now}}, {}, false, ComingAlarm {now, "Call"},
+            "11/15/95 10:30 AM"},
+        {"a Once alarm that rang this minute", {{Once(today, 10, 30, "Call"), now}}, {}, true, std::nullopt, ""},
+        {"a Once alarm that rang before", {{Once(today, 9, 0, "Call"), Minute(1995, 11, 15, 9, 0)}}, {}, false,
+            std::nullopt, ""},
+        {"a Daily alarm recomputed into the minute it rang", {{Daily(10, 30, "Walk"), now}}, {}, true,
+            ComingAlarm {Minute(1995, 11, 16, 10, 30), "Walk"}, "11/16/95 10:30 AM"},
+        {"the rung one passed over for the next",
+            {{Once(today, 10, 30, "Call"), now}, {Daily(11, 0, "Lunch"), Minute(1995, 11, 15, 11, 0)}}, {}, true,
+            ComingAlarm {Minute(1995, 11, 15, 11, 0), "Lunch"}, ""},
+        {"a snooze before the alarm", {{Daily(11, 0, "Lunch"), Minute(1995, 11, 15, 11, 0)}},
+            {{Example + 5.0 / 1440, "NONE", "Tea"}}, false, ComingAlarm {Example + 5.0 / 1440, "Tea"},
+            "11/15/95 11:00 AM"},
+        {"a snooze after the alarm", {{Daily(11, 0, "Lunch"), Minute(1995, 11, 15, 11, 0)}},
+            {{Minute(1995, 11, 15, 11, 5), "NONE", "Tea"}}, false, ComingAlarm {Minute(1995, 11, 15, 11, 0), "Lunch"},
+            "11/15/95 11:00 AM"},
+        {"the earliest of two snoozes, with no alarm", {{inactive, Minute(1995, 11, 15, 10, 45)}},
+            {{Minute(1995, 11, 15, 10, 50), "NONE", "Later"}, {Minute(1995, 11, 15, 10, 40), "NONE", "Sooner"}}, false,
+            ComingAlarm {Minute(1995, 11, 15, 10, 40), "Sooner"}, "11/15/95 10:45 AM"},
+        {"an inactive alarm alone", {{inactive, Minute(1995, 11, 15, 10, 45)}}, {}, false, std::nullopt,
+            "11/15/95 10:45 AM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        fakes.clock.moment = Example;
+        Alarms.AlarmTable = {};
+        int slot = 1;
+        for (const Alarm& alarm : c.alarms) {
+            Alarms.AlarmTable[slot] = alarm.record;
+            Alarms.AlarmTable[slot++].NextAt = alarm.nextAt;
+        }
+        Alarms.SnoozedMessages = c.snoozed;
+        Alarms.LastScanMinute = c.scanned ? now : now - 1.0 / 1440;
+        const std::optional<ComingAlarm> next = NextAlarm(Example);
+        EXPECT_EQ(next.has_value(), c.next.has_value());
+        if (next && c.next) {
+            EXPECT_NEAR(next->at, c.next->at, 1e-9) << Show(next->at);
+            EXPECT_EQ(next->text, c.next->text);
+        }
+        EXPECT_EQ(NextLineText(Alarms.AlarmTable[1]), c.nextLine);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "remote/BusService.h"
 #include "alarms/AlarmState.h"
 #include "alarms/NextOccurrence.h"
+#include "alarms/Snooze.h"
 #include "clock/SingleInstance.h"
 #include "platform/Files.h"
 #include "platform/LineChannel.h"
@@ -170,6 +171,59 @@ TEST_F(Bus, PropertiesTellTheNextAlarm)
     Alarms.AlarmTable[1].NextAt = platform::EncodeDate(1995, 11, 16) + platform::EncodeTime(7, 30, 0, 0);
     fakes.sound.busyAnswer = true;
     EXPECT_EQ(all(), "({'NextAlarm': <'1995-11-16T07:30:00'>, 'NextAlarmText': <'Call Bob'>, 'Speaking': <true>},)\n");
+}
+
+// Watched from outside the clock, as a desktop widget would.
+TEST_F(Bus, ChangedPropertiesAreSignalledWithTheirNewValuesOnly)
+{
+    QProcess monitor;
+    monitor.start("stdbuf", {"-oL", "gdbus", "monitor", "--session", "-d", BusName});
+    ASSERT_TRUE(monitor.waitForStarted());
+    std::string seen;
+    const auto watch = [&](int ms) {
+        for (int i = 0; i < ms / 10; ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            monitor.waitForReadyRead(10);
+            seen += monitor.readAll().toStdString();
+        }
+    };
+    for (int i = 0; i < 500 && seen.find("is owned by") == std::string::npos; ++i)
+        watch(10);
+    TAlarmRecord alarm;
+    alarm.Kind = KindOnce;
+    alarm.Active = true;
+    alarm.AlarmText = "Call Bob";
+    alarm.NextAt = platform::EncodeDate(1995, 11, 16) + platform::EncodeTime(7, 30, 0, 0);
+    const std::string set = "org.freedesktop.DBus.Properties.PropertiesChanged ('org.horavox.Horavox1', "
+                            "{'NextAlarm': <'1995-11-16T07:30:00'>, 'NextAlarmText': <'Call Bob'>}, @as [])";
+    // The monitor's match rule may come after it tells the owner: the alarm
+    // comes and goes until a change is seen.
+    for (int i = 0; i < 50 && seen.find(set) == std::string::npos; ++i) {
+        Alarms.AlarmTable[1] = i % 2 ? TAlarmRecord {} : alarm;
+        AnnounceBusChanges();
+        watch(100);
+    }
+    ASSERT_NE(seen.find(set), std::string::npos) << seen;
+    if (Alarms.AlarmTable[1].Kind == KindEmpty) {
+        Alarms.AlarmTable[1] = alarm;
+        AnnounceBusChanges();
+    }
+    watch(200);
+    seen.clear();
+    for (int i = 0; i < 3; ++i)
+        AnnounceBusChanges();
+    watch(300);
+    EXPECT_EQ(seen.find("PropertiesChanged"), std::string::npos) << "told with nothing changed: " << seen;
+    // A snooze between ticks is told without one, and comes first.
+    SnoozeMessage("NONE", "Tea");
+    for (int i = 0; i < 100 && seen.find("PropertiesChanged") == std::string::npos; ++i)
+        watch(10);
+    monitor.kill();
+    monitor.waitForFinished();
+    EXPECT_NE(seen.find("PropertiesChanged ('org.horavox.Horavox1', "
+                        "{'NextAlarm': <'1995-11-15T10:31:20'>, 'NextAlarmText': <'Tea'>}, @as [])"),
+        std::string::npos)
+        << seen;
 }
 
 TEST_F(Bus, AFiringAlarmIsSignalled)

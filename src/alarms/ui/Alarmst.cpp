@@ -315,9 +315,9 @@ AlarmControls TAlarmSet::ControlTexts() const
     return c;
 }
 
-void TAlarmSet::ShowNextAt(platform::TDateTime nextAt)
+void TAlarmSet::ShowNextAt(const TAlarmRecord& record)
 {
-    ui->NextLbl->setText(Q(NextAtText(nextAt)));
+    ui->NextLbl->setText(Q(NextLineText(record)));
 }
 
 void TAlarmSet::StoreEditedAlarm()
@@ -458,7 +458,7 @@ void TAlarmSet::SaveAlarmBtnClick()
 {
     StoreEditedAlarm();
     ui->AlarmListBox->setCurrentRow(Alarms.CurrentAlarm - 1);
-    ShowNextAt(Alarms.EditAlarm.NextAt);
+    ShowNextAt(Alarms.EditAlarm);
     Alarms.AlarmChanged = false;
     ui->AlarmText->setFocus();
     // The focus stays on the text: a screen reader hears the stored line.

@@ -138,7 +138,7 @@ private:
     void Connect();
     AlarmControls ControlTexts() const;
     const platform::FieldBox* FieldOf(const QWidget* widget) const;
-    void ShowNextAt(platform::TDateTime nextAt);
+    void ShowNextAt(const TAlarmRecord& record);
     void EnableNextLbl();
     void EnableStopTime();
     void ApplyRecursDayRule();

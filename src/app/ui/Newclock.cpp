@@ -23,6 +23,7 @@
 #include "platform/forms/Hints.h"
 #include "platform/forms/OpenWindows.h"
 #include "platform/forms/SpeedButton.h"
+#include "remote/BusService.h"
 #include "timers/RateList.h"
 #include "timers/ui/Timedown.h"
 #include "timers/ui/TimerWindows.h"
@@ -441,6 +442,7 @@ void TMain::Timer1Timer()
 {
     sinceReading_.start();
     ClockTick(*this);
+    AnnounceBusChanges();
     ScheduleTick();
 }
 

@@ -2,7 +2,6 @@
 // The clock's icon in the desktop's tray.
 #include "app/ui/Tray.h"
 
-#include "alarms/AlarmState.h"
 #include "alarms/NextOccurrence.h"
 #include "app/ui/Newclock.h"
 #include "clock/ClockState.h"
@@ -67,14 +66,13 @@ void ClockTray::ShowTime(const std::string& time)
     if (!icon_.isVisible())
         return;
     std::string tip = "Horavox " + time;
-    if (const std::optional<int> slot = NextAlarmSlot(platform::Now())) {
-        const TAlarmRecord& alarm = Alarms.AlarmTable[*slot];
+    if (const std::optional<ComingAlarm> alarm = NextAlarm(platform::Now())) {
         tip += "\n"
             + tr("Next alarm: %1")
-                  .arg(QString::fromStdString(platform::FormatDateTime("ddddd h:nn AM/PM", alarm.NextAt)))
+                  .arg(QString::fromStdString(platform::FormatDateTime("ddddd h:nn AM/PM", alarm->at)))
                   .toStdString();
-        if (!alarm.AlarmText.str().empty())
-            tip += " " + alarm.AlarmText.str();
+        if (!alarm->text.empty())
+            tip += " " + alarm->text;
     } else {
         tip += "\n" + tr("No alarm set").toStdString();
     }
