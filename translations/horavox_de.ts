@@ -1042,6 +1042,13 @@
     </message>
 </context>
 <context>
+    <name>TMsgAlrm</name>
+    <message>
+        <source>Snoozed until %1</source>
+        <translation>Schlummern bis %1</translation>
+    </message>
+</context>
+<context>
     <name>TOption</name>
     <message>
         <source>Up</source>
@@ -1098,6 +1105,32 @@
     <message>
         <source>Wav Files | *.wav</source>
         <translation>WAV-Dateien | *.wav</translation>
+    </message>
+</context>
+<context>
+    <name>TTimerDown</name>
+    <message>
+        <source>Count-down finished</source>
+        <translation>Countdown abgelaufen</translation>
+    </message>
+</context>
+<context>
+    <name>TTimerUp</name>
+    <message>
+        <source>Timer started</source>
+        <translation>Timer gestartet</translation>
+    </message>
+    <message>
+        <source>Timer paused at %1</source>
+        <translation>Timer angehalten bei %1</translation>
+    </message>
+    <message>
+        <source>Timer finished: under a second, nothing logged</source>
+        <translation>Timer beendet: unter einer Sekunde, nichts protokolliert</translation>
+    </message>
+    <message>
+        <source>Timer finished: %1, %2, logged in %3</source>
+        <translation>Timer beendet: %1, %2, protokolliert in %3</translation>
     </message>
 </context>
 <context>

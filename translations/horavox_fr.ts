@@ -1042,6 +1042,13 @@
     </message>
 </context>
 <context>
+    <name>TMsgAlrm</name>
+    <message>
+        <source>Snoozed until %1</source>
+        <translation>Rappel à %1</translation>
+    </message>
+</context>
+<context>
     <name>TOption</name>
     <message>
         <source>Up</source>
@@ -1098,6 +1105,32 @@
     <message>
         <source>Wav Files | *.wav</source>
         <translation>Fichiers WAV | *.wav</translation>
+    </message>
+</context>
+<context>
+    <name>TTimerDown</name>
+    <message>
+        <source>Count-down finished</source>
+        <translation>Compte à rebours terminé</translation>
+    </message>
+</context>
+<context>
+    <name>TTimerUp</name>
+    <message>
+        <source>Timer started</source>
+        <translation>Minuteur démarré</translation>
+    </message>
+    <message>
+        <source>Timer paused at %1</source>
+        <translation>Minuteur en pause à %1</translation>
+    </message>
+    <message>
+        <source>Timer finished: under a second, nothing logged</source>
+        <translation>Minuteur terminé : moins d’une seconde, rien n’est consigné</translation>
+    </message>
+    <message>
+        <source>Timer finished: %1, %2, logged in %3</source>
+        <translation>Minuteur terminé : %1, %2, consigné dans %3</translation>
     </message>
 </context>
 <context>

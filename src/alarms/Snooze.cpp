@@ -6,6 +6,8 @@
 #include "alarms/AlarmState.h"
 #include "clock/ClockState.h"
 #include "clock/Settings.h"
+#include "platform/Format.h"
+#include "platform/Translate.h"
 
 #include <algorithm>
 
@@ -18,12 +20,15 @@ platform::TDateTime Minutes(int minutes)
 
 } // namespace
 
-void SnoozeMessage(const std::string& alarmWav, const std::string& text)
+std::string SnoozeMessage(const std::string& alarmWav, const std::string& text)
 {
     const int minutes = std::clamp<int>(Clock.Settings.SnoozeMinutes, MinSnoozeMinutes, MaxSnoozeMinutes);
-    Alarms.SnoozedMessages.push_back({platform::Now() + Minutes(minutes), alarmWav, text});
+    const platform::TDateTime due = platform::Now() + Minutes(minutes);
+    Alarms.SnoozedMessages.push_back({due, alarmWav, text});
     if (Alarms.NextAlarmChanged)
         Alarms.NextAlarmChanged();
+    return platform::Tr("TMsgAlrm", "Snoozed until %1")
+        .arg(platform::FormatDateTime(platform::ClockTimePattern(), due));
 }
 
 void ShowDueSnoozes(platform::TDateTime now)

@@ -15,8 +15,9 @@ struct SnoozedMessage {
 };
 
 // Puts the message off for Settings.SnoozeMinutes (1 to 60) from now. The
-// alarm it came from is not touched.
-void SnoozeMessage(const std::string& alarmWav, const std::string& text);
+// alarm it came from is not touched. Returns what a screen reader says of it,
+// "Snoozed until 10:35 AM", the time as the clock's own are written.
+std::string SnoozeMessage(const std::string& alarmWav, const std::string& text);
 
 // Opens every snoozed message whose moment has come, in the order they were
 // put off. A clock set back by more than the longest snooze shows them at

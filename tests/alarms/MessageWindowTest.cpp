@@ -8,6 +8,7 @@
 #include "alarms/SpokenMessage.h"
 #include "alarms/ui/Mymsgbox.h"
 #include "clock/ClockState.h"
+#include "platform/Format.h"
 #include "platform/forms/BitBtn.h"
 #include "support/Accessible.h"
 #include "support/Fakes.h"
@@ -335,6 +336,31 @@ TEST_F(MessageWindow, SnoozeShowsTheSameMessageAgainAfterTheSnoozeMinutes)
     ShowDueSnoozes(later + 1);
     EXPECT_EQ(OpenWindows().size(), 1u) << "shown once";
     EXPECT_EQ(EncodeAlarmRecord(Alarms.AlarmTable[1]), EncodeAlarmRecord(fired)) << "the record changed";
+}
+
+// Said from the clock's window, which stays as the message window goes, in
+// the user's time format.
+TEST_F(MessageWindow, ASnoozeSaysWhenTheMessageComesBack)
+{
+    struct Case {
+        platform::TimeFormatChoice format;
+        int minutes;
+        const char* said;
+    } const cases[] = {
+        {platform::TimeFormatChoice::TwelveHour, 5, "Snoozed until 9:05 AM"},
+        {platform::TimeFormatChoice::TwentyFourHour, 25, "Snoozed until 09:25"},
+        {platform::TimeFormatChoice::TwelveHour, 60, "Snoozed until 10:00 AM"},
+    };
+    main.show();
+    for (const Case& c : cases) {
+        platform::UseFormats(platform::LocaleFormats {}, c.format);
+        Clock.Settings.SnoozeMinutes = static_cast<std::int16_t>(c.minutes);
+        fireMessages({{"Call Anna", "NONE"}});
+        ASSERT_TRUE(MsgAlrm);
+        QTest::mouseClick(MsgAlrm->SnoozeBtn, Qt::LeftButton);
+        EXPECT_EQ(testing_support::Announced(main), c.said);
+    }
+    platform::UseFormats(platform::LocaleFormats {}, platform::TimeFormatChoice::System);
 }
 
 TEST_F(MessageWindow, TheMissedAlarmsListCannotBeSnoozed)

@@ -78,11 +78,14 @@ def count_up(reader, clock):
     keys("Tab")
     reader.wait_said("Start timer push button")
     keys("space")
-    reader.wait_said("Pause Timer")
+    said = reader.wait_said("Pause Timer")
+    assert any("Timer started" in line for line in said), said
     keys("space")
-    reader.wait_said("Start Timer")
-    # Finished.
+    said = reader.wait_said("Start Timer")
+    assert any("Timer paused at 00:00:0" in line for line in said), said
+    # Finished: heard from the clock's window as the count-up goes.
     keys("Tab", "space")
+    reader.wait_said("Timer finished: under a second, nothing logged")
     reader.wait_said("Horavox frame")
 
 
@@ -106,8 +109,11 @@ def count_down(reader, clock):
     reader.wait_said("Start timer push button")
     keys("space")
     reader.wait_said("Pause timer")
-    # It runs out: the display, which takes the focus, says it is over.
-    reader.wait_said("00:00:00 label", limit=8)
+    # It runs out: the display, which takes the focus, says it is over, and
+    # the window says so, in either order.
+    said = reader.wait_said("Count-down finished", limit=8)
+    if not any("00:00:00 label" in line for line in said):
+        reader.wait_said("00:00:00 label", limit=8)
 
 
 def main():

@@ -21,4 +21,12 @@ inline QAccessible::Role AccessibleRole(QWidget& widget)
     return accessible ? accessible->role() : QAccessible::NoRole;
 }
 
+// What window last had a screen reader say (AnnounceToScreenReader); empty
+// when nothing.
+inline QString Announced(QWidget& window)
+{
+    QWidget* note = window.findChild<QWidget*>("platformAnnouncement", Qt::FindDirectChildrenOnly);
+    return note && note->isVisible() ? AccessibleText(*note) : QString();
+}
+
 } // namespace testing_support

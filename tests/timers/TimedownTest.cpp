@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the count-down window as the user drives it: its fields, counting down, the run-out.
 #include "timers/ui/Timedown.h"
+#include "timers/ui/Timeup.h"
 
 #include "platform/Dispatch.h"
 #include "platform/Files.h"
@@ -24,10 +25,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 using platform::EditBox;
 using platform::SpeedButton;
 
 namespace {
+
+std::vector<std::uint8_t> RunOutSound()
+{
+    const std::string bytes = platform::ReadWholeFile(std::string(HORAVOX_SOURCE_DIR) + "/resources/voice/RUNOUT.wav");
+    return {bytes.begin(), bytes.end()};
+}
 
 class CountDownWindow : public ::testing::Test {
 protected:
@@ -197,8 +211,10 @@ TEST_F(CountDownWindow, CountsDownThenLocksBlinksAndSoundsFiveTicksAMinute)
     EXPECT_FALSE(button("StartPauseBtn").isChecked());
     EXPECT_TRUE(window->tickTimer().isActive());
     ASSERT_EQ(sounds(), 1u);
-    EXPECT_EQ(fakes.sound.requests[0].name, ""); // the default sound
-    EXPECT_EQ(fakes.sound.requests[0].flags, platform::SND_ASYNC | platform::SND_NOSTOP | platform::SND_ALARM);
+    // The program's run-out sound, at the alarm volume.
+    EXPECT_EQ(fakes.sound.requests[0].image, RunOutSound());
+    EXPECT_EQ(fakes.sound.requests[0].flags,
+        platform::SND_ASYNC | platform::SND_NOSTOP | platform::SND_ALARM | platform::SND_MEMORY);
     EXPECT_EQ(fakes.desktop.raised, std::vector<platform::WindowId> {static_cast<platform::WindowId>(window->winId())});
     later(1.0);
     EXPECT_EQ(shown(), "");
@@ -221,6 +237,50 @@ TEST_F(CountDownWindow, ZeroRunsOutAtTheFirstTick)
     EXPECT_EQ(sounds(), 1u);
     // A screen reader says the display as the window takes the focus.
     EXPECT_EQ(window->focusWidget(), &control<platform::BevelPanel>("TimeLeft"));
+}
+
+TEST_F(CountDownWindow, AScreenReaderHearsThatItRanOutOnce)
+{
+    set("00", "00", "02");
+    click("StartPauseBtn");
+    later(1.003);
+    EXPECT_EQ(testing_support::Announced(*window), "");
+    later(1.0);
+    EXPECT_EQ(testing_support::Announced(*window), "Count-down finished");
+    // The blinking display says nothing more.
+    window->findChild<QWidget*>("platformAnnouncement")->hide();
+    later(1.0);
+    later(1.0);
+    EXPECT_EQ(testing_support::Announced(*window), "");
+}
+
+TEST(RunOutSound, PeaksAsTheSpokenWordsDo)
+{
+    // 16-bit PCM after a plain 44-byte header, as the script writes it.
+    const std::vector<std::uint8_t> wave = RunOutSound();
+    ASSERT_GT(wave.size(), 44u);
+    int peak = 0;
+    for (std::size_t at = 44; at + 1 < wave.size(); at += 2)
+        peak = std::max(peak, std::abs(static_cast<std::int16_t>(wave[at] | (wave[at + 1] << 8)) + 0));
+    // -1 dBFS, as the voice clips are normalised.
+    EXPECT_NEAR(20 * std::log10(peak / 32768.0), -1.0, 0.1);
+}
+
+TEST_F(CountDownWindow, TimersOpenedTogetherShowEachTitle)
+{
+    auto* up = new TTimerUp;
+    up->show();
+    auto* down = new TTimerDown;
+    down->show();
+    EXPECT_EQ(up->pos() - window->pos(), QPoint(28, 28));
+    EXPECT_EQ(down->pos() - up->pos(), QPoint(28, 28));
+    // A closed one leaves its place to the next.
+    delete up;
+    auto* again = new TTimerUp;
+    again->show();
+    EXPECT_EQ(again->pos() - window->pos(), QPoint(28, 28));
+    delete again;
+    delete down;
 }
 
 TEST_F(CountDownWindow, APauseIsLeftOutOfTheCount)

@@ -32,6 +32,8 @@
 #include <QAccessible>
 #include <QApplication>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using platform::SpeedButton;
@@ -453,6 +455,59 @@ TEST_F(CountUp, FinishedLogsTheRealAndTheBilledTimeAndTheDisplayBillsTheRounded)
         "6300", "20", "35.00", "Smith, \"big\" job"};
     EXPECT_EQ(rows[1], line);
     EXPECT_TRUE(fakes.errors.messages.empty());
+}
+
+TEST_F(CountUp, AScreenReaderHearsWhatStartPauseAndFinishedDid)
+{
+    // The clock's window, which stays when the count-up goes.
+    QWidget main;
+    main.show();
+    Clock.Settings.Billing = {15, RoundMode::Up, 0};
+    open();
+    typeRate("20");
+    click("MoneyBtn");
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        QWidget* where;
+        QString said;
+    } const steps[] = {
+        {"start", [&] { click("RunPauseBtn"); }, window, "Timer started"},
+        {"pause",
+            [&] {
+                later(90);
+                click("RunPauseBtn");
+            },
+            window, "Timer paused at 00:01:30"},
+        {"start from the focused button, its new name after",
+            [&] {
+                QApplication::setActiveWindow(window);
+                button("RunPauseBtn").setFocus();
+                click("RunPauseBtn");
+            },
+            window, "Timer started. Pause Timer"},
+        {"pause, an hour on",
+            [&] {
+                later(3600);
+                click("RunPauseBtn");
+            },
+            window, "Timer paused at 01:01:30. Start Timer"},
+        // 1:01:30 billed as 1:15 at $20 an hour.
+        {"finished", [&] { click("SpeedButton3"); }, &main, "Timer finished: 01:01:30, $25.00, logged in Timeup.csv"},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(testing_support::Announced(*step.where), step.said) << step.what;
+    }
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(logged().size(), 2u);
+
+    // Under a second nothing is logged, and a listener is told so.
+    open();
+    click("RunPauseBtn");
+    later(0.5);
+    click("SpeedButton3");
+    EXPECT_EQ(testing_support::Announced(main), "Timer finished: under a second, nothing logged");
 }
 
 TEST_F(CountUp, TheWindowsCloseLogsTooButNotARunUnderASecond)

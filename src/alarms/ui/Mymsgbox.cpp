@@ -19,9 +19,9 @@
 
 #include "ui_Mymsgbox.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QTextDocument>
 
 QPointer<TMsgAlrm> MsgAlrm;
@@ -103,8 +103,9 @@ void TMsgAlrm::OKBtnClick()
 
 void TMsgAlrm::SnoozeBtnClick()
 {
-    SnoozeMessage(AlarmWav->text().toStdString(), message_);
+    const std::string snoozed = SnoozeMessage(AlarmWav->text().toStdString(), message_);
     close();
+    platform::AnnounceAsWindowGoes(*this, QString::fromStdString(snoozed));
 }
 
 void TMsgAlrm::keyPressEvent(QKeyEvent* event)
@@ -153,17 +154,15 @@ void TMsgAlrm::closeEvent(QCloseEvent* event)
 
 namespace {
 
-// Several alarms of one minute would open exactly on top of each other: each
-// new window shows the title bar of the one before. Past the screen's edge
-// the row starts again at the centre.
-void PlaceBelowAndRight(QWidget& window, const QWidget& previous)
+// Every other message window that shows.
+QList<QWidget*> OtherMessageWindows(const QWidget& window)
 {
-    constexpr int Step = 28;
-    const QPoint place = previous.pos() + QPoint(Step, Step);
-    const QScreen* screen = previous.screen();
-    if (screen && !screen->availableGeometry().contains(QRect(place, previous.frameGeometry().size())))
-        return;
-    window.move(place);
+    QList<QWidget*> others;
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != &window && qobject_cast<TMsgAlrm*>(other))
+            others << other;
+    }
+    return others;
 }
 
 class MessageAlarmWindows : public AlarmWindows {
@@ -207,10 +206,10 @@ public:
 private:
     static TMsgAlrm& Open(const std::string& alarmWav, const std::string& text)
     {
-        const QPointer<TMsgAlrm> previous = MsgAlrm;
         MsgAlrm = new TMsgAlrm;
-        if (previous && previous->isVisible())
-            PlaceBelowAndRight(*MsgAlrm, *previous);
+        // Several alarms of one minute: each new window shows the title bar
+        // of the one before.
+        CascadePast(*MsgAlrm, OtherMessageWindows(*MsgAlrm));
         MsgAlrm->AlarmWav->setText(QString::fromStdString(alarmWav));
         MsgAlrm->show();
         MsgAlrm->SetMessage(QString::fromStdString(text));

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the splash and About windows share: the version text, the title lines' look, centring on the screen.
+// What the program's windows share: the version text, the title lines' look, centring, cascading.
 #include "info/ui/InfoWindows.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +32,30 @@ void CentreOnScreen(QWidget& window)
     QRect frame = window.frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window.move(frame.topLeft());
+}
+
+void CascadePast(QWidget& window, const QList<QWidget*>& others)
+{
+    // A title bar's height: each window shows the title of the one before.
+    constexpr int Step = 28;
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QPoint start = window.pos();
+    QPoint place = start;
+    // Each step passes one window; a window manager may have moved one by a
+    // few pixels.
+    for (qsizetype step = 0; step < others.size(); ++step) {
+        const auto inTheWay = std::find_if(others.begin(), others.end(), [&](const QWidget* other) {
+            return other != &window && other->isVisible() && (other->pos() - place).manhattanLength() < Step / 2;
+        });
+        if (inTheWay == others.end())
+            break;
+        place = (*inTheWay)->pos() + QPoint(Step, Step);
+        if (screen && !screen->availableGeometry().contains(QRect(place, window.frameGeometry().size()))) {
+            place = start;
+            break;
+        }
+    }
+    window.move(place);
 }
 
 void StyleTitleLines(QLabel& name, QLabel& version, QLabel& copyright)

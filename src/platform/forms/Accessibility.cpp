@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -18,6 +19,8 @@
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -423,6 +426,23 @@ void AnnounceToScreenReader(QWidget& window, const QString& text)
     note->hide();
     note->setAccessibleName(text);
     note->show();
+}
+
+void AnnounceAsWindowGoes(const QWidget& going, const QString& text)
+{
+    // What is said from a closing window is lost with it.
+    const auto stays = [&going](const QWidget* window) {
+        return window && window != &going && window->isVisible() && window->windowType() != Qt::Popup
+            && window->windowType() != Qt::ToolTip;
+    };
+    QWidget* target = QApplication::activeWindow();
+    if (!stays(target)) {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto found = std::find_if(windows.begin(), windows.end(), stays);
+        target = found == windows.end() ? nullptr : *found;
+    }
+    if (target)
+        AnnounceToScreenReader(*target, text);
 }
 
 void SetAccessibleRole(QWidget& widget, QAccessible::Role role)

@@ -39,5 +39,9 @@ void SetAccessibleRole(QWidget& widget, QAccessible::Role role);
 // Has a screen reader say text now, wherever the focus is, as it says a
 // notification that shows in window; nothing is drawn.
 void AnnounceToScreenReader(QWidget& window, const QString& text);
+// The same for what a window says as it closes (hidden already, or about to
+// be): said from another window of the program that shows, the active one
+// first; nothing is said when no other shows.
+void AnnounceAsWindowGoes(const QWidget& going, const QString& text);
 
 } // namespace platform

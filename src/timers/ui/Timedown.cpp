@@ -5,6 +5,7 @@
 #include "clock/Notices.h"
 #include "platform/Dispatch.h"
 #include "platform/Errors.h"
+#include "platform/Resources.h"
 #include "platform/Services.h"
 #include "platform/forms/Accessibility.h"
 #include "platform/forms/Front.h"
@@ -141,14 +142,34 @@ void TTimerDown::Timer1Timer()
         // A screen reader says the window and the display's "00:00:00".
         activateWindow();
         ui->TimeLeft->setFocus();
+        platform::AnnounceToScreenReader(*this, tr("Count-down finished"));
         ShowFinishedNotice(set);
     }
     blink_ = !blink_;
     ShowTimeLeft(blink_ ? "00:00:00" : "");
     if (cycle_.tick()) {
         platform::BringForward(*this);
-        platform::sndPlaySound(soundPath_, platform::SND_ASYNC | platform::SND_NOSTOP | platform::SND_ALARM);
+        PlayRunOutSound();
     }
+}
+
+void TTimerDown::PlayRunOutSound() const
+{
+    constexpr unsigned Flags = platform::SND_ASYNC | platform::SND_NOSTOP | platform::SND_ALARM;
+    if (!soundPath_.empty()) {
+        platform::sndPlaySound(soundPath_, Flags);
+        return;
+    }
+    // The program's own, as loud as the spoken words: the desktop's default
+    // sound is far quieter than they are.
+    static const std::optional<QByteArray> runOut = platform::FindResource("SOUND", "RUNOUT");
+    if (!runOut) {
+        platform::sndPlaySound("", Flags);
+        return;
+    }
+    platform::sndPlaySound(
+        {reinterpret_cast<const std::uint8_t*>(runOut->constData()), static_cast<std::size_t>(runOut->size())},
+        Flags | platform::SND_MEMORY);
 }
 
 void TTimerDown::ShowFinishedNotice(std::int64_t set)

@@ -68,6 +68,8 @@ private:
     void FieldKeyDown(platform::EditField& field, int& key);
     void Spin(int step);
     void ShowTimeLeft(const std::string& text);
+    // The chosen sound at the alarm volume, else the program's run-out sound.
+    void PlayRunOutSound() const;
     // On the desktop's notification list until the window closes; its Close
     // closes the window.
     void ShowFinishedNotice(std::int64_t set);

@@ -26,6 +26,13 @@ void SetUpTimerWindow(QWidget& window, QSize client)
     font.setBold(true);
     window.setFont(font);
     CentreOnScreen(window);
+    // Timers opened together (from the command line) each show their title.
+    QList<QWidget*> timers;
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (qobject_cast<TTimerDown*>(other) || qobject_cast<TTimerUp*>(other))
+            timers << other;
+    }
+    CascadePast(window, timers);
     platform::AddSpeedButtonsToTabOrder(window);
 }
 

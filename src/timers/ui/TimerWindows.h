@@ -15,9 +15,9 @@ class BevelPanel;
 }
 
 // What the two timer windows share: a fixed border with a system menu and
-// minimise box only, the client size of the layout, centred on the screen,
-// and gone when closed. Its speed buttons follow its other controls in the
-// Tab order.
+// minimise box only, the client size of the layout, centred on the screen
+// (below and right of the timer windows in the way), and gone when closed.
+// Its speed buttons follow its other controls in the Tab order.
 void SetUpTimerWindow(QWidget& window, QSize client);
 
 // The display: a lowered panel in black "Arial" 27 px showing "00:00:00",

@@ -128,11 +128,24 @@ void TTimerUp::RunPauseBtnClick()
         ui->RunPauseBtn->setToolTip("Pause Timer");
         watch_.run(now);
         Timer1.start(watch_.msToNextSecond(now));
+        AnnounceRunPause(tr("Timer started"));
     } else {
         ui->RunPauseBtn->setToolTip("Start Timer");
         watch_.pause(now);
         Timer1.stop();
+        AnnounceRunPause(
+            tr("Timer paused at %1").arg(QString::fromStdString(ElapsedText(watch_.elapsedMs(now) / 1000))));
     }
+}
+
+void TTimerUp::AnnounceRunPause(const QString& what)
+{
+    // Said in place of the button's new name, which a screen reader would
+    // otherwise hear as it changes.
+    QString text = what;
+    if (ui->RunPauseBtn->hasFocus())
+        text += ". " + ui->RunPauseBtn->accessibleName();
+    platform::AnnounceToScreenReader(*this, text);
 }
 
 void TTimerUp::Timer1Timer()
@@ -225,6 +238,9 @@ bool TTimerUp::LogRun(bool clockClosing)
         const CountUpRun run = Run();
         if (run.Seconds >= 1)
             AppendCountUpLog(Clock.ProgramFolder + CountUpLogName, run);
+        // The window goes: a listener hears what became of the count.
+        if (!clockClosing)
+            platform::AnnounceAsWindowGoes(*this, FinishedText(run));
     } catch (const platform::Exception& e) {
         if (!clockClosing) {
             // Open, the window still holds the count.
@@ -238,6 +254,15 @@ bool TTimerUp::LogRun(bool clockClosing)
     }
     finished_ = true;
     return true;
+}
+
+QString TTimerUp::FinishedText(const CountUpRun& run)
+{
+    if (run.Seconds < 1)
+        return tr("Timer finished: under a second, nothing logged");
+    return tr("Timer finished: %1, %2, logged in %3")
+        .arg(QString::fromStdString(ElapsedText(run.Seconds)),
+            QString::fromStdString(AmountText(BillAmount(run.Rate, run.BilledSeconds))), CountUpLogName);
 }
 
 void TTimerUp::ReportNotLogged(const std::string& message)

@@ -75,6 +75,10 @@ private:
     // the clock's close the report keeps what was counted and the window may
     // go all the same.
     bool LogRun(bool clockClosing);
+    // Has a screen reader say what the Run/Pause button did.
+    void AnnounceRunPause(const QString& what);
+    // What a screen reader says as the window is finished.
+    static QString FinishedText(const CountUpRun& run);
     // In the error box and on the desktop's notification list.
     static void ReportNotLogged(const std::string& message);
     void ShowMenu(const QPoint& where);
