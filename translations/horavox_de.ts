@@ -29,6 +29,151 @@
     </message>
 </context>
 <context>
+    <name>AlarmListLine</name>
+    <message>
+        <source>every</source>
+        <translation>jeden</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4.</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>letzten</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Werktag</translation>
+    </message>
+    <message>
+        <source>Weekend</source>
+        <translation>Wochenende</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Evry</source>
+        <translation>tägl</translation>
+    </message>
+    <message>
+        <source>Wday</source>
+        <translation>Werkt</translation>
+    </message>
+    <message>
+        <source>Wend</source>
+        <translation>WoEnd</translation>
+    </message>
+    <message>
+        <source>once on %1</source>
+        <translation>einmal am %1</translation>
+    </message>
+    <message>
+        <source>on %1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>every %1 min on %2</source>
+        <translation>alle %1 Min. %2</translation>
+    </message>
+    <message>
+        <source>every %1 hours on %2</source>
+        <translation>alle %1 Std. %2</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecord</name>
+    <message>
+        <source>The alarm text is too long: it takes %1 bytes and an alarm keeps at most 100 (a letter outside the Western European alphabets takes two to four). Shorten it by %2 bytes.</source>
+        <translation>Der Alarmtext ist zu lang: Er belegt %1 Byte, und ein Alarm fasst höchstens 100 (ein Buchstabe außerhalb der westeuropäischen Alphabete belegt zwei bis vier). Kürzen Sie ihn um %2 Byte.</translation>
+    </message>
+    <message>
+        <source>The path %1 is too long: it takes %2 bytes and an alarm keeps at most 100. Choose a file in a folder with a shorter path.</source>
+        <translation>Der Pfad %1 ist zu lang: Er belegt %2 Byte, und ein Alarm fasst höchstens 100. Wählen Sie eine Datei in einem Ordner mit kürzerem Pfad.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmScans</name>
+    <message>
+        <source> (late by %1 min)</source>
+        <translation> (%1 Min. zu spät)</translation>
+    </message>
+    <message>
+        <source>Missed alarms</source>
+        <translation>Verpasste Alarme</translation>
+    </message>
+</context>
+<context>
     <name>AlarmSet</name>
     <message>
         <source>Alarm Setup</source>
@@ -368,6 +513,33 @@
     </message>
 </context>
 <context>
+    <name>AlarmTable</name>
+    <message>
+        <source>Alarms not loaded: %1</source>
+        <translation>Alarme nicht geladen: %1</translation>
+    </message>
+    <message>
+        <source>The alarm file %1 ends in a partial record (%2 of %3 bytes); it was skipped and the %4 alarms before it were loaded.</source>
+        <translation>Die Alarmdatei %1 endet mit einem unvollständigen Eintrag (%2 von %3 Byte); er wurde übersprungen, und die %4 Alarme davor wurden geladen.</translation>
+    </message>
+    <message>
+        <source>Alarms not saved: %1 could not be read at start-up and is kept as it was.</source>
+        <translation>Alarme nicht gespeichert: %1 konnte beim Start nicht gelesen werden und bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>Alarms not saved: %1</source>
+        <translation>Alarme nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>An alarm without a kind cannot be stored.</source>
+        <translation>Ein Alarm ohne Art kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The alarm table is full: 50 alarms are stored. Delete an alarm before adding a new one.</source>
+        <translation>Die Alarmliste ist voll: 50 Alarme sind gespeichert. Löschen Sie einen Alarm, bevor Sie einen neuen anlegen.</translation>
+    </message>
+</context>
+<context>
     <name>BitBtn</name>
     <message>
         <source>OK</source>
@@ -430,6 +602,82 @@
     </message>
 </context>
 <context>
+    <name>Convert</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>„%1“ ist kein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ ist keine gültige Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid time</source>
+        <translation>„%1“ ist keine gültige Uhrzeit</translation>
+    </message>
+</context>
+<context>
+    <name>Dispatch</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Die Datei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: it is not a regular file</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: Sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: %2</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: it is a folder</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: Sie ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: it is not a regular file</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: Sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: it is larger than %2 MB</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: Sie ist größer als %2 MB</translation>
+    </message>
+</context>
+<context>
+    <name>GrabProblem</name>
+    <message>
+        <source>The key %1 is held by another program, so it cannot speak the time. Choose another key.</source>
+        <translation>Die Taste %1 gehört einem anderen Programm und kann daher nicht die Uhrzeit sprechen. Wählen Sie eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>The key %1 is not on this keyboard.</source>
+        <translation>Die Taste %1 gibt es auf dieser Tastatur nicht.</translation>
+    </message>
+    <message>
+        <source>This desktop does not let programs take a key for themselves. Bind horavox --say=time to a key in the desktop&apos;s keyboard settings instead.</source>
+        <translation>Dieser Desktop lässt Programme keine Taste für sich belegen. Legen Sie stattdessen horavox --say=time in den Tastatureinstellungen des Desktops auf eine Taste.</translation>
+    </message>
+</context>
+<context>
     <name>HelpBook</name>
     <message>
         <source>Horavox Help</source>
@@ -481,6 +729,20 @@
     <message>
         <source>&amp;Index</source>
         <translation>&amp;Inhalt</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWindows</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceChannel</name>
+    <message>
+        <source>the running clock did not answer</source>
+        <translation>die laufende Uhr hat nicht geantwortet</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1231,126 @@
     </message>
 </context>
 <context>
+    <name>Profile</name>
+    <message>
+        <source>%1 (not overwritten)</source>
+        <translation>%1 (nicht überschrieben)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramArguments</name>
+    <message>
+        <source>Usage: horavox [options]
+A talking clock with alarms and timers.
+
+Options:
+  -h, --help          Show this help and exit.
+  -v, --version       Show the version and exit.
+  --autostart=on|off  Start the clock at every login, or no longer, and exit.
+
+Requests to the running clock (one at a time; the clock starts for them
+when none runs):
+  --say=time|date|next    Speak the time, the date, or the next alarm and the
+                          running timers; with no clock running, speak and exit.
+  --count-down=DURATION   Open a count-down set to DURATION and start it:
+                          seconds (90), units (5m, 1h30m) or h:mm:ss (0:10:00).
+  --count-up[=RATE]       Open a count-up and start it, billing RATE an hour
+                          when given.
+  --show                  Bring up the clock.
+  --alarms                Open the alarm editor.
+  --options               Open the options.
+  --quit                  Close the running clock.
+</source>
+        <translation>Aufruf: horavox [Optionen]
+Eine sprechende Uhr mit Alarmen und Timern.
+
+Optionen:
+  -h, --help          Diese Hilfe zeigen und beenden.
+  -v, --version       Die Version zeigen und beenden.
+  --autostart=on|off  Die Uhr bei jeder Anmeldung starten (oder nicht mehr) und beenden.
+
+Anfragen an die laufende Uhr (eine auf einmal; läuft keine Uhr, startet sie
+dafür):
+  --say=time|date|next    Die Uhrzeit, das Datum oder den nächsten Alarm und die
+                          laufenden Timer sprechen; ohne laufende Uhr sprechen und beenden.
+  --count-down=DAUER      Einen Countdown über DAUER öffnen und starten:
+                          Sekunden (90), Einheiten (5m, 1h30m) oder h:mm:ss (0:10:00).
+  --count-up[=SATZ]       Eine Stoppuhr öffnen und starten, die SATZ pro Stunde
+                          abrechnet, wenn angegeben.
+  --show                  Die Uhr hervorholen.
+  --alarms                Die Alarme öffnen.
+  --options               Die Optionen öffnen.
+  --quit                  Die laufende Uhr beenden.
+</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>%1 kann nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot name this program in an autostart entry: &quot;%1&quot;</source>
+        <translation>dieses Programm kann in keinem Autostart-Eintrag genannt werden: „%1“</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>--autostart takes on or off, not &apos;%1&apos;.</source>
+        <translation>--autostart nimmt on oder off, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>One request at a time.</source>
+        <translation>Nur eine Anfrage auf einmal.</translation>
+    </message>
+    <message>
+        <source>--say takes time, date or next, not &apos;%1&apos;.</source>
+        <translation>--say nimmt time, date oder next, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--count-down takes 1 second to 99:59:59 as 90, 5m, 1h30m or 0:10:00, not &apos;%1&apos;.</source>
+        <translation>--count-down nimmt 1 Sekunde bis 99:59:59 als 90, 5m, 1h30m oder 0:10:00, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--count-up takes an hourly rate from 0 to 999999999.99, not &apos;%1&apos;.</source>
+        <translation>--count-up nimmt einen Stundensatz von 0 bis 999999999.99, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>running through XWayland; the title-bar display cannot write the titles of native Wayland windows</source>
+        <translation>läuft über XWayland; die Anzeige in den Titelleisten kann die Titel nativer Wayland-Fenster nicht schreiben</translation>
+    </message>
+    <message>
+        <source>no X display, and Qt&apos;s Wayland support is not installed (package qt6-wayland)</source>
+        <translation>keine X-Anzeige, und die Wayland-Unterstützung von Qt ist nicht installiert (Paket qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Settings not loaded, the defaults are used: %1</source>
+        <translation>Einstellungen nicht geladen, die Vorgaben gelten: %1</translation>
+    </message>
+    <message>
+        <source>Settings not saved: %1</source>
+        <translation>Einstellungen nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Horavox is not started: %1 is a symbolic link, not the clock&apos;s lock file. Remove it if you did not make it.</source>
+        <translation>Horavox wird nicht gestartet: %1 ist ein symbolischer Link, nicht die Sperrdatei der Uhr. Entfernen Sie ihn, wenn Sie ihn nicht selbst angelegt haben.</translation>
+    </message>
+    <message>
+        <source>Horavox is not started: no lock file against a second clock can be had (%1).</source>
+        <translation>Horavox wird nicht gestartet: Es lässt sich keine Sperrdatei gegen eine zweite Uhr anlegen (%1).</translation>
+    </message>
+</context>
+<context>
     <name>Splashform</name>
     <message>
         <source>Horavox is starting</source>
@@ -988,6 +1370,29 @@
     <message>
         <source>Alarm. %1</source>
         <translation>Alarm. %1</translation>
+    </message>
+</context>
+<context>
+    <name>TAlarmSet</name>
+    <message>
+        <source>Alarm has changed.  Save Changes?</source>
+        <translation>Der Alarm wurde geändert. Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this alarm?</source>
+        <translation>Möchten Sie diesen Alarm wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Achtung!</translation>
+    </message>
+    <message>
+        <source>Executibles|*.exe|Batch files|*.bat|Wav Files|*.wav</source>
+        <translation>Programme|*.exe|Stapeldateien|*.bat|WAV-Dateien|*.wav</translation>
+    </message>
+    <message>
+        <source>wave files|*.wav</source>
+        <translation>WAV-Dateien|*.wav</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1451,22 @@
     <message>
         <source>Snoozed until %1</source>
         <translation>Schlummern bis %1</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Schlummern</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1534,30 @@
         <source>Count-down finished</source>
         <translation>Countdown abgelaufen</translation>
     </message>
+    <message>
+        <source>Pause timer</source>
+        <translation>Timer anhalten</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Timer starten</translation>
+    </message>
+    <message>
+        <source>Count down finished</source>
+        <translation>Countdown abgelaufen</translation>
+    </message>
+    <message>
+        <source>The count-down of %1 has run out.</source>
+        <translation>Der Countdown über %1 ist abgelaufen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Wave files|*.wav</source>
+        <translation>WAV-Dateien|*.wav</translation>
+    </message>
 </context>
 <context>
     <name>TTimerUp</name>
@@ -1131,6 +1576,70 @@
     <message>
         <source>Timer finished: %1, %2, logged in %3</source>
         <translation>Timer beendet: %1, %2, protokolliert in %3</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Open log</source>
+        <translation>&amp;Protokoll öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Zurücksetzen...</translation>
+    </message>
+    <message>
+        <source>Pause Timer</source>
+        <translation>Timer anhalten</translation>
+    </message>
+    <message>
+        <source>Start Timer</source>
+        <translation>Timer starten</translation>
+    </message>
+    <message>
+        <source>Use Dollar Amount</source>
+        <translation>Dollarbetrag verwenden</translation>
+    </message>
+    <message>
+        <source>See Elapsed Time</source>
+        <translation>Verstrichene Zeit zeigen</translation>
+    </message>
+    <message>
+        <source>Count-up not logged, its window stays open: %1</source>
+        <translation>Stoppuhr nicht protokolliert, ihr Fenster bleibt offen: %1</translation>
+    </message>
+    <message>
+        <source>Count-up not logged: %1
+It counted %2.</source>
+        <translation>Stoppuhr nicht protokolliert: %1
+Sie zählte %2.</translation>
+    </message>
+    <message>
+        <source>Count-up not logged: %1
+It counted %2 for &quot;%3&quot;.</source>
+        <translation>Stoppuhr nicht protokolliert: %1
+Sie zählte %2 für „%3“.</translation>
+    </message>
+    <message>
+        <source>Count-up not logged</source>
+        <translation>Stoppuhr nicht protokolliert</translation>
+    </message>
+    <message>
+        <source>Nothing is logged yet: %1 is made when the first count-up is finished.</source>
+        <translation>Noch nichts protokolliert: %1 entsteht, wenn die erste Stoppuhr beendet ist.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: no program to show it was found. Open it in a spreadsheet or a text editor.</source>
+        <translation>%1 kann nicht geöffnet werden: Es wurde kein Programm gefunden, das sie zeigt. Öffnen Sie sie in einer Tabellenkalkulation oder einem Texteditor.</translation>
+    </message>
+    <message>
+        <source>Reset the count to 00:00:00? The %1 counted so far are not logged.</source>
+        <translation>Die Zählung auf 00:00:00 zurücksetzen? Die bisher gezählten %1 werden nicht protokolliert.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1718,13 @@
     <message>
         <source>Description</source>
         <translation>Beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>the running clock does not answer requests</source>
+        <translation>die laufende Uhr beantwortet keine Anfragen</translation>
     </message>
 </context>
 </TS>

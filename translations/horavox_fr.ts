@@ -29,6 +29,151 @@
     </message>
 </context>
 <context>
+    <name>AlarmListLine</name>
+    <message>
+        <source>every</source>
+        <translation>chaque</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1er</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2e</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3e</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4e</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>dernier</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>dimanche</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>jour ouvré</translation>
+    </message>
+    <message>
+        <source>Weekend</source>
+        <translation>week-end</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>dim</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mer</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>jeu</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ven</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sam</translation>
+    </message>
+    <message>
+        <source>Evry</source>
+        <translation>tous</translation>
+    </message>
+    <message>
+        <source>Wday</source>
+        <translation>ouvr</translation>
+    </message>
+    <message>
+        <source>Wend</source>
+        <translation>w-e</translation>
+    </message>
+    <message>
+        <source>once on %1</source>
+        <translation>une fois le %1</translation>
+    </message>
+    <message>
+        <source>on %1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>every %1 min on %2</source>
+        <translation>toutes les %1 min %2</translation>
+    </message>
+    <message>
+        <source>every %1 hours on %2</source>
+        <translation>toutes les %1 h %2</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Quotidienne</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecord</name>
+    <message>
+        <source>The alarm text is too long: it takes %1 bytes and an alarm keeps at most 100 (a letter outside the Western European alphabets takes two to four). Shorten it by %2 bytes.</source>
+        <translation>Le texte de l’alarme est trop long : il occupe %1 octets et une alarme en garde au plus 100 (une lettre hors des alphabets d’Europe occidentale en occupe deux à quatre). Raccourcissez-le de %2 octets.</translation>
+    </message>
+    <message>
+        <source>The path %1 is too long: it takes %2 bytes and an alarm keeps at most 100. Choose a file in a folder with a shorter path.</source>
+        <translation>Le chemin %1 est trop long : il occupe %2 octets et une alarme en garde au plus 100. Choisissez un fichier dans un dossier au chemin plus court.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmScans</name>
+    <message>
+        <source> (late by %1 min)</source>
+        <translation> (en retard de %1 min)</translation>
+    </message>
+    <message>
+        <source>Missed alarms</source>
+        <translation>Alarmes manquées</translation>
+    </message>
+</context>
+<context>
     <name>AlarmSet</name>
     <message>
         <source>Alarm Setup</source>
@@ -368,6 +513,33 @@
     </message>
 </context>
 <context>
+    <name>AlarmTable</name>
+    <message>
+        <source>Alarms not loaded: %1</source>
+        <translation>Alarmes non chargées : %1</translation>
+    </message>
+    <message>
+        <source>The alarm file %1 ends in a partial record (%2 of %3 bytes); it was skipped and the %4 alarms before it were loaded.</source>
+        <translation>Le fichier d’alarmes %1 se termine par un enregistrement incomplet (%2 octets sur %3) ; il a été ignoré et les %4 alarmes qui le précèdent ont été chargées.</translation>
+    </message>
+    <message>
+        <source>Alarms not saved: %1 could not be read at start-up and is kept as it was.</source>
+        <translation>Alarmes non enregistrées : %1 n’a pas pu être lu au démarrage et reste tel quel.</translation>
+    </message>
+    <message>
+        <source>Alarms not saved: %1</source>
+        <translation>Alarmes non enregistrées : %1</translation>
+    </message>
+    <message>
+        <source>An alarm without a kind cannot be stored.</source>
+        <translation>Une alarme sans type ne peut pas être enregistrée.</translation>
+    </message>
+    <message>
+        <source>The alarm table is full: 50 alarms are stored. Delete an alarm before adding a new one.</source>
+        <translation>La liste des alarmes est pleine : 50 alarmes sont enregistrées. Supprimez une alarme avant d’en ajouter une nouvelle.</translation>
+    </message>
+</context>
+<context>
     <name>BitBtn</name>
     <message>
         <source>OK</source>
@@ -430,6 +602,82 @@
     </message>
 </context>
 <context>
+    <name>Convert</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>« %1 » n’est pas une date valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n’est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>« %1 » n’est pas un nombre valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid time</source>
+        <translation>« %1 » n’est pas une heure valide</translation>
+    </message>
+</context>
+<context>
+    <name>Dispatch</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Impossible de créer le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2</source>
+        <translation>Impossible d’écrire le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: it is not a regular file</source>
+        <translation>Impossible d’écrire le fichier %1 : ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Impossible d’ouvrir le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: %2</source>
+        <translation>Impossible de lire le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: it is a folder</source>
+        <translation>Impossible de lire le fichier %1 : c’est un dossier</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: it is not a regular file</source>
+        <translation>Impossible de lire le fichier %1 : ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: it is larger than %2 MB</source>
+        <translation>Impossible de lire le fichier %1 : il dépasse %2 Mo</translation>
+    </message>
+</context>
+<context>
+    <name>GrabProblem</name>
+    <message>
+        <source>The key %1 is held by another program, so it cannot speak the time. Choose another key.</source>
+        <translation>La touche %1 est prise par un autre programme et ne peut donc pas dire l’heure. Choisissez une autre touche.</translation>
+    </message>
+    <message>
+        <source>The key %1 is not on this keyboard.</source>
+        <translation>La touche %1 n’existe pas sur ce clavier.</translation>
+    </message>
+    <message>
+        <source>This desktop does not let programs take a key for themselves. Bind horavox --say=time to a key in the desktop&apos;s keyboard settings instead.</source>
+        <translation>Ce bureau ne laisse pas les programmes prendre une touche pour eux. Associez plutôt horavox --say=time à une touche dans les réglages du clavier du bureau.</translation>
+    </message>
+</context>
+<context>
     <name>HelpBook</name>
     <message>
         <source>Horavox Help</source>
@@ -481,6 +729,20 @@
     <message>
         <source>&amp;Index</source>
         <translation>&amp;Sommaire</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWindows</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceChannel</name>
+    <message>
+        <source>the running clock did not answer</source>
+        <translation>l’horloge en cours n’a pas répondu</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1231,126 @@
     </message>
 </context>
 <context>
+    <name>Profile</name>
+    <message>
+        <source>%1 (not overwritten)</source>
+        <translation>%1 (non écrasé)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramArguments</name>
+    <message>
+        <source>Usage: horavox [options]
+A talking clock with alarms and timers.
+
+Options:
+  -h, --help          Show this help and exit.
+  -v, --version       Show the version and exit.
+  --autostart=on|off  Start the clock at every login, or no longer, and exit.
+
+Requests to the running clock (one at a time; the clock starts for them
+when none runs):
+  --say=time|date|next    Speak the time, the date, or the next alarm and the
+                          running timers; with no clock running, speak and exit.
+  --count-down=DURATION   Open a count-down set to DURATION and start it:
+                          seconds (90), units (5m, 1h30m) or h:mm:ss (0:10:00).
+  --count-up[=RATE]       Open a count-up and start it, billing RATE an hour
+                          when given.
+  --show                  Bring up the clock.
+  --alarms                Open the alarm editor.
+  --options               Open the options.
+  --quit                  Close the running clock.
+</source>
+        <translation>Utilisation : horavox [options]
+Une horloge parlante avec alarmes et minuteurs.
+
+Options :
+  -h, --help          Afficher cette aide et quitter.
+  -v, --version       Afficher la version et quitter.
+  --autostart=on|off  Lancer l’horloge à chaque connexion (ou ne plus le faire) et quitter.
+
+Demandes à l’horloge en cours (une à la fois ; l’horloge démarre pour elles
+si aucune ne tourne) :
+  --say=time|date|next    Dire l’heure, la date, ou la prochaine alarme et les
+                          minuteurs en cours ; sans horloge en cours, dire et quitter.
+  --count-down=DURÉE      Ouvrir un compte à rebours réglé sur DURÉE et le lancer :
+                          secondes (90), unités (5m, 1h30m) ou h:mm:ss (0:10:00).
+  --count-up[=TARIF]      Ouvrir un chronomètre et le lancer, en facturant TARIF
+                          de l’heure s’il est donné.
+  --show                  Faire apparaître l’horloge.
+  --alarms                Ouvrir l’éditeur d’alarmes.
+  --options               Ouvrir les options.
+  --quit                  Fermer l’horloge en cours.
+</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>impossible de supprimer %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot name this program in an autostart entry: &quot;%1&quot;</source>
+        <translation>impossible de nommer ce programme dans une entrée de démarrage automatique : « %1 »</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+    <message>
+        <source>--autostart takes on or off, not &apos;%1&apos;.</source>
+        <translation>--autostart prend on ou off, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>One request at a time.</source>
+        <translation>Une seule demande à la fois.</translation>
+    </message>
+    <message>
+        <source>--say takes time, date or next, not &apos;%1&apos;.</source>
+        <translation>--say prend time, date ou next, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>--count-down takes 1 second to 99:59:59 as 90, 5m, 1h30m or 0:10:00, not &apos;%1&apos;.</source>
+        <translation>--count-down prend de 1 seconde à 99:59:59, comme 90, 5m, 1h30m ou 0:10:00, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>--count-up takes an hourly rate from 0 to 999999999.99, not &apos;%1&apos;.</source>
+        <translation>--count-up prend un tarif horaire de 0 à 999999999.99, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>running through XWayland; the title-bar display cannot write the titles of native Wayland windows</source>
+        <translation>fonctionne via XWayland ; l’affichage dans les barres de titre ne peut pas écrire les titres des fenêtres Wayland natives</translation>
+    </message>
+    <message>
+        <source>no X display, and Qt&apos;s Wayland support is not installed (package qt6-wayland)</source>
+        <translation>pas d’affichage X, et la prise en charge de Wayland par Qt n’est pas installée (paquet qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>pas d’affichage : ni DISPLAY ni WAYLAND_DISPLAY n’est défini</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Settings not loaded, the defaults are used: %1</source>
+        <translation>Réglages non chargés, les valeurs par défaut s’appliquent : %1</translation>
+    </message>
+    <message>
+        <source>Settings not saved: %1</source>
+        <translation>Réglages non enregistrés : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Horavox is not started: %1 is a symbolic link, not the clock&apos;s lock file. Remove it if you did not make it.</source>
+        <translation>Horavox n’est pas lancé : %1 est un lien symbolique, pas le fichier de verrou de l’horloge. Supprimez-le si vous ne l’avez pas créé.</translation>
+    </message>
+    <message>
+        <source>Horavox is not started: no lock file against a second clock can be had (%1).</source>
+        <translation>Horavox n’est pas lancé : aucun fichier de verrou contre une seconde horloge ne peut être obtenu (%1).</translation>
+    </message>
+</context>
+<context>
     <name>Splashform</name>
     <message>
         <source>Horavox is starting</source>
@@ -988,6 +1370,29 @@
     <message>
         <source>Alarm. %1</source>
         <translation>Alarme. %1</translation>
+    </message>
+</context>
+<context>
+    <name>TAlarmSet</name>
+    <message>
+        <source>Alarm has changed.  Save Changes?</source>
+        <translation>L’alarme a été modifiée. Enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this alarm?</source>
+        <translation>Voulez-vous vraiment supprimer cette alarme ?</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>Executibles|*.exe|Batch files|*.bat|Wav Files|*.wav</source>
+        <translation>Programmes|*.exe|Fichiers de commandes|*.bat|Fichiers WAV|*.wav</translation>
+    </message>
+    <message>
+        <source>wave files|*.wav</source>
+        <translation>Fichiers WAV|*.wav</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1451,22 @@
     <message>
         <source>Snoozed until %1</source>
         <translation>Rappel à %1</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1534,30 @@
         <source>Count-down finished</source>
         <translation>Compte à rebours terminé</translation>
     </message>
+    <message>
+        <source>Pause timer</source>
+        <translation>Mettre le minuteur en pause</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Démarrer le minuteur</translation>
+    </message>
+    <message>
+        <source>Count down finished</source>
+        <translation>Compte à rebours terminé</translation>
+    </message>
+    <message>
+        <source>The count-down of %1 has run out.</source>
+        <translation>Le compte à rebours de %1 est écoulé.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Wave files|*.wav</source>
+        <translation>Fichiers WAV|*.wav</translation>
+    </message>
 </context>
 <context>
     <name>TTimerUp</name>
@@ -1131,6 +1576,70 @@
     <message>
         <source>Timer finished: %1, %2, logged in %3</source>
         <translation>Minuteur terminé : %1, %2, consigné dans %3</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Open log</source>
+        <translation>&amp;Ouvrir le journal</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Remettre à zéro...</translation>
+    </message>
+    <message>
+        <source>Pause Timer</source>
+        <translation>Mettre le minuteur en pause</translation>
+    </message>
+    <message>
+        <source>Start Timer</source>
+        <translation>Démarrer le minuteur</translation>
+    </message>
+    <message>
+        <source>Use Dollar Amount</source>
+        <translation>Utiliser le montant en dollars</translation>
+    </message>
+    <message>
+        <source>See Elapsed Time</source>
+        <translation>Voir le temps écoulé</translation>
+    </message>
+    <message>
+        <source>Count-up not logged, its window stays open: %1</source>
+        <translation>Chronomètre non journalisé, sa fenêtre reste ouverte : %1</translation>
+    </message>
+    <message>
+        <source>Count-up not logged: %1
+It counted %2.</source>
+        <translation>Chronomètre non journalisé : %1
+Il a compté %2.</translation>
+    </message>
+    <message>
+        <source>Count-up not logged: %1
+It counted %2 for &quot;%3&quot;.</source>
+        <translation>Chronomètre non journalisé : %1
+Il a compté %2 pour « %3 ».</translation>
+    </message>
+    <message>
+        <source>Count-up not logged</source>
+        <translation>Chronomètre non journalisé</translation>
+    </message>
+    <message>
+        <source>Nothing is logged yet: %1 is made when the first count-up is finished.</source>
+        <translation>Rien n’est encore journalisé : %1 est créé quand le premier chronomètre est terminé.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: no program to show it was found. Open it in a spreadsheet or a text editor.</source>
+        <translation>Impossible d’ouvrir %1 : aucun programme pour l’afficher n’a été trouvé. Ouvrez-le dans un tableur ou un éditeur de texte.</translation>
+    </message>
+    <message>
+        <source>Reset the count to 00:00:00? The %1 counted so far are not logged.</source>
+        <translation>Remettre le compte à 00:00:00 ? Les %1 comptées jusqu’ici ne sont pas journalisées.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Remettre à zéro</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1718,13 @@
     <message>
         <source>Description</source>
         <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>the running clock does not answer requests</source>
+        <translation>l’horloge en cours ne répond pas aux demandes</translation>
     </message>
 </context>
 </TS>

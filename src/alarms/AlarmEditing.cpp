@@ -9,6 +9,7 @@
 #include "platform/Convert.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
+#include "platform/Translate.h"
 
 #include <algorithm>
 
@@ -72,10 +73,10 @@ void StoreEditedAlarm(const AlarmControls& controls, AlarmList& list)
     const TAlarmRecord stored = ConvertControls(controls, Alarms.EditAlarm);
     // Both refusals come before the old alarm goes; after it nothing can fail.
     if (stored.Kind == KindEmpty)
-        throw platform::Exception(AlarmWithoutKindMessage);
+        throw platform::Exception(platform::Tr("AlarmTable", AlarmWithoutKindMessage));
     const bool replaces = Alarms.CurrentAlarm >= 1 && Alarms.CurrentAlarm <= Alarms.AlarmTable.Count();
     if (!replaces && Alarms.AlarmTable.Count() == TAlarmTable::Slots)
-        throw platform::Exception(AlarmTableFullMessage);
+        throw platform::Exception(platform::Tr("AlarmTable", AlarmTableFullMessage));
     DeleteCurrentAlarm(list);
     Alarms.EditAlarm = stored;
     InsertEditAlarm(list);

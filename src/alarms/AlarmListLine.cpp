@@ -4,6 +4,9 @@
 
 #include "platform/Convert.h"
 #include "platform/Format.h"
+#include "platform/Translate.h"
+
+#include <QtGlobal>
 
 #include <array>
 #include <optional>
@@ -11,27 +14,49 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 6> WhichWords {"every", "1st", "2nd", "3rd", "4th", "last"};
-constexpr std::array<std::string_view, 9> RecursDayNames {
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Weekday", "Weekend"};
-constexpr std::array<std::string_view, 10> EveryDayWords {
-    "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Evry", "Wday", "Wend"};
+constexpr std::array<const char*, 6> WhichWords {QT_TRANSLATE_NOOP("AlarmListLine", "every"),
+    QT_TRANSLATE_NOOP("AlarmListLine", "1st"), QT_TRANSLATE_NOOP("AlarmListLine", "2nd"),
+    QT_TRANSLATE_NOOP("AlarmListLine", "3rd"), QT_TRANSLATE_NOOP("AlarmListLine", "4th"),
+    QT_TRANSLATE_NOOP("AlarmListLine", "last")};
+constexpr std::array<const char*, 9> RecursDayNames {QT_TRANSLATE_NOOP("AlarmListLine", "Sunday"),
+    QT_TRANSLATE_NOOP("AlarmListLine", "Monday"), QT_TRANSLATE_NOOP("AlarmListLine", "Tuesday"),
+    QT_TRANSLATE_NOOP("AlarmListLine", "Wednesday"), QT_TRANSLATE_NOOP("AlarmListLine", "Thursday"),
+    QT_TRANSLATE_NOOP("AlarmListLine", "Friday"), QT_TRANSLATE_NOOP("AlarmListLine", "Saturday"),
+    QT_TRANSLATE_NOOP("AlarmListLine", "Weekday"), QT_TRANSLATE_NOOP("AlarmListLine", "Weekend")};
+constexpr std::array<const char*, 10> EveryDayWords {QT_TRANSLATE_NOOP("AlarmListLine", "Sun"),
+    QT_TRANSLATE_NOOP("AlarmListLine", "Mon"), QT_TRANSLATE_NOOP("AlarmListLine", "Tue"),
+    QT_TRANSLATE_NOOP("AlarmListLine", "Wed"), QT_TRANSLATE_NOOP("AlarmListLine", "Thu"),
+    QT_TRANSLATE_NOOP("AlarmListLine", "Fri"), QT_TRANSLATE_NOOP("AlarmListLine", "Sat"),
+    QT_TRANSLATE_NOOP("AlarmListLine", "Evry"), QT_TRANSLATE_NOOP("AlarmListLine", "Wday"),
+    QT_TRANSLATE_NOOP("AlarmListLine", "Wend")};
 
 constexpr std::size_t TimeColumns = 11;
 constexpr std::size_t ScheduleColumns = 23;
 
-// The word for a field value counted from 1; empty when out of range.
+// The translated word for a field value counted from 1; empty when out of range.
 template <std::size_t N>
-std::string_view Word(const std::array<std::string_view, N>& words, int value)
+std::string Word(const std::array<const char*, N>& words, int value)
 {
-    return value >= 1 && value <= static_cast<int>(N) ? words[static_cast<std::size_t>(value - 1)]
-                                                      : std::string_view {};
+    return value >= 1 && value <= static_cast<int>(N)
+        ? platform::Tr("AlarmListLine", words[static_cast<std::size_t>(value - 1)]).str()
+        : std::string {};
 }
 
-// Padded with blanks or cut to exactly width characters.
+// Padded with blanks or cut to exactly width characters (not bytes: a
+// translation's letters may take several), never inside a letter.
 std::string Fit(std::string text, std::size_t width)
 {
-    text.resize(width, ' ');
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            continue;
+        if (characters == width) {
+            text.resize(i);
+            return text;
+        }
+        ++characters;
+    }
+    text.append(width - characters, ' ');
     return text;
 }
 
@@ -39,14 +64,17 @@ std::string Fit(std::string text, std::size_t width)
 std::optional<std::string> ScheduleText(const TAlarmRecord& r)
 {
     switch (r.Kind) {
-    case KindOnce: return "once on " + platform::DateToStr(r.AlarmDate);
+    case KindOnce: return platform::Tr("AlarmListLine", "once on %1").arg(platform::DateToStr(r.AlarmDate));
     case KindRecurs:
-        return "on " + std::string(Word(WhichWords, r.RecursWhich)) + " "
-            + std::string(Word(RecursDayNames, r.RecursDay));
+        return platform::Tr("AlarmListLine", "on %1 %2")
+            .arg(Word(WhichWords, r.RecursWhich))
+            .arg(Word(RecursDayNames, r.RecursDay));
     case KindEvery:
-        return "every " + platform::IntToStr(r.EveryMin) + (r.EveryInterval == 1 ? " min" : " hours") + " on "
-            + std::string(Word(EveryDayWords, r.EveryDay));
-    case KindDaily: return "Daily";
+        return (r.EveryInterval == 1 ? platform::Tr("AlarmListLine", "every %1 min on %2")
+                                     : platform::Tr("AlarmListLine", "every %1 hours on %2"))
+            .arg(platform::IntToStr(r.EveryMin))
+            .arg(Word(EveryDayWords, r.EveryDay));
+    case KindDaily: return platform::Tr("AlarmListLine", "Daily");
     default: return std::nullopt;
     }
 }
@@ -65,5 +93,5 @@ std::string AlarmListLine(const TAlarmRecord& record)
 std::string WeekdayName(std::int16_t n)
 {
     // The first seven names of RecursDay are the days of the week.
-    return n <= DaySaturday ? std::string(Word(RecursDayNames, n)) : std::string {};
+    return n <= DaySaturday ? Word(RecursDayNames, n) : std::string {};
 }

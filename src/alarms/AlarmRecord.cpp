@@ -3,6 +3,7 @@
 #include "alarms/AlarmRecord.h"
 
 #include "platform/Errors.h"
+#include "platform/Translate.h"
 
 #include <bit>
 #include <string>
@@ -71,10 +72,11 @@ void CheckAlarmTextFits(const std::string& text)
     const std::size_t bytes = platform::StoredText(text).size();
     if (bytes <= AlarmFieldBytes)
         return;
-    throw platform::Exception("The alarm text is too long: it takes " + std::to_string(bytes)
-        + " bytes and an alarm keeps at most 100 (a letter outside the Western European alphabets takes two to "
-          "four). Shorten it by "
-        + std::to_string(bytes - AlarmFieldBytes) + " bytes.");
+    throw platform::Exception(platform::Tr("AlarmRecord",
+        "The alarm text is too long: it takes %1 bytes and an alarm keeps at most 100 (a letter outside the Western "
+        "European alphabets takes two to four). Shorten it by %2 bytes.")
+                                  .arg(static_cast<long long>(bytes))
+                                  .arg(static_cast<long long>(bytes - AlarmFieldBytes)));
 }
 
 void CheckAlarmPathFits(const std::string& path, AlarmField field)
@@ -82,8 +84,11 @@ void CheckAlarmPathFits(const std::string& path, AlarmField field)
     const std::size_t bytes = field == AlarmField::Text ? platform::StoredText(path).size() : path.size();
     if (bytes <= AlarmFieldBytes)
         return;
-    throw platform::Exception("The path " + path + " is too long: it takes " + std::to_string(bytes)
-        + " bytes and an alarm keeps at most 100. Choose a file in a folder with a shorter path.");
+    throw platform::Exception(platform::Tr("AlarmRecord",
+        "The path %1 is too long: it takes %2 bytes and an alarm keeps at most 100. Choose a file in a folder with a "
+        "shorter path.")
+                                  .arg(path)
+                                  .arg(static_cast<long long>(bytes)));
 }
 
 std::uint32_t TAlarmRecord::LaunchedProcess() const

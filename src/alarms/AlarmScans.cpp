@@ -12,6 +12,7 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Services.h"
+#include "platform/Translate.h"
 #include "platform/launch/Processes.h"
 #include "platform/launch/ShellWords.h"
 #include "platform/sound/SoundPlayer.h"
@@ -304,7 +305,7 @@ void RingMissedAlarms(platform::TDateTime minuteStamp)
         if (late <= 0 && next != minuteStamp)
             Fire(r);
         else if (late > 0 && late <= Clock.Settings.LateLimit)
-            Fire(r, " (late by " + std::to_string(late) + " min)");
+            Fire(r, platform::Tr("AlarmScans", " (late by %1 min)").arg(late));
         else if (late > 0)
             missed += "\n" + NextAtText(r.NextAt) + "  " + r.AlarmText.str();
         r.NextAt = next;
@@ -312,9 +313,9 @@ void RingMissedAlarms(platform::TDateTime minuteStamp)
     if (missed.empty())
         return;
     if (Alarms.InstalledAlarmWindows)
-        Alarms.InstalledAlarmWindows->ShowMissedAlarms(MissedAlarmsTitle + missed);
+        Alarms.InstalledAlarmWindows->ShowMissedAlarms(platform::Tr("AlarmScans", MissedAlarmsTitle).str() + missed);
     else
-        platform::Warn(MissedAlarmsTitle + missed);
+        platform::Warn(platform::Tr("AlarmScans", MissedAlarmsTitle).str() + missed);
 }
 
 void ScanAlarms(platform::TDateTime minuteStamp)

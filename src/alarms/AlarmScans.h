@@ -5,6 +5,8 @@
 #include "alarms/AlarmRecord.h"
 #include "platform/DateTime.h"
 
+#include <QtGlobal>
+
 #include <optional>
 #include <string>
 
@@ -28,7 +30,7 @@ void ApplyCommandFiring(const std::string& text);
 void ApplyCommandStop(const std::string& text);
 
 // The first line of the list of alarms missed beyond the late limit.
-constexpr const char* MissedAlarmsTitle = "Missed alarms";
+constexpr const char* MissedAlarmsTitle = QT_TRANSLATE_NOOP("AlarmScans", "Missed alarms");
 
 // What the scans need of the windows: the core opens none itself.
 class AlarmWindows {

@@ -8,6 +8,7 @@
 #include "platform/Dispatch.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/Translate.h"
 
 #include <stdexcept>
 
@@ -71,7 +72,7 @@ void LoadAlarms()
         if (missing)
             platform::WriteFileAtomically(path, {});
     } catch (const platform::EInOutError& e) {
-        platform::ReportError(std::string("Alarms not loaded: ") + e.what());
+        platform::ReportError(platform::Tr("AlarmTable", "Alarms not loaded: %1").arg(e.what()));
         Alarms.KeepUnreadAlarmFile = true;
         return;
     }
@@ -89,9 +90,13 @@ void LoadAlarms()
 
     const std::size_t partial = contents.size() % AlarmRecordSize;
     if (records < TAlarmTable::Slots && partial != 0)
-        platform::ReportError("The alarm file " + path + " ends in a partial record (" + std::to_string(partial)
-            + " of " + std::to_string(AlarmRecordSize) + " bytes); it was skipped and the " + std::to_string(slot)
-            + " alarms before it were loaded.");
+        platform::ReportError(platform::Tr("AlarmTable",
+            "The alarm file %1 ends in a partial record (%2 of %3 bytes); it was skipped and the %4 alarms before it "
+            "were loaded.")
+                                  .arg(path)
+                                  .arg(static_cast<long long>(partial))
+                                  .arg(static_cast<long long>(AlarmRecordSize))
+                                  .arg(slot));
 }
 
 bool SaveAlarms(SaveFailure report)
@@ -102,7 +107,8 @@ bool SaveAlarms(SaveFailure report)
     if (Alarms.KeepUnreadAlarmFile) {
         if (report == SaveFailure::ErrorBox)
             platform::ReportError(
-                "Alarms not saved: " + AlarmFilePath() + " could not be read at start-up and is kept as it was.");
+                platform::Tr("AlarmTable", "Alarms not saved: %1 could not be read at start-up and is kept as it was.")
+                    .arg(AlarmFilePath()));
         return false;
     }
     std::string contents;
@@ -115,7 +121,7 @@ bool SaveAlarms(SaveFailure report)
         platform::WriteFileAtomically(AlarmFilePath(), contents);
         return true;
     } catch (const platform::EInOutError& e) {
-        const std::string message = std::string("Alarms not saved: ") + e.what();
+        const std::string message = platform::Tr("AlarmTable", "Alarms not saved: %1").arg(e.what());
         if (report == SaveFailure::ErrorBox)
             platform::ReportError(message);
         else
@@ -139,10 +145,10 @@ void InsertEditAlarm(AlarmList& list)
 {
     // An empty record among the occupied slots would break their order.
     if (!Occupied(Alarms.EditAlarm))
-        throw platform::Exception(AlarmWithoutKindMessage);
+        throw platform::Exception(platform::Tr("AlarmTable", AlarmWithoutKindMessage));
     const int count = Alarms.AlarmTable.Count();
     if (count == TAlarmTable::Slots)
-        throw platform::Exception(AlarmTableFullMessage);
+        throw platform::Exception(platform::Tr("AlarmTable", AlarmTableFullMessage));
 
     // Slot count + 1 is empty, so both scans stop there at the latest and the
     // move below never reaches past it.

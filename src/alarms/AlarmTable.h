@@ -4,6 +4,8 @@
 
 #include "alarms/AlarmRecord.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -73,6 +75,7 @@ void DeleteCurrentAlarm(AlarmList& list);
 // anything changes.
 void InsertEditAlarm(AlarmList& list);
 
-constexpr const char* AlarmWithoutKindMessage = "An alarm without a kind cannot be stored.";
-constexpr const char* AlarmTableFullMessage
-    = "The alarm table is full: 50 alarms are stored. Delete an alarm before adding a new one.";
+constexpr const char* AlarmWithoutKindMessage
+    = QT_TRANSLATE_NOOP("AlarmTable", "An alarm without a kind cannot be stored.");
+constexpr const char* AlarmTableFullMessage = QT_TRANSLATE_NOOP(
+    "AlarmTable", "The alarm table is full: 50 alarms are stored. Delete an alarm before adding a new one.");

@@ -8,6 +8,7 @@
 #include "platform/Convert.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
+#include "platform/Translate.h"
 #include "platform/VirtualKeys.h"
 
 #include <cctype>
@@ -100,7 +101,7 @@ platform::TDateTime DateOfFields(const std::string& month, const std::string& da
     try {
         return platform::StrToDate(text(platform::FormatConventions().DateSeparator));
     } catch (const platform::EConvertError&) {
-        throw platform::EConvertError("'" + text('/') + "' is not a valid date");
+        throw platform::EConvertError(platform::Tr("Convert", "'%1' is not a valid date").arg(text('/')));
     }
 }
 

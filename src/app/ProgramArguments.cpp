@@ -7,6 +7,7 @@
 #include "timers/CountDown.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -21,26 +22,38 @@ namespace {
 
 constexpr int UsageError = 2;
 
-constexpr const char* Usage = "Usage: horavox [options]\n"
-                              "A talking clock with alarms and timers.\n"
-                              "\n"
-                              "Options:\n"
-                              "  -h, --help          Show this help and exit.\n"
-                              "  -v, --version       Show the version and exit.\n"
-                              "  --autostart=on|off  Start the clock at every login, or no longer, and exit.\n"
-                              "\n"
-                              "Requests to the running clock (one at a time; the clock starts for them\n"
-                              "when none runs):\n"
-                              "  --say=time|date|next    Speak the time, the date, or the next alarm and the\n"
-                              "                          running timers; with no clock running, speak and exit.\n"
-                              "  --count-down=DURATION   Open a count-down set to DURATION and start it:\n"
-                              "                          seconds (90), units (5m, 1h30m) or h:mm:ss (0:10:00).\n"
-                              "  --count-up[=RATE]       Open a count-up and start it, billing RATE an hour\n"
-                              "                          when given.\n"
-                              "  --show                  Bring up the clock.\n"
-                              "  --alarms                Open the alarm editor.\n"
-                              "  --options               Open the options.\n"
-                              "  --quit                  Close the running clock.\n";
+constexpr const char* Usage = QT_TRANSLATE_NOOP("ProgramArguments",
+    "Usage: horavox [options]\n"
+    "A talking clock with alarms and timers.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help          Show this help and exit.\n"
+    "  -v, --version       Show the version and exit.\n"
+    "  --autostart=on|off  Start the clock at every login, or no longer, and exit.\n"
+    "\n"
+    "Requests to the running clock (one at a time; the clock starts for them\n"
+    "when none runs):\n"
+    "  --say=time|date|next    Speak the time, the date, or the next alarm and the\n"
+    "                          running timers; with no clock running, speak and exit.\n"
+    "  --count-down=DURATION   Open a count-down set to DURATION and start it:\n"
+    "                          seconds (90), units (5m, 1h30m) or h:mm:ss (0:10:00).\n"
+    "  --count-up[=RATE]       Open a count-up and start it, billing RATE an hour\n"
+    "                          when given.\n"
+    "  --show                  Bring up the clock.\n"
+    "  --alarms                Open the alarm editor.\n"
+    "  --options               Open the options.\n"
+    "  --quit                  Close the running clock.\n");
+
+// A translated message as its line on standard error.
+std::string Said(const char* source)
+{
+    return "horavox: " + QCoreApplication::translate("ProgramArguments", source).toStdString() + '\n';
+}
+
+std::string UsageText()
+{
+    return QCoreApplication::translate("ProgramArguments", Usage).toStdString();
+}
 
 // A string value of a desktop entry: only \ needs escaping in a path that fits.
 std::string StringValue(const std::string& program)
@@ -85,7 +98,11 @@ int SetAutostart(bool on, std::string& err)
         std::filesystem::remove(path, error);
         // A file where the folder belongs holds no entry either.
         if (error && error != std::errc::not_a_directory) {
-            err += "horavox: cannot remove " + path + ": " + error.message() + '\n';
+            err += "horavox: "
+                + QCoreApplication::translate("ProgramArguments", "cannot remove %1: %2")
+                      .arg(QString::fromStdString(path), QString::fromStdString(error.message()))
+                      .toStdString()
+                + '\n';
             return 1;
         }
         return 0;
@@ -93,7 +110,11 @@ int SetAutostart(bool on, std::string& err)
     const std::string program = platform::ProgramFilePath();
     const std::optional<std::string> entry = AutostartEntry(program);
     if (!entry) {
-        err += "horavox: cannot name this program in an autostart entry: \"" + program + "\"\n";
+        err += "horavox: "
+            + QCoreApplication::translate("ProgramArguments", "cannot name this program in an autostart entry: \"%1\"")
+                  .arg(QString::fromStdString(program))
+                  .toStdString()
+            + '\n';
         return 1;
     }
     try {
@@ -174,16 +195,17 @@ std::optional<int> AnswerCommandLine(
     if (words.isEmpty())
         words << "horavox";
     const auto refuse = [&](const QString& why) {
-        err += "horavox: " + why.toStdString() + '\n' + Usage;
+        err += "horavox: " + why.toStdString() + '\n' + UsageText();
         return UsageError;
     };
 
     if (!parser.parse(words))
         return refuse(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return refuse("Unexpected argument '" + parser.positionalArguments().first() + "'.");
+        return refuse(QCoreApplication::translate("ProgramArguments", "Unexpected argument '%1'.")
+                          .arg(parser.positionalArguments().first()));
     if (parser.isSet(help)) {
-        out += Usage;
+        out += UsageText();
         return 0;
     }
     if (parser.isSet(version)) {
@@ -193,7 +215,8 @@ std::optional<int> AnswerCommandLine(
     if (parser.isSet(autostart)) {
         const QString value = parser.value(autostart);
         if (value != "on" && value != "off")
-            return refuse("--autostart takes on or off, not '" + value + "'.");
+            return refuse(
+                QCoreApplication::translate("ProgramArguments", "--autostart takes on or off, not '%1'.").arg(value));
         return SetAutostart(value == "on", err);
     }
 
@@ -202,7 +225,7 @@ std::optional<int> AnswerCommandLine(
     const auto requests
         = std::count_if(given.begin(), given.end(), [&](const QString& name) { return requestOptions.contains(name); });
     if (requests > 1)
-        return refuse("One request at a time.");
+        return refuse(QCoreApplication::translate("ProgramArguments", "One request at a time."));
     const auto asked = std::find_if(std::begin(RequestNames), std::end(RequestNames),
         [&](const RequestName& name) { return parser.isSet(name.option); });
     if (asked == std::end(RequestNames))
@@ -212,14 +235,17 @@ std::optional<int> AnswerCommandLine(
     case Kind::Say: {
         const std::optional<SayWhat> what = ParseSayWhat(value.toStdString());
         if (!what)
-            return refuse("--say takes time, date or next, not '" + value + "'.");
+            return refuse(QCoreApplication::translate("ProgramArguments", "--say takes time, date or next, not '%1'.")
+                              .arg(value));
         request = ClockRequest {Kind::Say, *what};
         break;
     }
     case Kind::CountDown: {
         const std::optional<std::int64_t> seconds = ParseCountDown(value.toStdString());
         if (!seconds)
-            return refuse("--count-down takes 1 second to 99:59:59 as 90, 5m, 1h30m or 0:10:00, not '" + value + "'.");
+            return refuse(QCoreApplication::translate(
+                "ProgramArguments", "--count-down takes 1 second to 99:59:59 as 90, 5m, 1h30m or 0:10:00, not '%1'.")
+                              .arg(value));
         request = ClockRequest {Kind::CountDown, SayWhat::Time, *seconds};
         break;
     }
@@ -228,7 +254,9 @@ std::optional<int> AnswerCommandLine(
         const double rate = QLocale::c().toDouble(value, &number);
         request = ClockRequest {Kind::CountUp, SayWhat::Time, 0, rate};
         if (!number || RequestRefusal(*request))
-            return refuse("--count-up takes an hourly rate from 0 to 999999999.99, not '" + value + "'.");
+            return refuse(QCoreApplication::translate(
+                "ProgramArguments", "--count-up takes an hourly rate from 0 to 999999999.99, not '%1'.")
+                              .arg(value));
         break;
     }
     default: request = ClockRequest {asked->kind};
@@ -248,16 +276,17 @@ std::optional<int> ChooseWindowSystem(bool titleBarOn, std::string& err)
         ChoosePlatform("wayland");
     } else if (x11 && wayland) {
         ChoosePlatform("xcb");
-        err += "horavox: running through XWayland; the title-bar display cannot write the titles of "
-               "native Wayland windows\n";
+        err += Said(QT_TRANSLATE_NOOP("ProgramArguments",
+            "running through XWayland; the title-bar display cannot write the titles of native Wayland windows"));
     } else if (wayland) {
         if (!HasWaylandPlugin()) {
-            err += "horavox: no X display, and Qt's Wayland support is not installed (package qt6-wayland)\n";
+            err += Said(QT_TRANSLATE_NOOP(
+                "ProgramArguments", "no X display, and Qt's Wayland support is not installed (package qt6-wayland)"));
             return 1;
         }
         ChoosePlatform("wayland");
     } else if (!x11) {
-        err += "horavox: no display: neither DISPLAY nor WAYLAND_DISPLAY is set\n";
+        err += Said(QT_TRANSLATE_NOOP("ProgramArguments", "no display: neither DISPLAY nor WAYLAND_DISPLAY is set"));
         return 1;
     }
     return std::nullopt;

@@ -94,11 +94,15 @@ std::optional<std::string> GrabProblem(platform::GrabResult result, const std::s
     switch (result) {
     case platform::GrabResult::Grabbed: break;
     case platform::GrabResult::Taken:
-        return "The key " + key + " is held by another program, so it cannot speak the time. Choose another key.";
-    case platform::GrabResult::Unknown: return "The key " + key + " is not on this keyboard.";
+        return platform::Tr(
+            "GrabProblem", "The key %1 is held by another program, so it cannot speak the time. Choose another key.")
+            .arg(key);
+    case platform::GrabResult::Unknown:
+        return platform::Tr("GrabProblem", "The key %1 is not on this keyboard.").arg(key);
     case platform::GrabResult::Unavailable:
-        return "This desktop does not let programs take a key for themselves. Bind horavox --say=time to a key in "
-               "the desktop's keyboard settings instead.";
+        return platform::Tr("GrabProblem",
+            "This desktop does not let programs take a key for themselves. Bind horavox --say=time to a key in the "
+            "desktop's keyboard settings instead.");
     }
     return std::nullopt;
 }
@@ -173,7 +177,7 @@ int main(int argc, char* argv[])
         // Neither the session bus nor the channel reached the running clock;
         // it has just been brought up.
         if (request && request->kind != ClockRequest::Kind::Show) {
-            platform::Warn("the running clock does not answer requests");
+            platform::Warn(platform::Tr("main", "the running clock does not answer requests").str());
             return 1;
         }
         return 0;

@@ -8,6 +8,7 @@
 #include "platform/Dispatch.h"
 #include "platform/Profile.h"
 #include "platform/Services.h"
+#include "platform/Translate.h"
 
 #include <algorithm>
 #include <limits>
@@ -289,7 +290,8 @@ void LoadSettings(SettingsWindow& window)
     const platform::PrivateProfile ini(SettingsFileName);
     // Said now, not only when the close finds it cannot write the file back.
     if (!ini.readError().empty())
-        platform::ReportError("Settings not loaded, the defaults are used: " + ini.readError());
+        platform::ReportError(
+            platform::Tr("Settings", "Settings not loaded, the defaults are used: %1").arg(ini.readError()));
     Loading in {ini, Clock.Settings, window, {}};
     LoadKeys(in);
 
@@ -320,7 +322,7 @@ void SaveSettings(const SettingsWindow& window)
     try {
         ini.Save();
     } catch (const platform::EInOutError& e) {
-        platform::ReportError(std::string("Settings not saved: ") + e.what());
+        platform::ReportError(platform::Tr("Settings", "Settings not saved: %1").arg(e.what()));
     }
 }
 

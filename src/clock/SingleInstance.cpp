@@ -5,6 +5,7 @@
 #include "platform/Dispatch.h"
 #include "platform/Files.h"
 #include "platform/Services.h"
+#include "platform/Translate.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -70,8 +71,10 @@ bool CheckSingleInstance(const char*, const char* title)
         if (fd >= 0)
             ::close(fd);
         if (fd < 0 && error == ELOOP) {
-            platform::ReportError("Horavox is not started: " + path
-                + " is a symbolic link, not the clock's lock file. Remove it if you did not make it.");
+            platform::ReportError(platform::Tr("SingleInstance",
+                "Horavox is not started: %1 is a symbolic link, not the clock's lock file. Remove it if you did not "
+                "make it.")
+                                      .arg(path));
             return false;
         }
         if (fd >= 0 && error == EWOULDBLOCK) {
@@ -81,8 +84,9 @@ bool CheckSingleInstance(const char*, const char* title)
         reasons += (reasons.empty() ? "" : ", ") + path + ": " + std::strerror(error);
     }
     if (!otherRuns) {
-        platform::ReportError(
-            "Horavox is not started: no lock file against a second clock can be had (" + reasons + ").");
+        platform::ReportError(platform::Tr(
+            "SingleInstance", "Horavox is not started: no lock file against a second clock can be had (%1).")
+                                  .arg(reasons));
         return false;
     }
 

@@ -3,6 +3,9 @@
 #include "platform/Convert.h"
 
 #include "platform/Format.h"
+#include "platform/Translate.h"
+
+#include <QtGlobal>
 
 #include <cctype>
 #include <charconv>
@@ -12,9 +15,10 @@ namespace platform {
 
 namespace {
 
+// what: the message's source text, '%1' standing for the text refused.
 [[noreturn]] void Fail(std::string_view text, const char* what)
 {
-    throw EConvertError("'" + std::string(text) + "' " + what);
+    throw EConvertError(Tr("Convert", what).arg(text));
 }
 
 bool IsBlank(char c)
@@ -203,10 +207,10 @@ std::int32_t StrToInt(std::string_view text)
     const char* last = text.data() + text.size();
     const auto [end, ec] = std::from_chars(first, last, magnitude, base);
     if (first == last || !std::isxdigit(static_cast<unsigned char>(*first)) || ec != std::errc {} || end != last)
-        Fail(text, "is not a valid integer value");
+        Fail(text, QT_TRANSLATE_NOOP("Convert", "'%1' is not a valid integer value"));
     const std::int64_t value = negative ? -magnitude : magnitude;
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-        Fail(text, "is not a valid integer value");
+        Fail(text, QT_TRANSLATE_NOOP("Convert", "'%1' is not a valid integer value"));
     return static_cast<std::int32_t>(value);
 }
 
@@ -237,7 +241,7 @@ double StrToFloat(std::string_view text)
         ok = ec == std::errc {} && stop == number.c_str() + number.size();
     }
     if (!ok)
-        Fail(text, "is not a valid floating point value");
+        Fail(text, QT_TRANSLATE_NOOP("Convert", "'%1' is not a valid floating point value"));
     return value;
 }
 
@@ -246,7 +250,7 @@ TDateTime StrToTime(std::string_view text)
     Scanner s {text};
     TDateTime result = 0;
     if (!ScanTime(s, result) || !s.atEnd())
-        Fail(text, "is not a valid time");
+        Fail(text, QT_TRANSLATE_NOOP("Convert", "'%1' is not a valid time"));
     return result;
 }
 
@@ -255,7 +259,7 @@ TDateTime StrToDate(std::string_view text)
     Scanner s {text};
     TDateTime result = 0;
     if (!ScanDate(s, result) || !s.atEnd())
-        Fail(text, "is not a valid date");
+        Fail(text, QT_TRANSLATE_NOOP("Convert", "'%1' is not a valid date"));
     return result;
 }
 

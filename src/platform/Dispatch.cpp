@@ -4,6 +4,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Services.h"
+#include "platform/Translate.h"
 
 #include <QThread>
 
@@ -39,7 +40,7 @@ std::string MessageOf(const std::exception_ptr& error)
     } catch (const std::exception& e) {
         return e.what();
     } catch (...) {
-        return "Unknown error";
+        return Tr("Dispatch", "Unknown error");
     }
 }
 

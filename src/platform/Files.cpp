@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 
 #include "platform/Errors.h"
+#include "platform/Translate.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -164,7 +165,7 @@ void WriteFileAtomically(const std::string& path, std::string_view contents)
             break;
     }
     if (fd < 0)
-        throw EInOutError("Cannot create file " + path + ": " + SystemError(errno));
+        throw EInOutError(Tr("Files", "Cannot create file %1: %2").arg(path).arg(SystemError(errno)));
     Descriptor file(fd);
     struct stat old { };
     bool ok = (::stat(target.c_str(), &old) != 0 || ::fchmod(file.get(), old.st_mode & 07777) == 0);
@@ -172,13 +173,13 @@ void WriteFileAtomically(const std::string& path, std::string_view contents)
     if (!ok) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        throw EInOutError("Cannot write file " + path + ": " + SystemError(error));
+        throw EInOutError(Tr("Files", "Cannot write file %1: %2").arg(path).arg(SystemError(error)));
     }
     // Written whole but not put in the file's place (a folder is there, say).
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        throw EInOutError("Cannot create file " + path + ": " + SystemError(error));
+        throw EInOutError(Tr("Files", "Cannot create file %1: %2").arg(path).arg(SystemError(error)));
     }
 }
 
@@ -213,13 +214,13 @@ void AppendFileDurably(const std::string& path, std::string_view lines, std::str
     // Non-blocking, so a FIFO in the file's place cannot hang the open.
     const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0)
-        throw EInOutError("Cannot create file " + path + ": " + SystemError(errno));
+        throw EInOutError(Tr("Files", "Cannot create file %1: %2").arg(path).arg(SystemError(errno)));
     Descriptor file(fd);
     struct stat info { };
     if (::fstat(file.get(), &info) != 0)
-        throw EInOutError("Cannot write file " + path + ": " + SystemError(errno));
+        throw EInOutError(Tr("Files", "Cannot write file %1: %2").arg(path).arg(SystemError(errno)));
     if (!S_ISREG(info.st_mode))
-        throw EInOutError("Cannot write file " + path + ": it is not a regular file");
+        throw EInOutError(Tr("Files", "Cannot write file %1: it is not a regular file").arg(path));
     std::string text;
     if (info.st_size == 0) {
         text = header;
@@ -234,10 +235,10 @@ void AppendFileDurably(const std::string& path, std::string_view lines, std::str
         // Half a line would join the next one: back to the old end.
         if (::ftruncate(file.get(), info.st_size) == 0)
             ::fsync(file.get());
-        throw EInOutError("Cannot write file " + path + ": " + SystemError(error));
+        throw EInOutError(Tr("Files", "Cannot write file %1: %2").arg(path).arg(SystemError(error)));
     }
     if (file.release() != 0)
-        throw EInOutError("Cannot write file " + path + ": " + SystemError(errno));
+        throw EInOutError(Tr("Files", "Cannot write file %1: %2").arg(path).arg(SystemError(errno)));
     // A new file is only there for good once its folder says so.
     if (info.st_size == 0) {
         const std::string folder = std::filesystem::path(path).parent_path().string();
@@ -261,16 +262,16 @@ std::string ReadFileStart(const std::string& path, std::size_t limit, bool* miss
                 *missing = true;
             return {};
         }
-        throw EInOutError("Cannot open file " + path + ": " + SystemError(errno));
+        throw EInOutError(Tr("Files", "Cannot open file %1: %2").arg(path).arg(SystemError(errno)));
     }
     Descriptor file(fd);
     struct stat info { };
     if (::fstat(file.get(), &info) != 0)
-        throw EInOutError("Cannot read file " + path + ": " + SystemError(errno));
+        throw EInOutError(Tr("Files", "Cannot read file %1: %2").arg(path).arg(SystemError(errno)));
     if (S_ISDIR(info.st_mode))
-        throw EInOutError("Cannot read file " + path + ": it is a folder");
+        throw EInOutError(Tr("Files", "Cannot read file %1: it is a folder").arg(path));
     if (!S_ISREG(info.st_mode))
-        throw EInOutError("Cannot read file " + path + ": it is not a regular file");
+        throw EInOutError(Tr("Files", "Cannot read file %1: it is not a regular file").arg(path));
     std::string bytes;
     std::size_t want = limit;
     if (info.st_size >= 0 && static_cast<std::uintmax_t>(info.st_size) < want)
@@ -285,7 +286,7 @@ std::string ReadFileStart(const std::string& path, std::size_t limit, bool* miss
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw EInOutError("Cannot read file " + path + ": " + SystemError(errno));
+            throw EInOutError(Tr("Files", "Cannot read file %1: %2").arg(path).arg(SystemError(errno)));
         if (n == 0)
             break;
         got += static_cast<std::size_t>(n);
@@ -298,8 +299,9 @@ std::string ReadWholeFile(const std::string& path, bool* missing)
 {
     std::string bytes = ReadFileStart(path, MaxWholeFile + 1, missing);
     if (bytes.size() > MaxWholeFile)
-        throw EInOutError(
-            "Cannot read file " + path + ": it is larger than " + std::to_string(MaxWholeFile / (1024 * 1024)) + " MB");
+        throw EInOutError(Tr("Files", "Cannot read file %1: it is larger than %2 MB")
+                              .arg(path)
+                              .arg(static_cast<long long>(MaxWholeFile / (1024 * 1024))));
     return bytes;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/ShortString.h"
+#include "platform/Translate.h"
 
 #include <cctype>
 #include <limits>
@@ -191,7 +192,7 @@ void PrivateProfile::WritePrivateProfileString(std::string_view section, std::st
 void PrivateProfile::Save() const
 {
     if (!readError_.empty())
-        throw EInOutError(readError_ + " (not overwritten)");
+        throw EInOutError(Tr("Profile", "%1 (not overwritten)").arg(readError_));
     std::string text = byteOrderMark_ ? "\xEF\xBB\xBF" : "";
     for (const std::string& line : lines_) {
         text += line;

@@ -5,6 +5,7 @@
 #include "clock/SingleInstance.h"
 #include "platform/Errors.h"
 #include "platform/LineChannel.h"
+#include "platform/Translate.h"
 
 #include <chrono>
 #include <memory>
@@ -57,7 +58,7 @@ std::optional<int> AskClockOnChannel(const ClockRequest& request, std::string& e
         if (answer->starts_with(Refused))
             err += "horavox: " + answer->substr(Refused.size()) + '\n';
         else
-            err += "horavox: the running clock did not answer\n";
+            err += "horavox: " + platform::Tr("InstanceChannel", "the running clock did not answer").str() + '\n';
         return 1;
     }
     return std::nullopt;

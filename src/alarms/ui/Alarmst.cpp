@@ -26,9 +26,9 @@ using platform::Handler;
 
 namespace {
 
-constexpr const char* ChangedQuestion = "Alarm has changed.  Save Changes?";
-constexpr const char* DeleteQuestion = "Are you sure you want to delete this alarm?";
-constexpr const char* WarningTitle = "Warning!";
+constexpr const char* ChangedQuestion = QT_TRANSLATE_NOOP("TAlarmSet", "Alarm has changed.  Save Changes?");
+constexpr const char* DeleteQuestion = QT_TRANSLATE_NOOP("TAlarmSet", "Are you sure you want to delete this alarm?");
+constexpr const char* WarningTitle = QT_TRANSLATE_NOOP("TAlarmSet", "Warning!");
 
 const QColor Black(0, 0, 0);
 const QColor Grey(128, 128, 128);
@@ -470,7 +470,7 @@ void TAlarmSet::Button5Click()
 {
     if (Alarms.AlarmChanged) {
         switch (platform::MessageBox(
-            this, ChangedQuestion, WarningTitle, platform::MB_YESNOCANCEL | platform::MB_ICONEXCLAMATION)) {
+            this, tr(ChangedQuestion), tr(WarningTitle), platform::MB_YESNOCANCEL | platform::MB_ICONEXCLAMATION)) {
         case platform::IDYES: StoreEditedAlarm(); break;
         case platform::IDNO: break;
         default: ui->AlarmText->setFocus(); return;
@@ -484,7 +484,8 @@ void TAlarmSet::Button5Click()
 void TAlarmSet::Button4Click()
 {
     if (Alarms.CurrentAlarm != -1
-        && platform::MessageBox(this, DeleteQuestion, WarningTitle, platform::MB_YESNO | platform::MB_ICONEXCLAMATION)
+        && platform::MessageBox(
+               this, tr(DeleteQuestion), tr(WarningTitle), platform::MB_YESNO | platform::MB_ICONEXCLAMATION)
             == platform::IDYES) {
         DeleteCurrentAlarm(lines_);
         SaveAlarms();
@@ -516,7 +517,7 @@ void TAlarmSet::FormCloseQuery(bool& canClose)
     if (!Alarms.AlarmChanged)
         return;
     switch (platform::MessageBox(
-        this, ChangedQuestion, WarningTitle, platform::MB_YESNOCANCEL | platform::MB_ICONEXCLAMATION)) {
+        this, tr(ChangedQuestion), tr(WarningTitle), platform::MB_YESNOCANCEL | platform::MB_ICONEXCLAMATION)) {
     case platform::IDYES:
         StoreEditedAlarm();
         writtenAtClose_ = true;
@@ -534,7 +535,7 @@ void TAlarmSet::FormClose()
 
 void TAlarmSet::Button1Click()
 {
-    platform::OpenFileDialog dialog(this, "Executibles|*.exe|Batch files|*.bat|Wav Files|*.wav");
+    platform::OpenFileDialog dialog(this, tr("Executibles|*.exe|Batch files|*.bat|Wav Files|*.wav"));
     dialog.listExecutables("*.exe");
     dialog.widenPattern("*.bat", {"*.sh"});
     dialog.widenToDecodedSounds("*.wav");
@@ -548,7 +549,7 @@ void TAlarmSet::Button1Click()
 
 void TAlarmSet::SpeedButton1Click()
 {
-    platform::OpenFileDialog dialog(this, "wave files|*.wav");
+    platform::OpenFileDialog dialog(this, tr("wave files|*.wav"));
     dialog.widenToDecodedSounds("*.wav");
     const std::string path = S(dialog.execute());
     if (path.empty())

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTextDocument>
 
@@ -176,8 +177,8 @@ public:
     {
         TMsgAlrm& window = Open(alarmWav, text);
         window.SpeakEachMinute();
-        platform::NoticeContent notice = ClockNotice("Alarm", QString::fromStdString(text));
-        notice.actions = {{"ok", "OK"}, {"snooze", "Snooze"}};
+        platform::NoticeContent notice = ClockNotice(TMsgAlrm::tr("Alarm"), QString::fromStdString(text));
+        notice.actions = {{"ok", TMsgAlrm::tr("OK")}, {"snooze", TMsgAlrm::tr("Snooze")}};
         notice.critical = true;
         notice.category = "x-horavox.alarm";
         window.ShowNotice(notice);
@@ -186,12 +187,13 @@ public:
     void ShowMissedAlarms(const std::string& list) override
     {
         TMsgAlrm& window = Open(NoSoundFile, list);
-        window.setWindowTitle(MissedAlarmsTitle);
+        const QString title = QCoreApplication::translate("AlarmScans", MissedAlarmsTitle);
+        window.setWindowTitle(title);
         // A report of what did not ring: snoozed, it would come back as a
         // message alarm of its own.
         window.SnoozeBtn->hide();
-        platform::NoticeContent notice = ClockNotice(MissedAlarmsTitle, QString::fromStdString(list));
-        notice.actions = {{"show", "Show"}};
+        platform::NoticeContent notice = ClockNotice(title, QString::fromStdString(list));
+        notice.actions = {{"show", TMsgAlrm::tr("Show")}};
         notice.category = "x-horavox.alarm";
         window.ShowNotice(notice);
     }

@@ -62,7 +62,7 @@ void TAboutBox::done(int result)
 void TAboutBox::FormActivate()
 {
     ui->OkBtn->setVisible(true);
-    ui->Version->setText(VersionText);
+    ui->Version->setText(VersionText());
 }
 
 void TAboutBox::FormClose()

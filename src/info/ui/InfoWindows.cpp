@@ -2,6 +2,9 @@
 // What the program's windows share: the version text, the title lines' look, centring, cascading.
 #include "info/ui/InfoWindows.h"
 
+#include "Version.h"
+
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -23,6 +26,11 @@ void StyleLine(QLabel& label, const QColor& color, int pixels)
 }
 
 } // namespace
+
+QString VersionText()
+{
+    return QCoreApplication::translate("InfoWindows", "Version %1").arg(QStringLiteral(HORAVOX_VERSION));
+}
 
 void CentreOnScreen(QWidget& window)
 {

@@ -2,16 +2,15 @@
 // What the program's windows share: the version text, the title lines' look, centring, cascading.
 #pragma once
 
-#include "Version.h"
-
 #include <QList>
 
 class QLabel;
+class QString;
 class QWidget;
 
 // The version both information windows show; their layouts carry an older
 // text that is replaced before it can be seen.
-inline constexpr const char* VersionText = "Version " HORAVOX_VERSION;
+QString VersionText();
 
 // Places a top-level window in the middle of the screen it is on.
 void CentreOnScreen(QWidget& window);

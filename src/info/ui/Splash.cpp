@@ -36,7 +36,7 @@ void TSplashform::showEvent(QShowEvent* event)
 
 void TSplashform::FormShow()
 {
-    ui->Version->setText(VersionText);
+    ui->Version->setText(VersionText());
 }
 
 void TSplashform::Timer1Timer()

@@ -89,11 +89,11 @@ void TTimerDown::StartPauseBtnClick()
     const platform::TDateTime now = platform::Now();
     if (ui->StartPauseBtn->isChecked()) {
         watch_.run(now);
-        ui->StartPauseBtn->setToolTip("Pause timer");
+        ui->StartPauseBtn->setToolTip(tr("Pause timer"));
         Timer1.start(watch_.msToNextSecond(now));
     } else {
         watch_.pause(now);
-        ui->StartPauseBtn->setToolTip("Start timer");
+        ui->StartPauseBtn->setToolTip(tr("Start timer"));
         Timer1.stop();
     }
 }
@@ -174,9 +174,9 @@ void TTimerDown::PlayRunOutSound() const
 
 void TTimerDown::ShowFinishedNotice(std::int64_t set)
 {
-    platform::NoticeContent content = ClockNotice(
-        "Count down finished", QString::fromStdString("The count-down of " + ElapsedText(set) + " has run out."));
-    content.actions = {{"close", "Close"}};
+    platform::NoticeContent content = ClockNotice(tr("Count down finished"),
+        tr("The count-down of %1 has run out.").arg(QString::fromStdString(ElapsedText(set))));
+    content.actions = {{"close", tr("Close")}};
     content.critical = true;
     content.category = "x-horavox.timer";
     notice_ = ShowClockNotice(content);
@@ -189,7 +189,7 @@ void TTimerDown::ShowFinishedNotice(std::int64_t set)
 
 void TTimerDown::SpeedButton1Click()
 {
-    platform::OpenFileDialog dialog(this, "Wave files|*.wav");
+    platform::OpenFileDialog dialog(this, tr("Wave files|*.wav"));
     dialog.widenToDecodedSounds("*.wav");
     dialog.setChangesFolder(false);
     const QString path = dialog.execute();

@@ -50,13 +50,13 @@ TTimerUp::TTimerUp(QWidget* parent)
     ConnectTick(Timer1, *this, [this] { Timer1Timer(); });
 
     PopupMenu1 = new QMenu(this);
-    CopyItem = PopupMenu1->addAction("&Copy");
+    CopyItem = PopupMenu1->addAction(tr("&Copy"));
     CopyItem->setShortcut(QKeySequence::Copy);
     // Ctrl+C wherever the focus is, not only while the menu is open.
     addAction(CopyItem);
-    OpenLogItem = PopupMenu1->addAction("&Open log");
+    OpenLogItem = PopupMenu1->addAction(tr("&Open log"));
     PopupMenu1->addSeparator();
-    ResetItem = PopupMenu1->addAction("&Reset...");
+    ResetItem = PopupMenu1->addAction(tr("&Reset..."));
     connect(CopyItem, &QAction::triggered, this, Handler(this, &TTimerUp::CopyClick));
     connect(OpenLogItem, &QAction::triggered, this, Handler(this, &TTimerUp::OpenLogClick));
     connect(ResetItem, &QAction::triggered, this, Handler(this, &TTimerUp::ResetClick));
@@ -125,12 +125,12 @@ void TTimerUp::RunPauseBtnClick()
 {
     const platform::TDateTime now = platform::Now();
     if (ui->RunPauseBtn->isChecked()) {
-        ui->RunPauseBtn->setToolTip("Pause Timer");
+        ui->RunPauseBtn->setToolTip(tr("Pause Timer"));
         watch_.run(now);
         Timer1.start(watch_.msToNextSecond(now));
         AnnounceRunPause(tr("Timer started"));
     } else {
-        ui->RunPauseBtn->setToolTip("Start Timer");
+        ui->RunPauseBtn->setToolTip(tr("Start Timer"));
         watch_.pause(now);
         Timer1.stop();
         AnnounceRunPause(
@@ -169,13 +169,13 @@ void TTimerUp::MoneyBtnClick()
     const std::int64_t seconds = figuredMs_ / 1000;
     if (!ui->MoneyBtn->isChecked()) {
         ui->MoneyBox->setEnabled(true);
-        ui->MoneyBtn->setToolTip("Use Dollar Amount");
+        ui->MoneyBtn->setToolTip(tr("Use Dollar Amount"));
         ShowElapsed(ElapsedText(seconds));
         return;
     }
     // The rate cannot change while money is shown.
     ui->MoneyBox->setEnabled(false);
-    ui->MoneyBtn->setToolTip("See Elapsed Time");
+    ui->MoneyBtn->setToolTip(tr("See Elapsed Time"));
     const std::string text = RateText(ui->MoneyBox->currentText().toStdString());
     ui->MoneyBox->setEditText(QString::fromStdString(text));
     std::vector<std::string> rates = Rates();
@@ -244,13 +244,19 @@ bool TTimerUp::LogRun(bool clockClosing)
     } catch (const platform::Exception& e) {
         if (!clockClosing) {
             // Open, the window still holds the count.
-            ReportNotLogged(std::string("Count-up not logged, its window stays open: ") + e.what());
+            ReportNotLogged(tr("Count-up not logged, its window stays open: %1")
+                                .arg(QString::fromStdString(e.what()))
+                                .toStdString());
             return false;
         }
         const std::string counted = ElapsedText(watch_.elapsedMs(platform::Now()) / 1000);
         const std::string description = ui->Edit1->text().toStdString();
-        ReportNotLogged(std::string("Count-up not logged: ") + e.what() + "\nIt counted " + counted
-            + (description.empty() ? "" : " for \"" + description + "\"") + ".");
+        const QString what = QString::fromStdString(e.what());
+        const QString time = QString::fromStdString(counted);
+        ReportNotLogged((description.empty() ? tr("Count-up not logged: %1\nIt counted %2.").arg(what, time)
+                                             : tr("Count-up not logged: %1\nIt counted %2 for \"%3\".")
+                                                   .arg(what, time, QString::fromStdString(description)))
+                            .toStdString());
     }
     finished_ = true;
     return true;
@@ -268,7 +274,7 @@ QString TTimerUp::FinishedText(const CountUpRun& run)
 void TTimerUp::ReportNotLogged(const std::string& message)
 {
     // On the notification list too: it outlives a clock that is closing.
-    platform::NoticeContent content = ClockNotice("Count-up not logged", QString::fromStdString(message));
+    platform::NoticeContent content = ClockNotice(tr("Count-up not logged"), QString::fromStdString(message));
     content.category = "x-horavox.timer";
     PostClockNotice(content);
     platform::ReportError(message);
@@ -293,27 +299,31 @@ void TTimerUp::OpenLogClick()
 {
     const std::string path = Clock.ProgramFolder + CountUpLogName;
     if (!platform::FileExists(path)) {
-        platform::ShowError("Nothing is logged yet: " + path + " is made when the first count-up is finished.");
+        platform::ShowError(tr("Nothing is logged yet: %1 is made when the first count-up is finished.")
+                                .arg(QString::fromStdString(path))
+                                .toStdString());
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path))))
         platform::ShowError(
-            "Cannot open " + path + ": no program to show it was found. Open it in a spreadsheet or a text editor.");
+            tr("Cannot open %1: no program to show it was found. Open it in a spreadsheet or a text editor.")
+                .arg(QString::fromStdString(path))
+                .toStdString());
 }
 
 void TTimerUp::ResetClick()
 {
     const std::string counted = ElapsedText(watch_.elapsedMs(platform::Now()) / 1000);
     const QString question
-        = QString::fromStdString("Reset the count to 00:00:00? The " + counted + " counted so far are not logged.");
-    if (platform::MessageBox(this, question, "Reset", platform::MB_YESNO | platform::MB_ICONQUESTION)
+        = tr("Reset the count to 00:00:00? The %1 counted so far are not logged.").arg(QString::fromStdString(counted));
+    if (platform::MessageBox(this, question, tr("Reset"), platform::MB_YESNO | platform::MB_ICONQUESTION)
         != platform::IDYES)
         return;
     Timer1.stop();
     watch_.reset();
     figuredMs_ = 0;
     ui->RunPauseBtn->setChecked(false);
-    ui->RunPauseBtn->setToolTip("Start Timer");
+    ui->RunPauseBtn->setToolTip(tr("Start Timer"));
     ShowElapsed(ui->MoneyBtn->isChecked() ? AmountText(0) : ElapsedText(0));
 }
 
