@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>&amp;Browse</source>
-        <translation>&amp;Durchsuchen</translation>
+        <translation>&amp;Datei...</translation>
     </message>
     <message>
         <source>Browse program file names</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation>Durchsuchen</translation>
+        <translation>Datei wählen</translation>
     </message>
     <message>
         <source>File Name / Message / Program Command</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Sto&amp;p</source>
-        <translation>Sto&amp;pp</translation>
+        <translation>&amp;Bis</translation>
     </message>
     <message>
         <source>Set a stopping time</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>&amp;Recurs</source>
-        <translation>&amp;Wiederkehrend</translation>
+        <translation>&amp;Turnus</translation>
     </message>
     <message>
         <source>set recurring times</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Recurs</source>
-        <translation>Wiederkehrend</translation>
+        <translation>Turnus</translation>
     </message>
     <message>
         <source>Recurs which</source>
@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>Next:</source>
-        <translation>Nächster:</translation>
+        <translation>Dann:</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Recuring</source>
-        <translation>Wiederkehrend</translation>
+        <translation>Turnus</translation>
     </message>
     <message>
         <source>Alarm Text</source>
@@ -547,7 +547,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>Play &amp;Voice</source>
-        <translation>&amp;Stimme abspielen</translation>
+        <translation>&amp;Ansagen</translation>
     </message>
     <message>
         <source>Announce the time at given interval</source>
@@ -823,7 +823,7 @@
     </message>
     <message>
         <source>&amp;5 minute</source>
-        <translation>&amp;5 Minuten</translation>
+        <translation>&amp;5 Min.</translation>
     </message>
     <message>
         <source>Announce time every 5 minutes</source>
@@ -831,7 +831,7 @@
     </message>
     <message>
         <source>1&amp;0 minute</source>
-        <translation>1&amp;0 Minuten</translation>
+        <translation>1&amp;0 Min.</translation>
     </message>
     <message>
         <source>Announce time every 10 minutes</source>
@@ -839,7 +839,7 @@
     </message>
     <message>
         <source>15 &amp;minute</source>
-        <translation>15 &amp;Minuten</translation>
+        <translation>15 &amp;Min.</translation>
     </message>
     <message>
         <source>Announce time every 15 minutes</source>
@@ -847,7 +847,7 @@
     </message>
     <message>
         <source>&amp;30 minute</source>
-        <translation>&amp;30 Minuten</translation>
+        <translation>&amp;30 Min.</translation>
     </message>
     <message>
         <source>Announce time every 30 minutes</source>
@@ -855,7 +855,7 @@
     </message>
     <message>
         <source>&amp;60 minute</source>
-        <translation>&amp;60 Minuten</translation>
+        <translation>&amp;60 Min.</translation>
     </message>
     <message>
         <source>Announce time every 60 minutes</source>
@@ -879,7 +879,7 @@
     </message>
     <message>
         <source>&amp;Browse</source>
-        <translation>&amp;Durchsuchen</translation>
+        <translation>&amp;Datei...</translation>
     </message>
     <message>
         <source>Choose the WAVE file to be played</source>
@@ -887,7 +887,7 @@
     </message>
     <message>
         <source>Be&amp;fore Voice</source>
-        <translation>&amp;Vor der Stimme</translation>
+        <translation>&amp;Vorher</translation>
     </message>
     <message>
         <source>Play selected WAVE file before voice</source>
@@ -895,7 +895,7 @@
     </message>
     <message>
         <source>&amp;After Voice</source>
-        <translation>&amp;Nach der Stimme</translation>
+        <translation>&amp;Nachher</translation>
     </message>
     <message>
         <source>Play selected WAVE file after voice</source>
@@ -903,11 +903,11 @@
     </message>
     <message>
         <source>Voice:</source>
-        <translation>Stimme:</translation>
+        <translation>Art:</translation>
     </message>
     <message>
         <source>Re&amp;corded words</source>
-        <translation>Aufgenommene &amp;Wörter</translation>
+        <translation>Au&amp;fnahmen</translation>
     </message>
     <message>
         <source>Speak the time with the clock&apos;s recorded words</source>
@@ -975,7 +975,7 @@
     </message>
     <message>
         <source>Voic&amp;e volume</source>
-        <translation>Lautstärke der Stimm&amp;e</translation>
+        <translation>Stimm&amp;e</translation>
     </message>
     <message>
         <source>Voice volume</source>
@@ -983,7 +983,7 @@
     </message>
     <message>
         <source>A&amp;larm volume</source>
-        <translation>Lautstärke der A&amp;larme</translation>
+        <translation>A&amp;larme</translation>
     </message>
     <message>
         <source>Alarm volume</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>© 2026 The Horavox developers</source>
-        <translation>© 2026 Les développeurs de Horavox</translation>
+        <translation>© 2026 Les auteurs de Horavox</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;Horavox&lt;br&gt;the talking desktop clock&lt;/p&gt;
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>&amp;Once</source>
-        <translation>&amp;Une fois</translation>
+        <translation>&amp;Unique</translation>
     </message>
     <message>
         <source>Set for one time only</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Once</source>
-        <translation>Une fois</translation>
+        <translation>Unique</translation>
     </message>
     <message>
         <source>Month</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>&amp;Recurs</source>
-        <translation>&amp;Récurrente</translation>
+        <translation>&amp;Cyclique</translation>
     </message>
     <message>
         <source>set recurring times</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Recurs</source>
-        <translation>Récurrente</translation>
+        <translation>Cyclique</translation>
     </message>
     <message>
         <source>Recurs which</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>&amp;Every</source>
-        <translation>&amp;Toutes les</translation>
+        <translation>&amp;Toutes</translation>
     </message>
     <message>
         <source>Set for intervals</source>
@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>Dail&amp;y</source>
-        <translation>&amp;Quotidienne</translation>
+        <translation>&amp;Quotid.</translation>
     </message>
     <message>
         <source>Set a Daily alarm</source>
@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>Next:</source>
-        <translation>Prochaine :</translation>
+        <translation>Puis :</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -501,11 +501,11 @@
     </message>
     <message>
         <source>Recuring</source>
-        <translation>Récurrente</translation>
+        <translation>Cyclique</translation>
     </message>
     <message>
         <source>Alarm Text</source>
-        <translation>Texte de l’alarme</translation>
+        <translation>Texte d’alarme</translation>
     </message>
     <message>
         <source>Alarms</source>
@@ -823,7 +823,7 @@
     </message>
     <message>
         <source>&amp;5 minute</source>
-        <translation>&amp;5 minutes</translation>
+        <translation>&amp;5 min</translation>
     </message>
     <message>
         <source>Announce time every 5 minutes</source>
@@ -831,7 +831,7 @@
     </message>
     <message>
         <source>1&amp;0 minute</source>
-        <translation>1&amp;0 minutes</translation>
+        <translation>1&amp;0 min</translation>
     </message>
     <message>
         <source>Announce time every 10 minutes</source>
@@ -839,7 +839,7 @@
     </message>
     <message>
         <source>15 &amp;minute</source>
-        <translation>15 &amp;minutes</translation>
+        <translation>15 &amp;min</translation>
     </message>
     <message>
         <source>Announce time every 15 minutes</source>
@@ -847,7 +847,7 @@
     </message>
     <message>
         <source>&amp;30 minute</source>
-        <translation>&amp;30 minutes</translation>
+        <translation>&amp;30 min</translation>
     </message>
     <message>
         <source>Announce time every 30 minutes</source>
@@ -855,7 +855,7 @@
     </message>
     <message>
         <source>&amp;60 minute</source>
-        <translation>&amp;60 minutes</translation>
+        <translation>&amp;60 min</translation>
     </message>
     <message>
         <source>Announce time every 60 minutes</source>
@@ -951,7 +951,7 @@
     </message>
     <message>
         <source>&amp;Days</source>
-        <translation>&amp;Jours</translation>
+        <translation>&amp;Jour</translation>
     </message>
     <message>
         <source>The days the quiet hours apply to</source>
@@ -975,7 +975,7 @@
     </message>
     <message>
         <source>Voic&amp;e volume</source>
-        <translation>Volume de la voi&amp;x</translation>
+        <translation>Voi&amp;x</translation>
     </message>
     <message>
         <source>Voice volume</source>
@@ -983,7 +983,7 @@
     </message>
     <message>
         <source>A&amp;larm volume</source>
-        <translation>Volume des a&amp;larmes</translation>
+        <translation>A&amp;larmes</translation>
     </message>
     <message>
         <source>Alarm volume</source>
@@ -1358,7 +1358,7 @@ si aucune ne tourne) :
     </message>
     <message>
         <source>© 2026 The Horavox developers</source>
-        <translation>© 2026 Les développeurs de Horavox</translation>
+        <translation>© 2026 Les auteurs de Horavox</translation>
     </message>
 </context>
 <context>

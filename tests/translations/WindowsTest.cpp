@@ -30,6 +30,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -45,8 +46,13 @@
 
 namespace {
 
-// Each text by where it is: the window, the widget's object name and kind of text.
+// Each text by where it is: the window, the widget's object name and kind of
+// text; and each caption by whether it fits its control (fixed layouts).
 using Texts = std::map<QString, QString>;
+struct Seen {
+    Texts texts;
+    std::map<QString, QString> cut;
+};
 
 void Add(Texts& texts, const QString& where, const QString& text)
 {
@@ -61,10 +67,25 @@ void AddMenu(Texts& texts, const QString& where, const QMenu& menu)
         Add(texts, where + "/action" + QString::number(i++), action->text());
 }
 
+// The width a control's caption needs on one line; 0 for other widgets.
+int CaptionWidth(const QWidget& widget)
+{
+    if (auto* push = qobject_cast<const QPushButton*>(&widget)) {
+        const QString text = QString(push->text()).remove('&');
+        const int icon = push->icon().isNull() ? 0 : push->iconSize().width() + 4;
+        return text.isEmpty() ? 0 : push->fontMetrics().horizontalAdvance(text) + icon + 8;
+    }
+    auto* label = qobject_cast<const QLabel*>(&widget);
+    if (qobject_cast<const QAbstractButton*>(&widget) || (label && !label->wordWrap()))
+        return widget.sizeHint().width();
+    return 0;
+}
+
 // What a user sees of a window and what a screen reader reads of it: titles,
 // captions, tooltips, accessible names and descriptions, list and box items.
-void Collect(Texts& texts, const QString& window, QWidget& top)
+void Collect(Seen& seen, const QString& window, QWidget& top)
 {
+    Texts& texts = seen.texts;
     Add(texts, window + "/title", top.windowTitle());
     QList<QWidget*> widgets = top.findChildren<QWidget*>();
     widgets.prepend(&top);
@@ -85,6 +106,10 @@ void Collect(Texts& texts, const QString& window, QWidget& top)
             Add(texts, where + "/text", button->text());
         if (auto* label = qobject_cast<QLabel*>(widget))
             Add(texts, where + "/text", label->text());
+        // A caption on one line wider than its control is cut off.
+        if (const int needed = CaptionWidth(*widget); needed > widget->width())
+            seen.cut[where]
+                = QString("\"%1\" (%2 of %3 pixels)").arg(texts[where + "/text"]).arg(needed).arg(widget->width());
         if (auto* group = qobject_cast<QGroupBox*>(widget))
             Add(texts, where + "/text", group->title());
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {
@@ -106,7 +131,7 @@ void Collect(Texts& texts, const QString& window, QWidget& top)
 }
 
 // The texts of every window, in the language of locale (none: English).
-Texts AllWindows(const std::optional<QLocale>& locale)
+Seen AllWindows(const std::optional<QLocale>& locale)
 {
     testing_support::ResetProcessState();
     testing_support::FakeServices fakes;
@@ -134,13 +159,13 @@ Texts AllWindows(const std::optional<QLocale>& locale)
         r.AlarmText = "Tea";
     }
 
-    Texts texts;
+    Seen texts;
     TMain main;
     main.show();
     main.FormActivate();
     Collect(texts, "main", main);
-    AddMenu(texts, "main/context", *main.contextMenu());
-    AddMenu(texts, "main/popup", *main.popupMenu());
+    AddMenu(texts.texts, "main/context", *main.contextMenu());
+    AddMenu(texts.texts, "main/popup", *main.popupMenu());
     InstallAlarmWindowsFor(main);
     Alarms.InstalledAlarmWindows->ShowMissedAlarms("09:00 Tea");
 
@@ -209,8 +234,10 @@ class Windows : public ::testing::TestWithParam<const char*> { };
 
 TEST_P(Windows, ShowNoEnglishText)
 {
-    const Texts english = AllWindows(std::nullopt);
-    const Texts translated = AllWindows(QLocale(GetParam()));
+    const Seen englishRun = AllWindows(std::nullopt);
+    const Seen translatedRun = AllWindows(QLocale(GetParam()));
+    const Texts& english = englishRun.texts;
+    const Texts& translated = translatedRun.texts;
     const std::vector<QRegularExpression> same = SameInBoth(QString(GetParam()).left(2));
     const auto translatedAlike = [&same](const QString& text) {
         return std::any_of(same.begin(), same.end(),
@@ -227,6 +254,16 @@ TEST_P(Windows, ShowNoEnglishText)
         ADD_FAILURE() << where.toStdString() << " is still in English: \"" << text.toStdString() << "\"";
     }
     EXPECT_EQ(left, 0);
+}
+
+TEST_P(Windows, FitTheirTextsWhereEnglishFits)
+{
+    const Seen english = AllWindows(std::nullopt);
+    const Seen translated = AllWindows(QLocale(GetParam()));
+    for (const auto& [where, text] : translated.cut) {
+        if (!english.cut.contains(where))
+            ADD_FAILURE() << where.toStdString() << " is cut off: " << text.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Windows, ::testing::Values("de_DE", "fr_FR"));
