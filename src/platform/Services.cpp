@@ -33,7 +33,7 @@ public:
     void watchSpeech(std::function<void()>) override { }
     void stopWatching() override { }
     std::optional<std::chrono::milliseconds> speechSilentFor() override { return std::nullopt; }
-    void say(const std::string&, std::function<void(bool)> done) override { done(false); }
+    void say(const std::string&, const std::string&, std::function<void(bool)> done) override { done(false); }
     std::uint64_t holdTurn(
         std::chrono::milliseconds, std::chrono::milliseconds, std::function<void(Turn)> came) override
     {

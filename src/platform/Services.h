@@ -104,11 +104,13 @@ public:
     // While watching: how long its speech has been silent, counted from the
     // start of the watch at most; none when the sound server cannot tell.
     virtual std::optional<std::chrono::milliseconds> speechSilentFor() = 0;
-    // Says text through the system voice in the screen reader's voice and
-    // rate, queued behind what it is saying, and returns at once; done runs on
-    // this thread with true once it has been said, with false when it cannot
-    // be (maybe before say returns). May be called from any thread.
-    virtual void say(const std::string& text, std::function<void(bool said)> done) = 0;
+    // Says text through the system voice in language ("de", as the text is
+    // written; empty: the screen reader's) with the screen reader's rate, and
+    // its voice where that speaks the language, queued behind what it is
+    // saying, and returns at once; done runs on this thread with true once it
+    // has been said, with false when it cannot be (maybe before say returns).
+    // May be called from any thread.
+    virtual void say(const std::string& text, const std::string& language, std::function<void(bool said)> done) = 0;
     // Takes a turn in the screen reader's speech for at most length: silence
     // queued in the speech server as the screen reader's own speech is, so it
     // waits for the utterance being spoken and holds back the next one.

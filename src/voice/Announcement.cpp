@@ -45,8 +45,9 @@ void SayWords(const SpokenMinute& phrase)
     platform::SoundPlayer* player = platform::services().sound;
     if (phrase.cutIn)
         player->cutInSequence({});
-    platform::services().screenReader->say(
-        phrase.text, [player, words = phrase.words, after = phrase.after, cutIn = phrase.cutIn](bool said) {
+    // In the phrase's language, not the screen reader's.
+    platform::services().screenReader->say(phrase.text, LanguageCode(SpokenLanguage()),
+        [player, words = phrase.words, after = phrase.after, cutIn = phrase.cutIn](bool said) {
             std::vector<platform::SoundPart> rest = said ? after : Joined(words, after);
             if (rest.empty())
                 return;

@@ -54,6 +54,8 @@ std::optional<VoiceLanguage> VoiceLanguageOf(std::string_view name);
 // [Voice] Language when it names a language the clock speaks, else the
 // user's locale's language, else English.
 VoiceLanguage SpokenLanguage();
+// Its ISO 639-1 code, as speech-dispatcher takes it: "en", "de", "fr", "es".
+std::string LanguageCode(VoiceLanguage language);
 
 // The phrases above in a language. German and French speak the time on the
 // 24-hour clock ("zehn Uhr fünfzehn", "vingt-et-une heures cinq"), Spanish

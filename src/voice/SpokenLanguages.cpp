@@ -443,18 +443,26 @@ private:
 
 } // namespace
 
+constexpr std::pair<VoiceLanguage, std::string_view> LanguageCodes[] = {{VoiceLanguage::English, "en"},
+    {VoiceLanguage::German, "de"}, {VoiceLanguage::French, "fr"}, {VoiceLanguage::Spanish, "es"}};
+
 std::optional<VoiceLanguage> VoiceLanguageOf(std::string_view name)
 {
     const std::string_view code = name.substr(0, name.find_first_of("_-.@"));
-    if (code == "en")
-        return VoiceLanguage::English;
-    if (code == "de")
-        return VoiceLanguage::German;
-    if (code == "fr")
-        return VoiceLanguage::French;
-    if (code == "es")
-        return VoiceLanguage::Spanish;
+    for (const auto& [language, known] : LanguageCodes) {
+        if (code == known)
+            return language;
+    }
     return std::nullopt;
+}
+
+std::string LanguageCode(VoiceLanguage language)
+{
+    for (const auto& [known, code] : LanguageCodes) {
+        if (known == language)
+            return std::string(code);
+    }
+    return "en";
 }
 
 VoiceLanguage SpokenLanguage()

@@ -137,13 +137,13 @@ void FakeScreenReader::watchSpeech(std::function<void()> callback)
     ++watches;
 }
 
-void FakeScreenReader::say(const std::string& text, std::function<void(bool)> done)
+void FakeScreenReader::say(const std::string& text, const std::string& language, std::function<void(bool)> done)
 {
     if (!hasVoice) {
         done(false);
         return;
     }
-    said.push_back({text, std::move(done)});
+    said.push_back({text, std::move(done), language});
 }
 
 std::uint64_t FakeScreenReader::holdTurn(

@@ -61,13 +61,14 @@ public:
     struct Utterance {
         std::string text;
         std::function<void(bool)> done;
+        std::string language;
     };
     bool running() override { return on; }
     void watchSpeech(std::function<void()> check) override;
     void stopWatching() override { check = nullptr; }
     std::optional<std::chrono::milliseconds> speechSilentFor() override { return silentFor; }
     // Without a voice done(false) runs at once; else the test runs done.
-    void say(const std::string& text, std::function<void(bool)> done) override;
+    void say(const std::string& text, const std::string& language, std::function<void(bool)> done) override;
     // Without turns came(Unavailable) runs at once; else the test runs came.
     std::uint64_t holdTurn(std::chrono::milliseconds length, std::chrono::milliseconds wait,
         std::function<void(platform::Turn)> came) override;

@@ -379,6 +379,20 @@ TEST_F(Announcement, TheSystemVoiceSaysTheWordsOfTheClipsAndThePlayerNothing)
     EXPECT_EQ(fakes.screenReader.said[0].text, PhraseText(TimePhrase(3, 7)));
 }
 
+TEST_F(Announcement, TheSystemVoiceSpeaksInThePhrasesLanguage)
+{
+    Clock.Settings.SystemVoice = true;
+    const std::pair<const char*, const char*> cases[] = {{"de", "de"}, {"fr_FR", "fr"}, {"es", "es"}, {"", "en"}};
+    for (const auto& [setting, code] : cases) {
+        Clock.Settings.VoiceLanguage = setting;
+        fakes.screenReader.said.clear();
+        tickAt(15, 7);
+        ASSERT_EQ(fakes.screenReader.said.size(), 1u) << setting;
+        EXPECT_EQ(fakes.screenReader.said[0].language, code) << setting;
+        EXPECT_EQ(fakes.screenReader.said[0].text, PhraseText(TimePhrase(15, 7, SpokenLanguage()))) << setting;
+    }
+}
+
 TEST_F(ScreenReaderTurns, TheSystemVoiceQueuesBehindTheScreenReaderByItself)
 {
     Clock.Settings.SystemVoice = true;

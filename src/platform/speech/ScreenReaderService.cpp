@@ -30,7 +30,10 @@ public:
     void watchSpeech(std::function<void()> check) override;
     void stopWatching() override;
     std::optional<std::chrono::milliseconds> speechSilentFor() override;
-    void say(const std::string& text, std::function<void(bool)> done) override { voice_.say(text, std::move(done)); }
+    void say(const std::string& text, const std::string& language, std::function<void(bool)> done) override
+    {
+        voice_.say(text, language, std::move(done));
+    }
     std::uint64_t holdTurn(
         std::chrono::milliseconds length, std::chrono::milliseconds wait, std::function<void(Turn)> came) override;
     void releaseTurn(std::uint64_t turn) override;

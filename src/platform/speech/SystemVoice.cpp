@@ -15,6 +15,7 @@
 #include <libspeechd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -73,6 +74,23 @@ VoiceChoice ReadOrcaVoice(const std::string& settingsFile)
     return choice;
 }
 
+VoiceChoice VoiceFor(VoiceChoice reader, const std::string& language)
+{
+    const auto primary = [](const std::string& tag) {
+        std::string out = tag.substr(0, tag.find_first_of("-_"));
+        for (char& c : out)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return out;
+    };
+    if (language.empty() || primary(reader.language) == primary(language))
+        return reader;
+    // The screen reader's voice reads another language: its name would
+    // choose it again over the language.
+    reader.voiceName.clear();
+    reader.language = language;
+    return reader;
+}
+
 // What the voice's thread shares with the voice; kept alive by the thread, so
 // a thread stuck in the server outlives the voice harmlessly.
 struct SystemVoice::Shared {
@@ -81,6 +99,7 @@ struct SystemVoice::Shared {
         std::uint64_t id;
         std::string text;
         Kind kind = Kind::Say;
+        std::string language;
     };
 
     explicit Shared(QObject* context_, std::string settings_)
@@ -90,7 +109,7 @@ struct SystemVoice::Shared {
     }
 
     void run(std::shared_ptr<Shared> self);
-    SPDConnection* connect(const char* component);
+    SPDConnection* connect(const char* component, const std::string& language);
     void speak(const Utterance& next, const std::shared_ptr<Shared>& self);
     void hold(const Utterance& next, const std::shared_ptr<Shared>& self);
     void post(std::function<void()> work);
@@ -119,6 +138,7 @@ struct SystemVoice::Shared {
     std::set<std::size_t> started;
     // The thread's only.
     SPDConnection* connection = nullptr;
+    std::string connectionLanguage; // what connection was opened for
     SPDConnection* turnConnection = nullptr;
 };
 
@@ -207,7 +227,7 @@ void SystemVoice::Shared::finish(std::uint64_t id, bool said)
         done(said);
 }
 
-SPDConnection* SystemVoice::Shared::connect(const char* component)
+SPDConnection* SystemVoice::Shared::connect(const char* component, const std::string& language)
 {
     char* error = nullptr;
     SPDConnection* opened = spd_open2("horavox", component, nullptr, SPD_MODE_THREADED, nullptr, 1, &error);
@@ -221,7 +241,7 @@ SPDConnection* SystemVoice::Shared::connect(const char* component)
     spd_set_notification_on(opened, SPD_CANCEL);
     // Read at every connection: a change of the screen reader's voice is
     // heard from the next one on.
-    const VoiceChoice voice = ReadOrcaVoice(settings);
+    const VoiceChoice voice = VoiceFor(ReadOrcaVoice(settings), language);
     if (!voice.outputModule.empty())
         spd_set_output_module(opened, voice.outputModule.c_str());
     if (!voice.language.empty())
@@ -257,8 +277,14 @@ int SayOn(
 
 void SystemVoice::Shared::speak(const Utterance& next, const std::shared_ptr<Shared>& self)
 {
+    // A connection speaks one language: another one opens a new connection.
+    if (connection && connectionLanguage != next.language) {
+        spd_close(connection);
+        connection = nullptr;
+    }
+    connectionLanguage = next.language;
     const int message = SayOn(
-        connection, [this] { return connect("clock"); }, SPD_MESSAGE, next.text);
+        connection, [this, &next] { return connect("clock", next.language); }, SPD_MESSAGE, next.text);
     const std::lock_guard lock(mutex);
     if (message > 0)
         byMessage[static_cast<std::size_t>(message)] = next.id;
@@ -273,7 +299,7 @@ void SystemVoice::Shared::hold(const Utterance& next, const std::shared_ptr<Shar
     const int message = SayOn(
         turnConnection,
         [this] {
-            SPDConnection* opened = connect("turn");
+            SPDConnection* opened = connect("turn", {});
             if (opened) {
                 opened->callback_begin = &OnBegun;
                 spd_set_notification_on(opened, SPD_BEGIN);
@@ -345,14 +371,14 @@ SystemVoice::~SystemVoice()
     shared_->wake.notify_all();
 }
 
-void SystemVoice::say(const std::string& text, std::function<void(bool said)> done)
+void SystemVoice::say(const std::string& text, const std::string& language, std::function<void(bool said)> done)
 {
     std::uint64_t id = 0;
     {
         const std::lock_guard lock(shared_->mutex);
         id = ++shared_->lastId;
         shared_->waiting[id] = std::move(done);
-        shared_->queue.push_back({id, text, Shared::Kind::Say});
+        shared_->queue.push_back({id, text, Shared::Kind::Say, language});
         shared_->wake.notify_all();
     }
     // The timer starts on the context's thread, whichever thread asks.
@@ -376,12 +402,12 @@ std::uint64_t SystemVoice::holdTurn(std::chrono::milliseconds length, std::funct
     // The turn before is given back first, so the new one cannot be queued
     // behind it.
     if (shared_->turn != 0)
-        shared_->queue.push_back({0, {}, Shared::Kind::Release});
+        shared_->queue.push_back({0, {}, Shared::Kind::Release, {}});
     shared_->turn = ++shared_->lastId;
     shared_->turnBegun = std::move(begun);
     shared_->turnMessage = 0;
     shared_->started.clear();
-    shared_->queue.push_back({shared_->turn, Silence(length), Shared::Kind::Hold});
+    shared_->queue.push_back({shared_->turn, Silence(length), Shared::Kind::Hold, {}});
     shared_->wake.notify_all();
     return shared_->turn;
 }
@@ -394,7 +420,7 @@ bool SystemVoice::releaseTurn(std::uint64_t turn)
     shared_->turn = 0;
     shared_->turnBegun = nullptr;
     shared_->turnMessage = 0;
-    shared_->queue.push_back({0, {}, Shared::Kind::Release});
+    shared_->queue.push_back({0, {}, Shared::Kind::Release, {}});
     shared_->wake.notify_all();
     return true;
 }

@@ -28,6 +28,11 @@ struct VoiceChoice {
 // speech-dispatcher.
 VoiceChoice ReadOrcaVoice(const std::string& settingsFile);
 
+// The voice for text in language ("de"; empty: the screen reader's own): the
+// screen reader's module and rate, its voice and language where they speak
+// that language, else the language alone, for the server to pick its voice.
+VoiceChoice VoiceFor(VoiceChoice reader, const std::string& language);
+
 // Text through speech-dispatcher at priority "message", the one the screen
 // reader uses: it queues behind the utterance being spoken and is cut neither
 // by the screen reader's next utterance nor by its cancel, which is per
@@ -42,9 +47,9 @@ public:
     SystemVoice(const SystemVoice&) = delete;
     SystemVoice& operator=(const SystemVoice&) = delete;
 
-    // Any thread. done(true) once it has been said, done(false) when it
-    // could not be; never before say returns.
-    void say(const std::string& text, std::function<void(bool said)> done);
+    // Any thread. Spoken in language (see VoiceFor). done(true) once it has
+    // been said, done(false) when it could not be; never before say returns.
+    void say(const std::string& text, const std::string& language, std::function<void(bool said)> done);
     // Any thread. Queues silence of at most length at the same priority, on
     // a connection of its own, so that giving it back cancels nothing said.
     // begun(true) as it starts to sound, begun(false) when it cannot be
