@@ -172,6 +172,26 @@
         <source>Missed alarms</source>
         <translation>Verpasste Alarme</translation>
     </message>
+    <message>
+        <source>alarm &quot;%1&quot; could not start its program: %2</source>
+        <translation>Alarm „%1“ konnte sein Programm nicht starten: %2</translation>
+    </message>
+    <message>
+        <source>alarm &quot;%1&quot; names no program to run</source>
+        <translation>Alarm „%1“ nennt kein Programm zum Ausführen</translation>
+    </message>
+    <message>
+        <source>alarm &quot;%1&quot; not run: another console program is waiting</source>
+        <translation>Alarm „%1“ nicht ausgeführt: ein anderes Konsolenprogramm wartet</translation>
+    </message>
+    <message>
+        <source>alarm &quot;%1&quot; not run: no clock window to close</source>
+        <translation>Alarm „%1“ nicht ausgeführt: kein Uhrfenster zum Schließen</translation>
+    </message>
+    <message>
+        <source>message alarm not shown: %1</source>
+        <translation>Meldungsalarm nicht gezeigt: %1</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSet</name>
@@ -540,6 +560,28 @@
     </message>
 </context>
 <context>
+    <name>AlsaDevice</name>
+    <message>
+        <source>the sound device failed</source>
+        <translation>das Tongerät ist ausgefallen</translation>
+    </message>
+    <message>
+        <source>no sound device</source>
+        <translation>kein Tongerät</translation>
+    </message>
+    <message>
+        <source>%1 (%2); sounds are silent until it works again</source>
+        <translation>%1 (%2); Klänge bleiben stumm, bis es wieder funktioniert</translation>
+    </message>
+</context>
+<context>
+    <name>AlsaSoundPlayer</name>
+    <message>
+        <source>cannot play &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht abgespielt werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>BitBtn</name>
     <message>
         <source>OK</source>
@@ -552,6 +594,21 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>BusService</name>
+    <message>
+        <source>no session bus; horavox --say and the other requests cannot reach this clock</source>
+        <translation>kein Sitzungsbus; horavox --say und die anderen Anfragen erreichen diese Uhr nicht</translation>
+    </message>
+    <message>
+        <source>cannot put the clock on the session bus at %1</source>
+        <translation>die Uhr kann nicht unter %1 auf den Sitzungsbus gelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 is taken on the session bus: %2</source>
+        <translation>%1 ist auf dem Sitzungsbus vergeben: %2</translation>
     </message>
 </context>
 <context>
@@ -602,6 +659,17 @@
     </message>
 </context>
 <context>
+    <name>ConsoleProgram</name>
+    <message>
+        <source>cannot split the parameters of %1: %2: %3</source>
+        <translation>die Parameter von %1 lassen sich nicht aufteilen: %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot run %1</source>
+        <translation>%1 kann nicht ausgeführt werden</translation>
+    </message>
+</context>
+<context>
     <name>Convert</name>
     <message>
         <source>&apos;%1&apos; is not a valid date</source>
@@ -618,6 +686,20 @@
     <message>
         <source>&apos;%1&apos; is not a valid time</source>
         <translation>„%1“ ist keine gültige Uhrzeit</translation>
+    </message>
+</context>
+<context>
+    <name>CountUpLog</name>
+    <message>
+        <source>%1, %2 at %3/h</source>
+        <translation>%1, %2 zu %3/h</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotice</name>
+    <message>
+        <source>no desktop notifications: %1</source>
+        <translation>keine Desktop-Benachrichtigungen: %1</translation>
     </message>
 </context>
 <context>
@@ -743,6 +825,10 @@
     <message>
         <source>the running clock did not answer</source>
         <translation>die laufende Uhr hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>requests without a session bus cannot reach this clock: %1</source>
+        <translation>Anfragen ohne Sitzungsbus erreichen diese Uhr nicht: %1</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1317,29 @@
     </message>
 </context>
 <context>
+    <name>Processes</name>
+    <message>
+        <source>file not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>Speicher erschöpft</translation>
+    </message>
+    <message>
+        <source>unbalanced quote</source>
+        <translation>unvollständige Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>not a program</source>
+        <translation>kein Programm</translation>
+    </message>
+</context>
+<context>
     <name>Profile</name>
     <message>
         <source>%1 (not overwritten)</source>
@@ -1370,6 +1479,17 @@ dafür):
     <message>
         <source>Alarm. %1</source>
         <translation>Alarm. %1</translation>
+    </message>
+</context>
+<context>
+    <name>SystemVoice</name>
+    <message>
+        <source>no system voice: %1</source>
+        <translation>keine Systemstimme: %1</translation>
+    </message>
+    <message>
+        <source>speech-dispatcher did not answer</source>
+        <translation>speech-dispatcher hat nicht geantwortet</translation>
     </message>
 </context>
 <context>

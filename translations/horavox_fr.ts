@@ -172,6 +172,26 @@
         <source>Missed alarms</source>
         <translation>Alarmes manquées</translation>
     </message>
+    <message>
+        <source>alarm &quot;%1&quot; could not start its program: %2</source>
+        <translation>l’alarme « %1 » n’a pas pu lancer son programme : %2</translation>
+    </message>
+    <message>
+        <source>alarm &quot;%1&quot; names no program to run</source>
+        <translation>l’alarme « %1 » ne nomme aucun programme à lancer</translation>
+    </message>
+    <message>
+        <source>alarm &quot;%1&quot; not run: another console program is waiting</source>
+        <translation>alarme « %1 » non lancée : un autre programme de console attend</translation>
+    </message>
+    <message>
+        <source>alarm &quot;%1&quot; not run: no clock window to close</source>
+        <translation>alarme « %1 » non lancée : aucune fenêtre d’horloge à fermer</translation>
+    </message>
+    <message>
+        <source>message alarm not shown: %1</source>
+        <translation>alarme message non affichée : %1</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSet</name>
@@ -540,6 +560,28 @@
     </message>
 </context>
 <context>
+    <name>AlsaDevice</name>
+    <message>
+        <source>the sound device failed</source>
+        <translation>le périphérique audio a échoué</translation>
+    </message>
+    <message>
+        <source>no sound device</source>
+        <translation>aucun périphérique audio</translation>
+    </message>
+    <message>
+        <source>%1 (%2); sounds are silent until it works again</source>
+        <translation>%1 (%2) ; les sons restent muets jusqu’à ce qu’il fonctionne de nouveau</translation>
+    </message>
+</context>
+<context>
+    <name>AlsaSoundPlayer</name>
+    <message>
+        <source>cannot play &quot;%1&quot;: %2</source>
+        <translation>impossible de jouer « %1 » : %2</translation>
+    </message>
+</context>
+<context>
     <name>BitBtn</name>
     <message>
         <source>OK</source>
@@ -552,6 +594,21 @@
     <message>
         <source>&amp;Help</source>
         <translation>A&amp;ide</translation>
+    </message>
+</context>
+<context>
+    <name>BusService</name>
+    <message>
+        <source>no session bus; horavox --say and the other requests cannot reach this clock</source>
+        <translation>pas de bus de session ; horavox --say et les autres demandes ne peuvent pas atteindre cette horloge</translation>
+    </message>
+    <message>
+        <source>cannot put the clock on the session bus at %1</source>
+        <translation>impossible de placer l’horloge sur le bus de session à %1</translation>
+    </message>
+    <message>
+        <source>%1 is taken on the session bus: %2</source>
+        <translation>%1 est déjà pris sur le bus de session : %2</translation>
     </message>
 </context>
 <context>
@@ -602,6 +659,17 @@
     </message>
 </context>
 <context>
+    <name>ConsoleProgram</name>
+    <message>
+        <source>cannot split the parameters of %1: %2: %3</source>
+        <translation>impossible de séparer les paramètres de %1 : %2 : %3</translation>
+    </message>
+    <message>
+        <source>cannot run %1</source>
+        <translation>impossible de lancer %1</translation>
+    </message>
+</context>
+<context>
     <name>Convert</name>
     <message>
         <source>&apos;%1&apos; is not a valid date</source>
@@ -618,6 +686,20 @@
     <message>
         <source>&apos;%1&apos; is not a valid time</source>
         <translation>« %1 » n’est pas une heure valide</translation>
+    </message>
+</context>
+<context>
+    <name>CountUpLog</name>
+    <message>
+        <source>%1, %2 at %3/h</source>
+        <translation>%1, %2 à %3/h</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotice</name>
+    <message>
+        <source>no desktop notifications: %1</source>
+        <translation>pas de notifications du bureau : %1</translation>
     </message>
 </context>
 <context>
@@ -743,6 +825,10 @@
     <message>
         <source>the running clock did not answer</source>
         <translation>l’horloge en cours n’a pas répondu</translation>
+    </message>
+    <message>
+        <source>requests without a session bus cannot reach this clock: %1</source>
+        <translation>les demandes sans bus de session ne peuvent pas atteindre cette horloge : %1</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1317,29 @@
     </message>
 </context>
 <context>
+    <name>Processes</name>
+    <message>
+        <source>file not found</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>accès refusé</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>unbalanced quote</source>
+        <translation>guillemet non fermé</translation>
+    </message>
+    <message>
+        <source>not a program</source>
+        <translation>pas un programme</translation>
+    </message>
+</context>
+<context>
     <name>Profile</name>
     <message>
         <source>%1 (not overwritten)</source>
@@ -1370,6 +1479,17 @@ si aucune ne tourne) :
     <message>
         <source>Alarm. %1</source>
         <translation>Alarme. %1</translation>
+    </message>
+</context>
+<context>
+    <name>SystemVoice</name>
+    <message>
+        <source>no system voice: %1</source>
+        <translation>pas de voix du système : %1</translation>
+    </message>
+    <message>
+        <source>speech-dispatcher did not answer</source>
+        <translation>speech-dispatcher n’a pas répondu</translation>
     </message>
 </context>
 <context>

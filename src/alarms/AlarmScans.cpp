@@ -77,22 +77,26 @@ void StartProgram(TAlarmRecord& r, const std::string& file)
     if (result > 31)
         Alarms.StartedThisRun[result] = before;
     if (result < 32)
-        platform::Warn("alarm \"" + text + "\" could not start its program: " + platform::StartErrorText(result));
+        platform::Warn(platform::Tr("AlarmScans", "alarm \"%1\" could not start its program: %2")
+                           .arg(text)
+                           .arg(platform::StartErrorText(result))
+                           .str());
 }
 
 void LeaveToRun(const std::string& text)
 {
     const ConsoleProgram console = ConsoleProgramOf(text);
     if (console.program.empty()) {
-        platform::Warn("alarm \"" + text + "\" names no program to run");
+        platform::Warn(platform::Tr("AlarmScans", "alarm \"%1\" names no program to run").arg(text).str());
         return;
     }
     if (Alarms.PendingConsoleProgram) {
-        platform::Warn("alarm \"" + text + "\" not run: another console program is waiting");
+        platform::Warn(
+            platform::Tr("AlarmScans", "alarm \"%1\" not run: another console program is waiting").arg(text).str());
         return;
     }
     if (!Alarms.InstalledAlarmWindows) {
-        platform::Warn("alarm \"" + text + "\" not run: no clock window to close");
+        platform::Warn(platform::Tr("AlarmScans", "alarm \"%1\" not run: no clock window to close").arg(text).str());
         return;
     }
     Alarms.PendingConsoleProgram = console;
@@ -331,5 +335,5 @@ void OpenMessageWindow(const std::string& alarmWav, const std::string& text)
     if (Alarms.InstalledAlarmWindows)
         Alarms.InstalledAlarmWindows->ShowMessageAlarm(alarmWav, text);
     else
-        platform::Warn("message alarm not shown: " + text);
+        platform::Warn(platform::Tr("AlarmScans", "message alarm not shown: %1").arg(text).str());
 }

@@ -5,6 +5,7 @@
 #include "alarms/AlarmState.h"
 #include "clock/SingleInstance.h"
 #include "platform/Errors.h"
+#include "platform/Translate.h"
 #include "platform/launch/Processes.h"
 #include "platform/launch/ShellWords.h"
 
@@ -69,9 +70,12 @@ void RunConsoleProgramAndRestart(const std::vector<std::string>& arguments)
         std::signal(signal, SIG_DFL);
     const std::vector<std::string> command = ConsoleCommand(console);
     if (command.empty())
-        platform::Warn("cannot split the parameters of " + console.program + ": "
-            + platform::StartErrorText(platform::UnbalancedQuote) + ": " + console.parameters);
+        platform::Warn(platform::Tr("ConsoleProgram", "cannot split the parameters of %1: %2: %3")
+                           .arg(console.program)
+                           .arg(platform::StartErrorText(platform::UnbalancedQuote))
+                           .arg(console.parameters)
+                           .str());
     else if (!platform::RunAndWait(command))
-        platform::Warn("cannot run " + command.front());
+        platform::Warn(platform::Tr("ConsoleProgram", "cannot run %1").arg(command.front()).str());
     platform::ExecuteAgain(arguments);
 }

@@ -5,6 +5,7 @@
 #include "alarms/AlarmRecord.h"
 #include "platform/Services.h"
 #include "platform/Translate.h"
+#include "voice/Phrase.h"
 
 std::string SpokenMessageText(const std::string& message)
 {
@@ -16,8 +17,11 @@ std::string SpokenMessageText(const std::string& message)
 void SpeakMessageAlarm(const std::string& message, const std::string& alarmWav)
 {
     const bool silent = alarmWav == NoSoundFile;
-    platform::services().screenReader->say(SpokenMessageText(message), [silent](bool said) {
-        if (!said && silent)
-            platform::sndPlaySound(DesktopAlarmSound, platform::SND_ASYNC | platform::SND_NOSTOP | platform::SND_ALARM);
-    });
+    // In the clock's phrase language, as the spoken time is.
+    platform::services().screenReader->say(
+        SpokenMessageText(message), LanguageCode(SpokenLanguage()), [silent](bool said) {
+            if (!said && silent)
+                platform::sndPlaySound(
+                    DesktopAlarmSound, platform::SND_ASYNC | platform::SND_NOSTOP | platform::SND_ALARM);
+        });
 }

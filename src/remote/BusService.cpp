@@ -7,6 +7,7 @@
 #include "platform/DateTime.h"
 #include "platform/Errors.h"
 #include "platform/Services.h"
+#include "platform/Translate.h"
 #include "remote/ApplicationInterface.h"
 
 #include <QDBusConnection>
@@ -136,7 +137,9 @@ bool StartBusService(ClockControl& control)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        platform::Warn("no session bus; horavox --say and the other requests cannot reach this clock");
+        platform::Warn(
+            platform::Tr("BusService", "no session bus; horavox --say and the other requests cannot reach this clock")
+                .str());
         return false;
     }
     auto object = std::make_unique<HoravoxBus>(control);
@@ -145,13 +148,15 @@ bool StartBusService(ClockControl& control)
     if (!bus.registerObject(BusPath, object.get(),
             QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties | QDBusConnection::ExportAllSignals
                 | QDBusConnection::ExportAdaptors)) {
-        platform::Warn(std::string("cannot put the clock on the session bus at ") + BusPath);
+        platform::Warn(platform::Tr("BusService", "cannot put the clock on the session bus at %1").arg(BusPath).str());
         return false;
     }
     if (!bus.registerService(BusName)) {
         bus.unregisterObject(BusPath);
-        platform::Warn(
-            std::string(BusName) + " is taken on the session bus: " + bus.lastError().message().toStdString());
+        platform::Warn(platform::Tr("BusService", "%1 is taken on the session bus: %2")
+                           .arg(BusName)
+                           .arg(bus.lastError().message().toStdString())
+                           .str());
         return false;
     }
     service = std::move(object);

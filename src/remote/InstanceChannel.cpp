@@ -34,7 +34,9 @@ bool StartInstanceChannel(ClockControl& control)
         return std::string(Done);
     });
     if (!listening->problem().empty()) {
-        platform::Warn("requests without a session bus cannot reach this clock: " + listening->problem());
+        platform::Warn(platform::Tr("InstanceChannel", "requests without a session bus cannot reach this clock: %1")
+                           .arg(listening->problem())
+                           .str());
         return false;
     }
     server = std::move(listening);

@@ -4,6 +4,7 @@
 
 #include "platform/Files.h"
 #include "platform/Format.h"
+#include "platform/Translate.h"
 
 #include <charconv>
 #include <cmath>
@@ -82,8 +83,10 @@ void AppendCountUpLog(const std::string& path, const CountUpRun& run)
 
 std::string CountUpSummary(const CountUpRun& run)
 {
-    std::string text = ElapsedText(run.Seconds) + ", " + AmountText(BillAmount(run.Rate, run.BilledSeconds)) + " at "
-        + AmountText(run.Rate) + "/h";
+    std::string text = platform::Tr("CountUpLog", "%1, %2 at %3/h")
+                           .arg(ElapsedText(run.Seconds))
+                           .arg(AmountText(BillAmount(run.Rate, run.BilledSeconds)))
+                           .arg(AmountText(run.Rate));
     if (!run.Description.empty())
         text += ", " + run.Description;
     return text;

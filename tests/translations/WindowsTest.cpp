@@ -24,6 +24,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -267,5 +268,16 @@ TEST_P(Windows, FitTheirTextsWhereEnglishFits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Windows, ::testing::Values("de_DE", "fr_FR"));
+
+// The standard buttons of the message boxes and dialogs are Qt's own texts.
+TEST(QtsOwnTexts, AreTranslatedToo)
+{
+    const std::pair<const char*, const char*> cases[] = {{"de_DE", "Abbrechen"}, {"fr_FR", "Annuler"}};
+    for (const auto& [locale, cancel] : cases) {
+        const platform::Translations translations {QLocale(locale)};
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel) << locale;
+    }
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+}
 
 } // namespace

@@ -2,6 +2,8 @@
 // Processes started without a shell, run and waited for, and what a running process is.
 #include "platform/launch/Processes.h"
 
+#include "platform/Translate.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -168,11 +170,11 @@ std::uint32_t StartDetached(const std::vector<std::string>& words)
 std::string StartErrorText(std::uint32_t code)
 {
     switch (code) {
-    case 2: return "file not found";
-    case 5: return "access denied";
-    case 8: return "out of memory";
-    case UnbalancedQuote: return "unbalanced quote";
-    default: return "not a program";
+    case 2: return Tr("Processes", "file not found");
+    case 5: return Tr("Processes", "access denied");
+    case 8: return Tr("Processes", "out of memory");
+    case UnbalancedQuote: return Tr("Processes", "unbalanced quote");
+    default: return Tr("Processes", "not a program");
     }
 }
 

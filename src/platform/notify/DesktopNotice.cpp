@@ -3,6 +3,7 @@
 #include "platform/notify/DesktopNotice.h"
 
 #include "platform/Errors.h"
+#include "platform/Translate.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -118,7 +119,9 @@ private:
             const QDBusMessage reply = finished->reply();
             if (reply.type() == QDBusMessage::ErrorMessage) {
                 if (!warned_)
-                    Warn("no desktop notifications: " + reply.errorMessage().toStdString());
+                    Warn(Tr("DesktopNotice", "no desktop notifications: %1")
+                             .arg(reply.errorMessage().toStdString())
+                             .str());
                 warned_ = true;
                 return;
             }

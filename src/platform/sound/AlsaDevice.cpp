@@ -4,6 +4,9 @@
 
 #include "platform/Errors.h"
 #include "platform/SharedLibrary.h"
+#include "platform/Translate.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cerrno>
@@ -158,7 +161,7 @@ bool AlsaDevice::ready(int rate, int channels)
         if (state != SND_PCM_STATE_SETUP && state != SND_PCM_STATE_XRUN && state != SND_PCM_STATE_SUSPENDED)
             return true;
         if (const int error = Alsa().snd_pcm_prepare(pcm_); error < 0) {
-            fail("the sound device failed", error);
+            fail(QT_TRANSLATE_NOOP("AlsaDevice", "the sound device failed"), error);
             return false;
         }
         return true;
@@ -167,19 +170,19 @@ bool AlsaDevice::ready(int rate, int channels)
         // A new format: the end of the previous sound is played first.
         std::this_thread::sleep_for(std::min<std::chrono::microseconds>(queued(), 100ms));
         if (const int error = Alsa().snd_pcm_drop(pcm_); error < 0) {
-            fail("the sound device failed", error);
+            fail(QT_TRANSLATE_NOOP("AlsaDevice", "the sound device failed"), error);
             return false;
         }
     } else {
         if (!Alsa().problem.empty()) {
-            tell("no sound device", Alsa().problem);
+            tell(QT_TRANSLATE_NOOP("AlsaDevice", "no sound device"), Alsa().problem);
             return false;
         }
         Alsa().snd_lib_error_set_handler(&QuietAlsa);
         if (const int error = Alsa().snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
             error < 0) {
             pcm_ = nullptr;
-            fail("no sound device", error);
+            fail(QT_TRANSLATE_NOOP("AlsaDevice", "no sound device"), error);
             return false;
         }
     }
@@ -206,7 +209,7 @@ long AlsaDevice::write(const std::int16_t* frames, std::size_t count)
         return 0;
     // An underrun (the device ran dry) or a suspend is mended; anything else is fatal.
     if (const int error = Alsa().snd_pcm_recover(pcm_, static_cast<int>(written), 1); error < 0) {
-        fail("the sound device failed", error);
+        fail(QT_TRANSLATE_NOOP("AlsaDevice", "the sound device failed"), error);
         return -1;
     }
     return 0;
@@ -222,7 +225,7 @@ bool AlsaDevice::waitForRoom()
         return false;
     }
     if (const int error = Alsa().snd_pcm_recover(pcm_, ready, 1); error < 0) {
-        fail("the sound device failed", error);
+        fail(QT_TRANSLATE_NOOP("AlsaDevice", "the sound device failed"), error);
         return false;
     }
     return true;
@@ -233,7 +236,7 @@ void AlsaDevice::start()
     if (Alsa().snd_pcm_state(pcm_) != SND_PCM_STATE_PREPARED)
         return;
     if (const int error = Alsa().snd_pcm_start(pcm_); error < 0)
-        fail("the sound device failed", error);
+        fail(QT_TRANSLATE_NOOP("AlsaDevice", "the sound device failed"), error);
 }
 
 std::chrono::microseconds AlsaDevice::queued()
@@ -261,7 +264,7 @@ void AlsaDevice::discard()
     if (error >= 0)
         error = Alsa().snd_pcm_prepare(pcm_);
     if (error < 0)
-        fail("the sound device failed", error);
+        fail(QT_TRANSLATE_NOOP("AlsaDevice", "the sound device failed"), error);
 }
 
 void AlsaDevice::close()
@@ -283,7 +286,10 @@ void AlsaDevice::tell(const char* what, const std::string& reason)
     if (warned_)
         return;
     warned_ = true;
-    Warn(std::string(what) + " (" + reason + "); sounds are silent until it works again");
+    Warn(Tr("AlsaDevice", "%1 (%2); sounds are silent until it works again")
+             .arg(Tr("AlsaDevice", what).str())
+             .arg(reason)
+             .str());
 }
 
 } // namespace platform::sound

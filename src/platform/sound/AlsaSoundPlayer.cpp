@@ -4,6 +4,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Resources.h"
+#include "platform/Translate.h"
 #include "platform/sound/AlsaDevice.h"
 #include "platform/sound/Gain.h"
 #include "platform/sound/SoundFile.h"
@@ -50,7 +51,7 @@ constexpr const char* ThemeExtensions[] = {".oga", ".ogg", ".wav"};
 
 void WarnCannotPlay(std::string_view name, const std::string& reason)
 {
-    Warn("cannot play \"" + std::string(name) + "\": " + reason);
+    Warn(Tr("AlsaSoundPlayer", "cannot play \"%1\": %2").arg(name).arg(reason).str());
 }
 
 // Nothing for an empty image, as for one that cannot be decoded.

@@ -3,6 +3,7 @@
 #include "platform/speech/SystemVoice.h"
 
 #include "platform/Errors.h"
+#include "platform/Translate.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -232,7 +233,9 @@ SPDConnection* SystemVoice::Shared::connect(const char* component, const std::st
     char* error = nullptr;
     SPDConnection* opened = spd_open2("horavox", component, nullptr, SPD_MODE_THREADED, nullptr, 1, &error);
     if (!opened) {
-        Warn(std::string("no system voice: ") + (error ? error : "speech-dispatcher did not answer"));
+        Warn(Tr("SystemVoice", "no system voice: %1")
+                 .arg(error ? std::string(error) : Tr("SystemVoice", "speech-dispatcher did not answer").str())
+                 .str());
         std::free(error);
         return nullptr;
     }
