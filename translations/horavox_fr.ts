@@ -1045,7 +1045,7 @@
     </message>
     <message>
         <source>Every day</source>
-        <translation>Tous les jours</translation>
+        <translation>Chaque jour</translation>
     </message>
     <message>
         <source>Weekdays</source>
