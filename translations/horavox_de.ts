@@ -1173,7 +1173,7 @@
     </message>
     <message>
         <source>&amp;Show Seconds</source>
-        <translation>&amp;Sekunden zeigen</translation>
+        <translation>&amp;Sekunden</translation>
     </message>
     <message>
         <source>Display seconds on display and title bar</source>
@@ -1181,7 +1181,7 @@
     </message>
     <message>
         <source>Show &amp;Hints</source>
-        <translation>&amp;Tipps zeigen</translation>
+        <translation>&amp;Tipps</translation>
     </message>
     <message>
         <source>Turn off / on Hints</source>
@@ -1189,7 +1189,7 @@
     </message>
     <message>
         <source>Noti&amp;fications</source>
-        <translation>&amp;Benachrichtigungen</translation>
+        <translation>&amp;Meldungen</translation>
     </message>
     <message>
         <source>Show alarms and finished timers in the desktop&apos;s notifications too</source>
@@ -1197,7 +1197,7 @@
     </message>
     <message>
         <source>Tray &amp;icon</source>
-        <translation>&amp;Symbol im Systembereich</translation>
+        <translation>&amp;Infobereich</translation>
     </message>
     <message>
         <source>An icon in the desktop&apos;s tray; closing the clock hides it there</source>
@@ -1209,7 +1209,7 @@
     </message>
     <message>
         <source>Title Bar &amp;Resources</source>
-        <translation>&amp;Ressourcen in der Titelleiste</translation>
+        <translation>&amp;Ressourcen im Titel</translation>
     </message>
     <message>
         <source>Display System Resources on Title Bars</source>
@@ -1217,7 +1217,7 @@
     </message>
     <message>
         <source>Title Bar &amp;Clock</source>
-        <translation>&amp;Uhr in der Titelleiste</translation>
+        <translation>&amp;Uhr im Titel</translation>
     </message>
     <message>
         <source>Display the time on Title Bars</source>
@@ -1241,7 +1241,7 @@
     </message>
     <message>
         <source>&amp;Parent only</source>
-        <translation>Nur &amp;Hauptfenster</translation>
+        <translation>&amp;Hauptfenster</translation>
     </message>
     <message>
         <source>Show Title info on the Parent (Main) program windows only</source>
@@ -1249,7 +1249,7 @@
     </message>
     <message>
         <source>Sn&amp;ooze minutes</source>
-        <translation>Schl&amp;ummerminuten</translation>
+        <translation>Sch&amp;lummerzeit</translation>
     </message>
     <message>
         <source>Minutes until a snoozed message comes back</source>
@@ -1261,7 +1261,7 @@
     </message>
     <message>
         <source>Ro&amp;und to:</source>
-        <translation>Run&amp;den auf:</translation>
+        <translation>Run&amp;den:</translation>
     </message>
     <message>
         <source>Round the billed time of a count-up to this step</source>
@@ -1273,7 +1273,7 @@
     </message>
     <message>
         <source>Mo&amp;de:</source>
-        <translation>Mo&amp;dus:</translation>
+        <translation>M&amp;odus</translation>
     </message>
     <message>
         <source>Round up, to the nearest step or down</source>
@@ -1297,7 +1297,7 @@
     </message>
     <message>
         <source>Spea&amp;k now:</source>
-        <translation>&amp;Jetzt sprechen:</translation>
+        <translation>Spre&amp;chtaste:</translation>
     </message>
     <message>
         <source>A key that speaks the time from any window: twice the date, three times the next alarm</source>
@@ -1309,7 +1309,7 @@
     </message>
     <message>
         <source>Speak alarm &amp;messages</source>
-        <translation>Alarm&amp;meldungen vorlesen</translation>
+        <translation>Alarme vorl&amp;esen</translation>
     </message>
     <message>
         <source>Say a message alarm aloud as it rings, and again each minute until OK</source>

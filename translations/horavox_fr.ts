@@ -1165,7 +1165,7 @@
     </message>
     <message>
         <source>&amp;Auto Start</source>
-        <translation>Démarrage &amp;auto</translation>
+        <translation>&amp;Démarrage</translation>
     </message>
     <message>
         <source>Start Alarms when Horavox is launched</source>
@@ -1173,7 +1173,7 @@
     </message>
     <message>
         <source>&amp;Show Seconds</source>
-        <translation>Afficher les &amp;secondes</translation>
+        <translation>&amp;Secondes</translation>
     </message>
     <message>
         <source>Display seconds on display and title bar</source>
@@ -1181,7 +1181,7 @@
     </message>
     <message>
         <source>Show &amp;Hints</source>
-        <translation>Afficher les &amp;infobulles</translation>
+        <translation>&amp;Infobulles</translation>
     </message>
     <message>
         <source>Turn off / on Hints</source>
@@ -1197,7 +1197,7 @@
     </message>
     <message>
         <source>Tray &amp;icon</source>
-        <translation>I&amp;cône de la zone de notification</translation>
+        <translation>I&amp;cône</translation>
     </message>
     <message>
         <source>An icon in the desktop&apos;s tray; closing the clock hides it there</source>
@@ -1209,7 +1209,7 @@
     </message>
     <message>
         <source>Title Bar &amp;Resources</source>
-        <translation>&amp;Ressources dans la barre de titre</translation>
+        <translation>&amp;Ressources en titre</translation>
     </message>
     <message>
         <source>Display System Resources on Title Bars</source>
@@ -1217,7 +1217,7 @@
     </message>
     <message>
         <source>Title Bar &amp;Clock</source>
-        <translation>&amp;Heure dans la barre de titre</translation>
+        <translation>&amp;Heure en titre</translation>
     </message>
     <message>
         <source>Display the time on Title Bars</source>
@@ -1233,7 +1233,7 @@
     </message>
     <message>
         <source>All &amp;Windows</source>
-        <translation>&amp;Toutes les fenêtres</translation>
+        <translation>&amp;Toutes</translation>
     </message>
     <message>
         <source>Show Title Bar info on All Windows</source>
@@ -1241,7 +1241,7 @@
     </message>
     <message>
         <source>&amp;Parent only</source>
-        <translation>Fenêtre &amp;principale seulement</translation>
+        <translation>&amp;Principale</translation>
     </message>
     <message>
         <source>Show Title info on the Parent (Main) program windows only</source>
@@ -1261,7 +1261,7 @@
     </message>
     <message>
         <source>Ro&amp;und to:</source>
-        <translation>Arron&amp;dir à :</translation>
+        <translation>Arron&amp;dir :</translation>
     </message>
     <message>
         <source>Round the billed time of a count-up to this step</source>
@@ -1297,7 +1297,7 @@
     </message>
     <message>
         <source>Spea&amp;k now:</source>
-        <translation>Par&amp;ler maintenant :</translation>
+        <translation>Par&amp;ler :</translation>
     </message>
     <message>
         <source>A key that speaks the time from any window: twice the date, three times the next alarm</source>
@@ -1309,7 +1309,7 @@
     </message>
     <message>
         <source>Speak alarm &amp;messages</source>
-        <translation>Lire les &amp;messages d&apos;alarme</translation>
+        <translation>Lire les &amp;alarmes</translation>
     </message>
     <message>
         <source>Say a message alarm aloud as it rings, and again each minute until OK</source>

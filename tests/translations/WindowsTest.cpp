@@ -175,7 +175,17 @@ Seen AllWindows(const std::optional<QLocale>& locale)
         Collect(texts, name, *window);
         delete window;
     };
-    collect("options", new TOption);
+    {
+        // Each page of the options, as the others are hidden.
+        auto* options = new TOption;
+        options->show();
+        auto* pages = options->findChild<QTabWidget*>();
+        for (int i = 0; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            Collect(texts, QString("options page %1").arg(i), *options);
+        }
+        delete options;
+    }
     collect("alarms", new TAlarmSet);
     collect("countdown", new TTimerDown);
     collect("countup", new TTimerUp);
