@@ -612,6 +612,13 @@
     </message>
 </context>
 <context>
+    <name>ClockRequest</name>
+    <message>
+        <source>32 timer windows are open already; close one first</source>
+        <translation>Es sind schon 32 Timerfenster offen; schließen Sie zuerst eines</translation>
+    </message>
+</context>
+<context>
     <name>ClockTray</name>
     <message>
         <source>&amp;Preferences</source>

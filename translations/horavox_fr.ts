@@ -612,6 +612,13 @@
     </message>
 </context>
 <context>
+    <name>ClockRequest</name>
+    <message>
+        <source>32 timer windows are open already; close one first</source>
+        <translation>32 fenêtres de minuteur sont déjà ouvertes ; fermez-en une d’abord</translation>
+    </message>
+</context>
+<context>
     <name>ClockTray</name>
     <message>
         <source>&amp;Preferences</source>

@@ -194,7 +194,11 @@ std::optional<int> AskClockOnBus(const ClockRequest& request, std::string& err)
         if (bus.isConnected() && bus.interface()->isServiceRegistered(BusName)) {
             const QDBusMessage reply = bus.call(CallOf(request), QDBus::Block, 10000);
             if (reply.type() == QDBusMessage::ErrorMessage) {
-                err += "horavox: " + reply.errorMessage().toStdString() + '\n';
+                // The one refusal a request that passed the command line meets, in the user's language.
+                const std::string refusal = reply.errorName() == QLatin1String(TooManyTimersError)
+                    ? platform::Tr("ClockRequest", TooManyTimers).str()
+                    : reply.errorMessage().toStdString();
+                err += "horavox: " + refusal + '\n';
                 result = 1;
             } else {
                 result = 0;

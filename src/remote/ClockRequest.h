@@ -4,6 +4,8 @@
 
 #include "voice/Phrase.h"
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -60,7 +62,8 @@ inline constexpr RequestName RequestNames[] = {
 // loop of requests must not fill the screen.
 inline constexpr int MostTimerWindows = 32;
 // The refusal of a timer beyond them.
-inline constexpr const char* TooManyTimers = "32 timer windows are open already; close one first";
+inline constexpr const char* TooManyTimers
+    = QT_TRANSLATE_NOOP("ClockRequest", "32 timer windows are open already; close one first");
 
 // The name of the session bus method that asks for kind.
 const char* RequestMethod(ClockRequest::Kind kind);

@@ -58,7 +58,8 @@ std::optional<int> AskClockOnChannel(const ClockRequest& request, std::string& e
         if (*answer == Done)
             return 0;
         if (answer->starts_with(Refused))
-            err += "horavox: " + answer->substr(Refused.size()) + '\n';
+            // A refusal the clock knows a translation of (TooManyTimers) is shown in it.
+            err += "horavox: " + platform::Tr("ClockRequest", answer->substr(Refused.size()).c_str()).str() + '\n';
         else
             err += "horavox: " + platform::Tr("InstanceChannel", "the running clock did not answer").str() + '\n';
         return 1;
