@@ -1164,7 +1164,7 @@
     </message>
     <message>
         <source>Stay on &amp;Top</source>
-        <translation>Immer im &amp;Vordergrund</translation>
+        <translation>Immer &amp;vorne</translation>
     </message>
     <message>
         <source>Keep Horavox on Top of all windows</source>
@@ -1232,7 +1232,7 @@
     </message>
     <message>
         <source>On Wayland: X11 programs only.</source>
-        <translation>Unter Wayland: nur X11-Programme.</translation>
+        <translation>Wayland: nur X11-Programme.</translation>
     </message>
     <message>
         <source>Parent Control</source>

@@ -1164,7 +1164,7 @@
     </message>
     <message>
         <source>Stay on &amp;Top</source>
-        <translation>Toujours au &amp;premier plan</translation>
+        <translation>Au-&amp;dessus</translation>
     </message>
     <message>
         <source>Keep Horavox on Top of all windows</source>
@@ -1232,7 +1232,7 @@
     </message>
     <message>
         <source>On Wayland: X11 programs only.</source>
-        <translation>Sous Wayland : programmes X11 seulement.</translation>
+        <translation>Wayland : X11 seulement.</translation>
     </message>
     <message>
         <source>Parent Control</source>

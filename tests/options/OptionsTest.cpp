@@ -8,6 +8,7 @@
 #include "options/DialogSettings.h"
 #include "options/OptionsState.h"
 #include "platform/Files.h"
+#include "platform/Format.h"
 #include "platform/forms/BevelPanel.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Hints.h"
@@ -151,6 +152,14 @@ bool Checked(const QAbstractButton* button)
 }
 
 } // namespace
+
+TEST_F(OptionsDialog, TheSampleShowsATimeOnTheClocksOwnDial)
+{
+    platform::FormatConventions().TwentyFourHour = true;
+    open();
+    EXPECT_EQ(sample().caption(), "12:12");
+    platform::FormatConventions() = platform::FormatSettings {};
+}
 
 TEST_F(OptionsDialog, LayoutCaptionsAndPages)
 {

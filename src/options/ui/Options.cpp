@@ -9,8 +9,10 @@
 #include "options/DialogSettings.h"
 #include "options/OptionsState.h"
 #include "platform/Convert.h"
+#include "platform/DateTime.h"
 #include "platform/Dispatch.h"
 #include "platform/Files.h"
+#include "platform/Format.h"
 #include "platform/Services.h"
 #include "platform/forms/Accessibility.h"
 #include "platform/forms/BevelPanel.h"
@@ -123,7 +125,9 @@ TOption::TOption(QWidget* parent)
 
     // The sample's look in the layout, until the settings are given to it.
     BevelPanel& sample = *ui->Sample;
-    sample.setCaption("12:12 PM");
+    // A time as the clock shows it: "12:12 PM" on the 12-hour dial, "12:12" on 24 hours.
+    sample.setCaption(QString::fromStdString(
+        platform::FormatDateTime(platform::ClockTimePattern(), platform::EncodeTime(12, 12, 0, 0))));
     // A font of its own, not the form's bold one.
     QFont face("Arial");
     face.setBold(false);
