@@ -4,6 +4,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Translate.h"
+#include "platform/launch/Processes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -201,8 +202,8 @@ void RemoveStaleTemporaries(const std::string& path)
         };
         if (dash == std::string::npos || !digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)))
             continue;
-        const pid_t process = static_cast<pid_t>(std::stol(rest.substr(0, dash)));
-        const bool gone = process == ::getpid() || (::kill(process, 0) != 0 && errno == ESRCH);
+        const auto process = static_cast<std::uint32_t>(std::stoul(rest.substr(0, dash)));
+        const bool gone = process == static_cast<std::uint32_t>(::getpid()) || !ProcessRuns(process);
         std::error_code ignored;
         if (gone && process > 0)
             std::filesystem::remove(entry.path(), ignored);

@@ -3,8 +3,11 @@
 #include "platform/Files.h"
 #include "support/Reset.h"
 #include "support/TestEnvironment.h"
+#include "support/TestTools.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +17,8 @@
 #include <unistd.h>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 class OwnFolder : public ::testing::Test {
 protected:
@@ -67,6 +72,14 @@ TEST_F(OwnFolder, StaleTemporariesOfAKilledWriteGoAtTheNextStart)
     if (ended == 0)
         ::_exit(0);
     ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    // One that has ended but is not reaped yet (a zombie): gone as well.
+    const pid_t zombie = ::fork();
+    ASSERT_GE(zombie, 0);
+    if (zombie == 0)
+        ::_exit(0);
+    const std::string zombieStat = "/proc/" + std::to_string(zombie) + "/stat";
+    ASSERT_TRUE(testing_support::WaitFor(
+        [&] { return testing_support::ReadFile(zombieStat).find(") Z ") != std::string::npos; }, 5s));
     const std::string gone = std::to_string(ended);
     const std::string running = std::to_string(::getppid());
     const std::string mine = std::to_string(::getpid());
@@ -76,6 +89,7 @@ TEST_F(OwnFolder, StaleTemporariesOfAKilledWriteGoAtTheNextStart)
     } cases[] = {
         {"Alarm.REc.tmp" + gone + "-0", false},
         {"Alarm.REc.tmp" + gone + "-17", false},
+        {"Alarm.REc.tmp" + std::to_string(zombie) + "-0", false},
         {"Alarm.REc.tmp" + mine + "-1", false},
         {"Alarm.REc.tmp" + running + "-0", true}, // still being written
         {"Alarm.REc.tmp" + gone, true},
@@ -90,6 +104,7 @@ TEST_F(OwnFolder, StaleTemporariesOfAKilledWriteGoAtTheNextStart)
     platform::RemoveStaleTemporaries(folder + "Alarm.REc");
     for (const auto& c : cases)
         EXPECT_EQ(fs::exists(folder + c.name), c.stays) << c.name;
+    ::waitpid(zombie, nullptr, 0);
 }
 
 } // namespace

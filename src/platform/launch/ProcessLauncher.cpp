@@ -45,8 +45,7 @@ void ProcessLauncher::check()
         if (minimisedOne && watch.keepActive != 0)
             desktop_.raise(watch.keepActive);
     }
-    std::erase_if(watches_,
-        [now](const Watch& watch) { return now >= watch.until || ::kill(static_cast<pid_t>(watch.process), 0) != 0; });
+    std::erase_if(watches_, [now](const Watch& watch) { return now >= watch.until || !ProcessRuns(watch.process); });
     if (watches_.empty())
         timer_.stop();
 }

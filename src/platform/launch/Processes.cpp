@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 #include <csignal>
@@ -227,23 +229,48 @@ bool RunAndWait(const std::vector<std::string>& words)
     return true;
 }
 
+namespace {
+
+// The fields of /proc/PID/stat after the command name (which may hold blanks
+// and parentheses), from field 3, the state, on; empty when it cannot be read.
+std::string StatAfterName(std::uint32_t process)
+{
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t close = line.rfind(')');
+    return close == std::string::npos ? std::string() : line.substr(close + 1);
+}
+
+// A process that has ended but is not yet reaped (a zombie, or one being
+// reaped) runs no longer.
+bool Ended(std::string_view state)
+{
+    return state == "Z" || state == "X";
+}
+
+} // namespace
+
+bool ProcessRuns(std::uint32_t process)
+{
+    if (process == 0 || process > static_cast<std::uint32_t>(std::numeric_limits<pid_t>::max()))
+        return false;
+    std::istringstream fields(StatAfterName(process));
+    std::string state;
+    if (fields >> state)
+        return !Ended(state);
+    // No /proc to read (or another user's, hidden): the kernel still knows.
+    return ::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM;
+}
+
 std::optional<double> ProcessStartTime(std::uint32_t process)
 {
     if (process == 0)
         return std::nullopt;
-    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    // After the command name, which may hold blanks and parentheses, field 3 on;
-    // the start is field 22, in clock ticks after the boot.
-    const std::size_t close = line.rfind(')');
-    if (close == std::string::npos)
-        return std::nullopt;
-    std::istringstream fields(line.substr(close + 1));
+    std::istringstream fields(StatAfterName(process));
     std::string field;
-    // A process that has ended but is not yet reaped (a zombie, or one
-    // being reaped) runs no longer.
-    if (!(fields >> field) || field == "Z" || field == "X")
+    // The start is field 22, in clock ticks after the boot.
+    if (!(fields >> field) || Ended(field))
         return std::nullopt;
     for (int i = 4; i <= 22 && fields >> field; ++i) { }
     std::ifstream system("/proc/stat");
@@ -264,7 +291,7 @@ std::optional<double> ProcessStartTime(std::uint32_t process)
 bool ProcessRunsFile(std::uint32_t process, const std::string& file)
 {
     const std::string wanted = Canonical(file);
-    if (process == 0 || wanted.empty())
+    if (!ProcessRuns(process) || wanted.empty())
         return false;
     const fs::path proc = "/proc/" + std::to_string(process);
     if (Canonical(proc / "exe") == wanted)

@@ -32,6 +32,10 @@ std::string FindInPath(const std::string& name);
 // error, and waits for it to end. False when it could not start.
 bool RunAndWait(const std::vector<std::string>& words);
 
+// True while the process is there and has not ended: one that has ended but
+// waits to be reaped (a zombie) runs no longer.
+bool ProcessRuns(std::uint32_t process);
+
 // When the process started, in seconds since the epoch (to within a second:
 // the system gives its boot time in whole seconds); none when it is not there
 // or has ended and waits to be reaped.

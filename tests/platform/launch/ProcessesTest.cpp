@@ -264,7 +264,11 @@ TEST_F(Processes, AProcessThatEndedButIsNotReapedHasGone)
     // Not reaped: it stays in the table as a zombie.
     ASSERT_TRUE(WaitFor([&] { return ReadFile(stat).find(") Z ") != std::string::npos; }, 5s));
     EXPECT_FALSE(platform::ProcessStartTime(static_cast<std::uint32_t>(child)));
+    EXPECT_FALSE(platform::ProcessRuns(static_cast<std::uint32_t>(child)));
+    EXPECT_TRUE(platform::ProcessRuns(static_cast<std::uint32_t>(::getpid())));
     ::waitpid(child, nullptr, 0);
+    EXPECT_FALSE(platform::ProcessRuns(static_cast<std::uint32_t>(child))) << "reaped";
+    EXPECT_FALSE(platform::ProcessRuns(0));
 }
 
 } // namespace
