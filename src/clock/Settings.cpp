@@ -303,6 +303,17 @@ void LoadSettings(SettingsWindow& window)
         platform::ShowError(in.firstError);
 }
 
+void PlaceWindow(SettingsWindow& window)
+{
+    const platform::PrivateProfile ini(SettingsFileName);
+    TClockSettings unused;
+    Loading in {ini, unused, window, {}};
+    for (const Key& k : Keys) {
+        if (const auto* bound = std::get_if<Bound>(&k.value))
+            bound->load(in, k.section, k.key);
+    }
+}
+
 TClockSettings PeekSettings()
 {
     const platform::PrivateProfile ini(SettingsFileName);

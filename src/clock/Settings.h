@@ -117,6 +117,11 @@ constexpr int MaxMinimumMinutes = INT16_MAX;
 // its default; numbers outside their ranges become the nearer limit.
 void LoadSettings(SettingsWindow& window);
 
+// Places and sizes the window as the settings file has it, and nothing else:
+// done before its first show, the window is laid out once, at the size it
+// keeps, and no late answer of the window manager rescales the face.
+void PlaceWindow(SettingsWindow& window);
+
 // The settings as the file has them, before any window: nothing is placed,
 // applied or reported.
 TClockSettings PeekSettings();

@@ -7,16 +7,20 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -43,6 +47,28 @@ int KeysIn(const std::string& ini)
     for (std::string line; std::getline(lines, line);)
         keys += line.find('=') != std::string::npos;
     return keys;
+}
+
+// The colours of the pixels of a window's column x, from its top, as 0xRRGGBB
+// (the X server's 24-bit visual); none when it cannot be read.
+std::vector<std::uint32_t> ColumnOf(const std::string& window, int x, int rows)
+{
+    std::vector<std::uint32_t> pixels;
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    xcb_generic_error_t* error = nullptr;
+    xcb_get_image_reply_t* image = xcb_get_image_reply(c,
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_drawable_t>(std::stoul(window)),
+            static_cast<std::int16_t>(x), 0, 1, static_cast<std::uint16_t>(rows), ~0u),
+        &error);
+    if (image && xcb_get_image_data_length(image) >= 4 * rows) {
+        const auto* data = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image));
+        for (int row = 0; row < rows; ++row)
+            pixels.push_back(data[row] & 0xFFFFFF);
+    }
+    std::free(image);
+    std::free(error);
+    xcb_disconnect(c);
+    return pixels;
 }
 
 class EndToEnd : public ::testing::Test {
@@ -120,6 +146,34 @@ TEST_F(EndToEnd, ASecondStartExitsWithZeroAndRaisesTheFirst)
         << "active: " << Shell("xdotool getactivewindow getwindowname") << " " << Shell("xdotool getactivewindow")
         << ", clock: " << window;
     kill(std::stoi(cover), SIGTERM);
+}
+
+// The window manager's answer to the first map must not rescale the face
+// after its first layout: the bevel is scaled once, truncating, at every start.
+TEST_F(EndToEnd, TheFirstLayoutIsTheSameAtEveryStart)
+{
+    // A face 50 pixels high: 2 x 50 / 66 is 1 truncated, 2 rounded.
+    WriteIni("[Voice]\nPlay Voice=False\n[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n"
+             "[Display]\nBevelOuter=2\nBevelInner=0\nBevelWidth=2\nSpeedBar=False\n"
+             "[Position]\nWidth=200\nHeight=50\n");
+    constexpr std::uint32_t Light = 0xFFFFFF, Face = 0xC0C0C0;
+    for (int start = 0; start < 6; ++start) {
+        Clock clock("layout-" + std::to_string(start));
+        clock.start();
+        const std::string window = clock.window();
+        ASSERT_FALSE(window.empty());
+        // The settings are applied (the face, no speedbar, at the top), and
+        // the window manager has had its say.
+        ASSERT_TRUE(WaitFor([&] { return ColumnOf(window, 100, 4).back() == Face; }, 10s));
+        std::this_thread::sleep_for(1s);
+        const std::vector<std::uint32_t> top = ColumnOf(window, 100, 4);
+        ASSERT_EQ(top.size(), 4u);
+        EXPECT_EQ(top[0], Light) << "start " << start;
+        EXPECT_EQ(top[1], Face) << "start " << start << ": a bevel of 2 pixels, the face rescaled after its layout";
+        EXPECT_NE(Shell("xdotool getwindowgeometry " + window).find("200x50"), std::string::npos);
+        kill(clock.pid(), SIGTERM);
+        EXPECT_EQ(clock.waitExit(), 0);
+    }
 }
 
 TEST_F(EndToEnd, TheFirstTickSpeaksTheTimeThroughTheSoundDevice)

@@ -104,6 +104,7 @@ TMain::TMain(QWidget* parent)
     connect(&Timer1, &QTimer::timeout, this, Handler(this, &TMain::Timer1Timer));
 
     platform::RunHandler([this] { FormCreate(); });
+    PlaceWindow(*this);
     ScheduleTick();
 }
 
