@@ -45,6 +45,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <span>
 #include <string>
@@ -144,6 +145,10 @@ int main(int argc, char* argv[])
 
     // Kept before Qt takes its own options out, for a start again.
     const std::vector<std::string> arguments(argv, argv + argc);
+    // The launcher's time of the user's click, which Qt takes out of the
+    // environment: raising a window later asks with it.
+    const char* startupId = std::getenv("DESKTOP_STARTUP_ID");
+    const std::uint32_t startupTime = platform::StartupIdTime(startupId ? startupId : "");
     QApplication app(argc, argv);
     const platform::Translations translations {QLocale()};
     platform::InstallAccessibleInterfaces();
@@ -160,7 +165,7 @@ int main(int argc, char* argv[])
     auto sound = platform::CreateSoundPlayer();
     // The title bar works on Qt's own X connection when Qt has one.
     const auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>();
-    auto desktop = platform::CreateX11Desktop(x11 ? x11->connection() : nullptr);
+    auto desktop = platform::CreateX11Desktop(x11 ? x11->connection() : nullptr, startupTime);
     auto help = platform::CreateHelpBrowser(HoravoxHelp());
     auto launcher = platform::CreateProcessLauncher(*desktop);
     const auto screenReader = platform::CreateScreenReader(platform::OrcaSettingsFile());

@@ -15,10 +15,13 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <map>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 namespace platform {
@@ -192,7 +195,7 @@ struct WindowInfo {
 
 class X11Desktop::Connection : private QAbstractNativeEventFilter {
 public:
-    explicit Connection(xcb_connection_t* shared);
+    Connection(xcb_connection_t* shared, std::uint32_t startupTime);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -245,6 +248,7 @@ public:
     void close(WindowId window);
     void iconify(WindowId window);
     std::vector<WindowId> clientsOf(std::uint32_t process);
+    std::uint32_t userTime() const { return userTime_; }
 
 private:
     // Drops the error of a checked request on a window that may have gone.
@@ -271,6 +275,10 @@ private:
     xcb_window_t root_ = 0;
     xcb_atom_t changeState_ = XCB_ATOM_NONE; // ICCCM's WM_CHANGE_STATE
     std::uint64_t roundTrips_ = 0;
+    // The server time of the user's last action known here: the start (the
+    // launcher's startup id, else the first event), then each key and button
+    // pressed in our windows. 0 while none is known.
+    std::uint32_t userTime_ = 0;
 
     bool watchingRoot_ = false;
     WindowId active_ = 0;
@@ -282,8 +290,9 @@ private:
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 
-X11Desktop::Connection::Connection(xcb_connection_t* shared)
+X11Desktop::Connection::Connection(xcb_connection_t* shared, std::uint32_t startupTime)
     : shared_(shared != nullptr)
+    , userTime_(startupTime)
 {
     c_ = shared_ ? shared : xcb_connect(nullptr, &screen_);
     if (shared_) {
@@ -412,8 +421,21 @@ void X11Desktop::Connection::takeReplies()
 void X11Desktop::Connection::handle(const xcb_generic_event_t& event)
 {
     switch (event.response_type & 0x7F) {
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE:
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE: {
+        // Key and button events share the layout up to the time.
+        const xcb_timestamp_t time = reinterpret_cast<const xcb_key_press_event_t&>(event).time;
+        // Server time wraps after 49 days: later is a positive difference.
+        if (userTime_ == 0 || static_cast<std::int32_t>(time - userTime_) > 0)
+            userTime_ = time;
+        return;
+    }
     case XCB_PROPERTY_NOTIFY: {
         const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+        if (userTime_ == 0)
+            userTime_ = change.time;
         if (change.window == root_) {
             if (change.atom == ewmh_._NET_ACTIVE_WINDOW && watchingRoot_)
                 askActive();
@@ -659,10 +681,14 @@ WindowId X11Desktop::Connection::focus()
     return reply && reply->focus != XCB_INPUT_FOCUS_POINTER_ROOT ? reply->focus : 0;
 }
 
+// Source 2, as a pager asks: each request carries out a wish of the user's
+// (an alarm or a count-down of theirs coming up, the clock started again, a
+// window of theirs kept in front), which a window manager that prevents focus
+// stealing lets through. The time is the user's last action known here.
 void X11Desktop::Connection::activate(WindowId window)
 {
     xcb_ewmh_request_change_active_window(
-        &ewmh_, screen_, window, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, XCB_CURRENT_TIME, XCB_NONE);
+        &ewmh_, screen_, window, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, userTime_, XCB_NONE);
 }
 
 void X11Desktop::Connection::map(WindowId window)
@@ -672,7 +698,7 @@ void X11Desktop::Connection::map(WindowId window)
 
 void X11Desktop::Connection::close(WindowId window)
 {
-    xcb_ewmh_request_close_window(&ewmh_, screen_, window, XCB_CURRENT_TIME, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+    xcb_ewmh_request_close_window(&ewmh_, screen_, window, userTime_, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
 }
 
 void X11Desktop::Connection::iconify(WindowId window)
@@ -700,8 +726,8 @@ std::vector<WindowId> X11Desktop::Connection::clientsOf(std::uint32_t process)
     return result;
 }
 
-X11Desktop::X11Desktop(xcb_connection_t* shared)
-    : x_(std::make_unique<Connection>(shared))
+X11Desktop::X11Desktop(xcb_connection_t* shared, std::uint32_t startupTime)
+    : x_(std::make_unique<Connection>(shared, startupTime))
 {
 }
 
@@ -844,9 +870,26 @@ std::optional<TDateTime> X11Desktop::processStartTime(std::uint32_t process)
     return started ? std::optional<TDateTime>(LocalMoment(*started)) : std::nullopt;
 }
 
-std::unique_ptr<Desktop> CreateX11Desktop(xcb_connection_t* shared)
+std::uint32_t X11Desktop::userTime() const
 {
-    return std::make_unique<X11Desktop>(shared);
+    return x_->userTime();
+}
+
+std::uint32_t StartupIdTime(std::string_view startupId)
+{
+    // "..._TIME" and the launcher's server time in decimal, at the end.
+    const std::size_t mark = startupId.rfind("_TIME");
+    if (mark == std::string_view::npos)
+        return 0;
+    const std::string_view digits = startupId.substr(mark + 5);
+    std::uint32_t time = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), time);
+    return error == std::errc() && end == digits.data() + digits.size() ? time : 0;
+}
+
+std::unique_ptr<Desktop> CreateX11Desktop(xcb_connection_t* shared, std::uint32_t startupTime)
+{
+    return std::make_unique<X11Desktop>(shared, startupTime);
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 struct xcb_connection_t;
 
@@ -19,8 +20,9 @@ public:
     // Works on shared, the application's own connection (Qt's), whose events
     // it sees through a native event filter; without one, connects to the
     // display named by DISPLAY. Without a display available() is false and
-    // every call does nothing.
-    explicit X11Desktop(xcb_connection_t* shared = nullptr);
+    // every call does nothing. startupTime is the server time of the user's
+    // action that started the program (StartupIdTime), 0 when unknown.
+    explicit X11Desktop(xcb_connection_t* shared = nullptr, std::uint32_t startupTime = 0);
     ~X11Desktop() override;
     X11Desktop(const X11Desktop&) = delete;
     X11Desktop& operator=(const X11Desktop&) = delete;
@@ -52,12 +54,20 @@ public:
     // How often a call had to wait for the server; requests sent together
     // count once.
     std::uint64_t roundTrips() const;
+    // The server time of the user's last action known: the start, then each
+    // key or button in the application's windows (seen on a shared
+    // connection). Activation requests carry it; 0 while none is known.
+    std::uint32_t userTime() const;
 
 private:
     class Connection;
     std::unique_ptr<Connection> x_;
 };
 
-std::unique_ptr<Desktop> CreateX11Desktop(xcb_connection_t* shared = nullptr);
+// The server time a launcher's startup id ($DESKTOP_STARTUP_ID, "..._TIME"
+// and the time) carries; 0 when it carries none.
+std::uint32_t StartupIdTime(std::string_view startupId);
+
+std::unique_ptr<Desktop> CreateX11Desktop(xcb_connection_t* shared = nullptr, std::uint32_t startupTime = 0);
 
 } // namespace platform

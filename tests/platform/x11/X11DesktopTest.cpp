@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QProcess>
+#include <QTest>
 #include <QWidget>
 #include <qguiapplication_platform.h>
 
@@ -25,6 +26,7 @@
 #include <regex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -125,6 +127,31 @@ public:
     }
 
     void sync() { std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
+
+    // Requests to the window manager (client messages to the root) are seen
+    // from now on.
+    void watchRequests()
+    {
+        const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &mask);
+        sync();
+    }
+    // The words of the last _NET_ACTIVE_WINDOW request for window seen since
+    // the last call: source, time, the requester's active window; empty when none.
+    std::vector<std::uint32_t> activeRequest(xcb_window_t window)
+    {
+        sync();
+        const xcb_atom_t active = atom("_NET_ACTIVE_WINDOW");
+        std::vector<std::uint32_t> words;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(c_)) {
+            const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE && message->type == active
+                && message->window == window)
+                words.assign(message->data.data32, message->data.data32 + 3);
+            std::free(event);
+        }
+        return words;
+    }
 
     // Property changes of window are counted from now on.
     void watch(xcb_window_t window)
@@ -324,6 +351,64 @@ TEST_F(X11Desktop, RestoresAMinimisedWindowAndRaisesAnother)
 
     desktop.raise(b);
     EXPECT_TRUE(activeIs(b));
+}
+
+// Asked as a pager asks, with the time of the user's last action: the start
+// (the launcher's click), then a key pressed in the application's window.
+TEST_F(X11Desktop, AsksForTheFrontWithTheUsersLastActionTime)
+{
+    ASSERT_NE(QtConnection(), nullptr);
+    const WindowId other = xterm("Alpha");
+    client.watchRequests();
+    platform::X11Desktop started(nullptr, 4242);
+    started.raise(other);
+    started.focusWindow(); // a round trip: the request is out
+    EXPECT_EQ(client.activeRequest(other), (std::vector<std::uint32_t> {2, 4242, 0}));
+
+    class KeyTime : public QWidget {
+    public:
+        std::uint32_t time = 0;
+
+    protected:
+        void keyPressEvent(QKeyEvent* event) override { time = static_cast<std::uint32_t>(event->timestamp()); }
+        void keyReleaseEvent(QKeyEvent* event) override { time = static_cast<std::uint32_t>(event->timestamp()); }
+    } window;
+    window.resize(180, 100);
+    window.show();
+    const auto id = static_cast<WindowId>(window.winId());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Activate(id);
+    ASSERT_TRUE(activeIs(id));
+    ASSERT_TRUE(RunTool("xdotool", {"key", "a"}));
+    // Pressed and released: the release is the last action.
+    ASSERT_TRUE(WaitFor([&] { return window.time != 0 && desktop.userTime() == window.time; }));
+    client.activeRequest(other); // what went before
+    desktop.raise(other);
+    settle();
+    const std::vector<std::uint32_t> request = client.activeRequest(other);
+    ASSERT_EQ(request.size(), 3u);
+    EXPECT_EQ(request[0], 2u) << "source: a pager";
+    EXPECT_EQ(request[1], window.time);
+}
+
+TEST(StartupId, CarriesTheLaunchersTime)
+{
+    const struct {
+        const char* id;
+        std::uint32_t time;
+    } cases[] = {
+        {"openbox/xterm/1234-0-host_TIME5678", 5678},
+        {"_TIME4294967295", 4294967295u},
+        {"a_TIME1_TIME22", 22},
+        {"", 0},
+        {"no-time", 0},
+        {"x_TIME", 0},
+        {"x_TIME12abc", 0},
+        {"x_TIME-5", 0},
+        {"x_TIME99999999999", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::StartupIdTime(c.id), c.time) << c.id;
 }
 
 TEST_F(X11Desktop, TellsTheProcessOfAWindow)
