@@ -1853,5 +1853,9 @@ Sie zählte %2 für „%3“.</translation>
         <source>the running clock does not answer requests</source>
         <translation>die laufende Uhr beantwortet keine Anfragen</translation>
     </message>
+    <message>
+        <source>another clock runs, but it could not be brought up: it answers no request and shows no window titled Horavox</source>
+        <translation>eine andere Uhr läuft, ließ sich aber nicht hervorholen: sie beantwortet keine Anfrage und zeigt kein Fenster mit dem Titel Horavox</translation>
+    </message>
 </context>
 </TS>

@@ -1853,5 +1853,9 @@ Il a compté %2 pour « %3 ».</translation>
         <source>the running clock does not answer requests</source>
         <translation>l’horloge en cours ne répond pas aux demandes</translation>
     </message>
+    <message>
+        <source>another clock runs, but it could not be brought up: it answers no request and shows no window titled Horavox</source>
+        <translation>une autre horloge tourne, mais elle n’a pas pu être affichée : elle ne répond à aucune demande et ne montre aucune fenêtre nommée Horavox</translation>
+    </message>
 </context>
 </TS>

@@ -108,6 +108,38 @@ std::optional<std::string> GrabProblem(platform::GrabResult result, const std::s
     return std::nullopt;
 }
 
+// The exit code of a start turned away. One that found another clock running
+// ends with 0 once that clock is up, as the manual promises; one that brought
+// nothing up, or had no lock, failed.
+int SecondStartResult(Refusal refusal, const std::optional<ClockRequest>& request)
+{
+    if (refusal == Refusal::NoLock)
+        return 1;
+    // Neither the session bus nor the channel reached the running clock.
+    if (request && request->kind != ClockRequest::Kind::Show) {
+        platform::Warn(platform::Tr("main", "the running clock does not answer requests").str());
+        return 1;
+    }
+    if (refusal == Refusal::ClockBroughtUp)
+        return 0;
+    // No window of it to be found (a native Wayland clock, its own title
+    // showing the time): it is asked to show itself. A --show was asked already.
+    if (!request) {
+        std::string err;
+        std::optional<int> answered = AskClockOnBus(ClockRequest {}, err);
+        if (!answered)
+            answered = AskClockOnChannel(ClockRequest {}, err);
+        std::fputs(err.c_str(), stderr);
+        if (answered)
+            return *answered;
+    }
+    platform::Warn(platform::Tr("main",
+        "another clock runs, but it could not be brought up: it answers no request and shows no window titled "
+        "Horavox")
+                       .str());
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -178,15 +210,9 @@ int main(int argc, char* argv[])
     services.errors = &errors;
     services.screenReader = screenReader.get();
 
-    if (!CheckSingleInstance(nullptr, "Horavox")) {
-        // Neither the session bus nor the channel reached the running clock;
-        // it has just been brought up.
-        if (request && request->kind != ClockRequest::Kind::Show) {
-            platform::Warn(platform::Tr("main", "the running clock does not answer requests").str());
-            return 1;
-        }
-        return 0;
-    }
+    Refusal refusal {};
+    if (!CheckSingleInstance(nullptr, "Horavox", &refusal))
+        return SecondStartResult(refusal, request);
 
     // Callers from outside cannot take the last descriptor the close needs.
     platform::ReserveDescriptor();

@@ -47,8 +47,13 @@ std::string HeldChannelPath()
     return heldChannel;
 }
 
-bool CheckSingleInstance(const char*, const char* title)
+bool CheckSingleInstance(const char*, const char* title, Refusal* refusal)
 {
+    const auto refuse = [refusal](Refusal why) {
+        if (refusal)
+            *refusal = why;
+        return false;
+    };
     // The kernel drops the lock with the process, so a crashed run leaves
     // nothing stale; close-on-exec keeps started programs from inheriting it.
     // A runtime folder that is missing, or a folder in the lock's place, sends
@@ -75,7 +80,7 @@ bool CheckSingleInstance(const char*, const char* title)
                 "Horavox is not started: %1 is a symbolic link, not the clock's lock file. Remove it if you did not "
                 "make it.")
                                       .arg(path));
-            return false;
+            return refuse(Refusal::NoLock);
         }
         if (fd >= 0 && error == EWOULDBLOCK) {
             otherRuns = true;
@@ -87,18 +92,19 @@ bool CheckSingleInstance(const char*, const char* title)
         platform::ReportError(platform::Tr(
             "SingleInstance", "Horavox is not started: no lock file against a second clock can be had (%1).")
                                   .arg(reasons));
-        return false;
+        return refuse(Refusal::NoLock);
     }
 
     platform::Services& s = platform::services();
     s.sound->messageBeep();
-    if (const platform::WindowId window = s.desktop->findTopLevel(title)) {
-        if (s.desktop->isMinimised(window))
-            s.desktop->restore(window);
-        else
-            s.desktop->raise(window);
-    }
-    return false;
+    const platform::WindowId window = s.desktop->findTopLevel(title);
+    if (window == 0)
+        return refuse(Refusal::ClockNotFound);
+    if (s.desktop->isMinimised(window))
+        s.desktop->restore(window);
+    else
+        s.desktop->raise(window);
+    return refuse(Refusal::ClockBroughtUp);
 }
 
 void ReleaseSingleInstance()

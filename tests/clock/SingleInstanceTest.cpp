@@ -140,3 +140,22 @@ TEST_F(SingleInstance, APlantedLinkIsNotFollowedAndTheClockDoesNotStart)
         << fakes.errors.messages[0];
     EXPECT_EQ(fakes.sound.beeps, 0);
 }
+
+// The caller's exit code follows from why the start was turned away.
+TEST_F(SingleInstance, TellsWhyAStartWasTurnedAway)
+{
+    const int fd = holdLock();
+    Refusal refusal = Refusal::NoLock;
+    const platform::WindowId clock = fakes.desktop.add("Horavox");
+    EXPECT_FALSE(CheckSingleInstance(nullptr, "Horavox", &refusal));
+    EXPECT_EQ(refusal, Refusal::ClockBroughtUp);
+    fakes.desktop.windows.erase(clock);
+    EXPECT_FALSE(CheckSingleInstance(nullptr, "Horavox", &refusal));
+    EXPECT_EQ(refusal, Refusal::ClockNotFound);
+    ::close(fd);
+    std::filesystem::remove(InstanceLockPaths().front());
+    std::filesystem::create_symlink(
+        testing_support::NewFolder("elsewhere-too") + "victim", InstanceLockPaths().front());
+    EXPECT_FALSE(CheckSingleInstance(nullptr, "Horavox", &refusal));
+    EXPECT_EQ(refusal, Refusal::NoLock);
+}

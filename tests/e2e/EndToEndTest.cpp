@@ -17,7 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -173,6 +175,48 @@ TEST_F(EndToEnd, TheFirstLayoutIsTheSameAtEveryStart)
         EXPECT_NE(Shell("xdotool getwindowgeometry " + window).find("200x50"), std::string::npos);
         kill(clock.pid(), SIGTERM);
         EXPECT_EQ(clock.waitExit(), 0);
+    }
+}
+
+// A start turned away that brought no clock up failed, and says why: the
+// lock is held by a clock that neither answers nor shows a window (hung, on
+// another display), or a link was planted in the lock's place.
+TEST_F(EndToEnd, AStartTurnedAwayWithNothingBroughtUpFails)
+{
+    const fs::path lock = fs::path(std::getenv("XDG_RUNTIME_DIR")) / "horavox.lock";
+    const struct {
+        const char* name;
+        bool link;
+        const char* says;
+    } cases[] = {
+        {"held", false, "another clock runs, but it could not be brought up"},
+        {"link", true, "is a symbolic link"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(lock);
+        int held = -1;
+        if (c.link) {
+            fs::create_symlink(fs::path(testing_support::TemporaryHome()) / "victim", lock);
+        } else {
+            held = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+        }
+        Clock clock(std::string("turned-away-") + c.name);
+        const std::string output = (clock.folder() / "output").string();
+        clock.start({}, {}, output);
+        if (c.link) {
+            // The error box waits for its OK.
+            const std::string box = e2e::WindowOf(clock.pid(), "Horavox");
+            ASSERT_FALSE(box.empty());
+            Shell("xdotool windowactivate --sync " + box + " key Return");
+        }
+        EXPECT_EQ(clock.waitExit(10s), 1);
+        clock.pid() = 0;
+        EXPECT_NE(ReadFile(output).find(c.says), std::string::npos) << ReadFile(output);
+        if (held >= 0)
+            close(held);
+        fs::remove(lock);
     }
 }
 
