@@ -819,6 +819,10 @@
         <source>&amp;Index</source>
         <translation>&amp;Inhalt</translation>
     </message>
+    <message>
+        <source>%1 link</source>
+        <translation>Link %1</translation>
+    </message>
 </context>
 <context>
     <name>InfoWindows</name>

@@ -819,6 +819,10 @@
         <source>&amp;Index</source>
         <translation>&amp;Sommaire</translation>
     </message>
+    <message>
+        <source>%1 link</source>
+        <translation>lien %1</translation>
+    </message>
 </context>
 <context>
     <name>InfoWindows</name>

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the help window over the clock's pages: every context number, the links, one reused window.
 #include "app/ui/HelpTopics.h"
+#include "support/Accessible.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -256,4 +259,56 @@ TEST_F(HelpBrowser, HelpAskedForInsideAModalDialogCanBeUsed)
     dialog.close();
     help->showIndex();
     EXPECT_EQ(window->windowModality(), Qt::NonModal);
+}
+
+// A screen reader reads the page a paragraph at a time, Tab goes from link
+// to link, each said, and Enter follows it.
+TEST_F(HelpBrowser, APageIsReadByParagraphsAndItsLinksByTabAndEnter)
+{
+    help->showIndex();
+    QWidget* window = HelpWindows()[0];
+    QApplication::setActiveWindow(window);
+    QTextBrowser* text = HelpText();
+    EXPECT_EQ(QApplication::focusWidget(), text) << "ready to be read at once";
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(text);
+    EXPECT_EQ(page->role(), QAccessible::Document) << "Qt's own is one label";
+    EXPECT_EQ(page->text(QAccessible::Name), "Contents");
+    QAccessibleTextInterface* lines = page->textInterface();
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->characterCount(), text->document()->characterCount() - 1);
+    const QTextBlock heading = text->document()->begin();
+    const QTextBlock first = heading.next();
+    int start = 0;
+    int end = 0;
+    for (const QTextBlock& block : {heading, first, first.next()}) {
+        const QString line = lines->textAtOffset(block.position() + 3, QAccessible::LineBoundary, &start, &end);
+        EXPECT_EQ(line.trimmed(), block.text().trimmed());
+        EXPECT_EQ(start, block.position());
+    }
+    EXPECT_GT(first.layout()->lineCount(), 1) << "a paragraph of several lines on screen";
+
+    // Down and Up go by paragraphs.
+    QTest::keyClick(text, Qt::Key_Down);
+    EXPECT_EQ(lines->cursorPosition(), first.position());
+    QTest::keyClick(text, Qt::Key_Down);
+    EXPECT_EQ(lines->cursorPosition(), first.next().position());
+    QTest::keyClick(text, Qt::Key_Up);
+    EXPECT_EQ(lines->cursorPosition(), first.position());
+
+    QTest::keyClick(text, Qt::Key_Tab);
+    EXPECT_EQ(testing_support::Announced(*window), "The clock window link");
+    QTest::keyClick(text, Qt::Key_Tab);
+    EXPECT_EQ(testing_support::Announced(*window), "The spoken time link");
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(text->source().fileName(), "spokentime.html");
+    EXPECT_EQ(testing_support::Announced(*window), "The spoken time");
+    EXPECT_EQ(lines->cursorPosition(), 0);
+
+    // A topic is read from its own section.
+    help->showContext(46);
+    const QTextBlock section = AnchorBlock(*text->document(), "ctx46");
+    ASSERT_TRUE(section.isValid());
+    EXPECT_GT(section.position(), 0);
+    EXPECT_EQ(lines->cursorPosition(), section.position());
+    window->close();
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The clock with a real screen reader, from the keyboard alone: open the
-alarm editor and save a message alarm, start and pause a count-up, run a
-count-down of 3 s to its end. Each step checks what Orca said.
+alarm editor, save a message alarm and find it read in the list, start,
+pause and finish a count-up, run a count-down of 3 s to its end. Each step
+checks what Orca said.
 
   ScreenReaderTest.py HORAVOX_BINARY
 """
@@ -11,6 +12,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import orca  # noqa: E402
@@ -60,6 +62,17 @@ def alarm_editor(reader, clock):
     said += reader.wait_said("Call Anna")
     said += reader.wait_said("09:00")
     assert "Call Ann." not in said, said
+    # Back through the window to the list of that one alarm: Orca reads the
+    # alarm, not only the list.
+    for _ in range(30):
+        keys("shift+Tab")
+        time.sleep(0.3)
+        name = orca.focused_name(clock.pid) or ""
+        if name == "Alarms" or "Call Anna" in name:
+            break
+    else:
+        raise AssertionError("Shift+Tab never reached the list of alarms")
+    reader.wait_said("Call Anna")
     keys("Return")
     reader.wait_said("Horavox frame")
     reader.wait_said("Alarms push button")

@@ -5,7 +5,9 @@
 #include "platform/forms/Control.h"
 #include "platform/forms/ItemHeight.h"
 
+#include <QAccessible>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 namespace platform {
 
@@ -26,6 +28,21 @@ void ListBox::setItemHeight(int height)
 {
     itemHeight_ = height;
     SetItemHeight(*this, height);
+}
+
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    // Qt reports the focus of the list only, which a screen reader reads as
+    // "list with 1 item" and no entry: the entry is reported as a change of
+    // entry is, after the list's own report, which follows this handler.
+    QTimer::singleShot(0, this, [this] {
+        if (!hasFocus() || currentRow() < 0)
+            return;
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(currentRow());
+        QAccessible::updateAccessibility(&focus);
+    });
 }
 
 // The user's own changes of the current entry come through these.

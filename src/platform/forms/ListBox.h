@@ -8,7 +8,8 @@ namespace platform {
 
 // A list box whose clickEvent fires when the user changes the current entry
 // by mouse or keyboard, not when code sets it (setCurrentRow). itemHeight
-// sets the height of every entry in pixels (0: the style's).
+// sets the height of every entry in pixels (0: the style's). Taking the
+// focus, it tells a screen reader the current entry.
 //   connect(ui.AlarmListBox, &ListBox::clickEvent, this, Handler(this, &TAlarmSet::AlarmListBoxClick));
 class ListBox : public QListWidget {
     Q_OBJECT
@@ -27,6 +28,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     int itemHeight_ = 0;

@@ -3,7 +3,9 @@
 #include "platform/help/HelpBrowser.h"
 
 #include "platform/Dispatch.h"
+#include "platform/forms/Accessibility.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -11,14 +13,188 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
 
 namespace {
+
+// The page of the help window, read from the keyboard: Tab goes from link to
+// link and a screen reader says each one, Enter follows it; Up and Down go
+// from paragraph to paragraph.
+class HelpPage : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        const bool moved = QTextBrowser::focusNextPrevChild(next);
+        // Still here: on a link, which Qt selects.
+        const QTextCursor link = textCursor();
+        if (moved && hasFocus() && link.hasSelection() && link.charFormat().isAnchor())
+            AnnounceToScreenReader(
+                *window(), QCoreApplication::translate("HelpWindow", "%1 link").arg(link.selectedText()));
+        return moved;
+    }
+
+public:
+    // Puts the caret at the start of the paragraph of anchor (the top of the
+    // page when it has none), so reading starts where the page was opened;
+    // a link followed from the page says the new page's title.
+    void startAt(const QString& anchor)
+    {
+        QTextCursor start(document());
+        for (QTextBlock block = document()->begin(); !anchor.isEmpty() && block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                if (it.fragment().charFormat().anchorNames().contains(anchor))
+                    start.setPosition(block.position());
+            }
+            if (start.position() > 0)
+                break;
+        }
+        setTextCursor(start);
+        if (!anchor.isEmpty())
+            scrollToAnchor(anchor);
+        if (hasFocus())
+            AnnounceToScreenReader(*window(), documentTitle());
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if ((event->key() != Qt::Key_Down && event->key() != Qt::Key_Up) || event->modifiers() != Qt::NoModifier) {
+            QTextBrowser::keyPressEvent(event);
+            return;
+        }
+        QTextCursor cursor = textCursor();
+        cursor.clearSelection();
+        if (event->key() == Qt::Key_Up)
+            cursor.movePosition(QTextCursor::StartOfBlock);
+        // At the start of a paragraph, Up goes to the one before.
+        if (event->key() == Qt::Key_Down || cursor.position() == textCursor().position())
+            cursor.movePosition(event->key() == Qt::Key_Down ? QTextCursor::NextBlock : QTextCursor::PreviousBlock);
+        setTextCursor(cursor);
+        ensureCursorVisible();
+    }
+};
+
+// What a screen reader reads of the page: a document whose lines are its
+// paragraphs, so it is read a paragraph at a time; Qt's own is one label.
+class HelpPageAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit HelpPageAccessible(HelpPage* page)
+        : QAccessibleWidget(page, QAccessible::Document)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.multiLine = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && page().accessibleName().isEmpty())
+            return page().documentTitle();
+        return QAccessibleWidget::text(kind);
+    }
+
+    void selection(int index, int* start, int* end) const override
+    {
+        const QTextCursor cursor = page().textCursor();
+        *start = *end = 0;
+        if (index == 0 && cursor.hasSelection()) {
+            *start = cursor.selectionStart();
+            *end = cursor.selectionEnd();
+        }
+    }
+    int selectionCount() const override { return page().textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { setCursorPosition(cursorPosition()); }
+    void setSelection(int, int start, int end) override
+    {
+        QTextCursor cursor(page().document());
+        cursor.setPosition(Within(start));
+        cursor.setPosition(Within(end), QTextCursor::KeepAnchor);
+        page().setTextCursor(cursor);
+    }
+
+    int cursorPosition() const override { return page().textCursor().position(); }
+    void setCursorPosition(int position) override
+    {
+        QTextCursor cursor(page().document());
+        cursor.setPosition(Within(position));
+        page().setTextCursor(cursor);
+    }
+
+    QString text(int start, int end) const override { return plainText().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(plainText().size()); }
+
+    QRect characterRect(int offset) const override
+    {
+        QTextCursor cursor(page().document());
+        cursor.setPosition(Within(offset));
+        const QRect rect = page().cursorRect(cursor);
+        return {page().viewport()->mapToGlobal(rect.topLeft()), rect.size()};
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return page().cursorForPosition(page().viewport()->mapFromGlobal(point)).position();
+    }
+    void scrollToSubstring(int start, int) override
+    {
+        setCursorPosition(start);
+        page().ensureCursorVisible();
+    }
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    HelpPage& page() const { return *static_cast<HelpPage*>(widget()); }
+    // A character for each place of the document, each paragraph, table
+    // cell and table ended by a line break, so offsets are the cursor's.
+    QString plainText() const
+    {
+        QString text = page().document()->toRawText();
+        for (QChar& c : text) {
+            if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QChar(0xfdd0) || c == QChar(0xfdd1))
+                c = u'\n';
+            else if (c == QChar::Nbsp)
+                c = u' ';
+        }
+        return text;
+    }
+    int Within(int offset) const { return std::clamp(offset, 0, characterCount()); }
+};
+
+QAccessibleInterface* CreatePageInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("QTextBrowser"))
+        if (auto* page = dynamic_cast<HelpPage*>(object))
+            return new HelpPageAccessible(page);
+    return nullptr;
+}
 
 class HelpWindow : public QWidget {
 public:
@@ -31,7 +207,7 @@ private:
     QString bookTitle() const { return QCoreApplication::translate("HelpBook", book_.title.toUtf8().constData()); }
 
     const HelpBook& book_;
-    QTextBrowser* text_;
+    HelpPage* text_;
 };
 
 HelpWindow::HelpWindow(const HelpBook& book)
@@ -55,9 +231,13 @@ HelpWindow::HelpWindow(const HelpBook& book)
     for (QPushButton* button : {back, forward, index})
         button->setAutoDefault(false);
 
-    text_ = new QTextBrowser(this);
+    QAccessible::removeFactory(CreatePageInterface);
+    QAccessible::installFactory(CreatePageInterface);
+    text_ = new HelpPage(this);
     text_->setObjectName("HelpText");
     text_->setOpenExternalLinks(true);
+    // A caret, so the page can be read from the keyboard.
+    text_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(back);
@@ -77,7 +257,10 @@ HelpWindow::HelpWindow(const HelpBook& book)
     connect(index, &QPushButton::clicked, this, [this] { open(HelpIndexUrl(book_)); });
     connect(text_, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
     connect(text_, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
-    connect(text_, &QTextBrowser::sourceChanged, this, [this] { updateTitle(); });
+    connect(text_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
+        updateTitle();
+        text_->startAt(url.fragment());
+    });
 }
 
 void HelpWindow::open(const QUrl& url)
@@ -86,6 +269,8 @@ void HelpWindow::open(const QUrl& url)
     // width and the anchor scrolls to its real place.
     showRaised();
     text_->setSource(url);
+    // Ready to be read at once.
+    text_->setFocus();
 }
 
 // A modal dialog blocks every window that is not above it, so help asked for
