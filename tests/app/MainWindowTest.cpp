@@ -18,6 +18,7 @@
 #include "timers/ui/Timeup.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -230,6 +231,28 @@ TEST_F(MainWindow, SwitchingSecondsOffRefreshesAtTheNextTick)
     EXPECT_EQ(main->face()->caption(), "10:30 AM");
 }
 
+// The face has the focus as the window opens; its name is the time as shown.
+TEST_F(MainWindow, TheFocusedFaceIsNamedWithTheTimeAsShown)
+{
+    writeIni("[Options]\nShow Sec=True\n");
+    const auto main = started();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    ASSERT_EQ(QApplication::focusWidget(), main->face());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(main->face());
+    main->Timer1Timer();
+    EXPECT_EQ(face->text(QAccessible::Name), "10:30:20 AM");
+    clock.advanceSeconds(45);
+    main->Timer1Timer();
+    EXPECT_EQ(face->text(QAccessible::Name), "10:31:05 AM");
+    Clock.Settings.ShowSec = false;
+    clock.advanceSeconds(1);
+    main->Timer1Timer();
+    EXPECT_EQ(face->text(QAccessible::Name), "10:31 AM");
+    EXPECT_TRUE(face->state().focused);
+    EXPECT_TRUE(face->state().focusable);
+}
+
 TEST_F(MainWindow, APlainSecondReadsTheClockOnceAndChangesNothing)
 {
     writeIni("[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n");
@@ -340,9 +363,16 @@ TEST_F(MainWindow, TheKeyboardReachesEverySpeedBarCommand)
         order.push_back(QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
         QTest::keyClick(main.get(), Qt::Key_Tab);
     }
+    // The face first, named with the time it shows.
     EXPECT_EQ(order,
-        (std::vector<std::string> {"SpeedButton1", "SpeedButton2", "SpeedButton4", "SpeedButton5", "SpeedButton6",
-            "SpeedButton7", "SpeedButton1"}));
+        (std::vector<std::string> {
+            "Panel2", "SpeedButton1", "SpeedButton2", "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7"}));
+    ASSERT_EQ(QApplication::focusWidget(), main->face()) << "round again";
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(main->face());
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(main->face()->caption().contains(':')) << main->face()->caption().toStdString();
+    EXPECT_EQ(face->text(QAccessible::Name), main->face()->caption());
+    EXPECT_TRUE(face->state().focused);
 
     QMenu& menu = *main->contextMenu();
     std::vector<std::string> captions;

@@ -8,6 +8,7 @@ checks what Orca said.
   ScreenReaderTest.py HORAVOX_BINARY
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -139,6 +140,10 @@ def main():
             clock = start_clock(folder, env)
             reader.start()
             reader.wait_said("Horavox frame")
+            # The face has the focus first: the time as it shows it.
+            orca.wait_until(lambda: any(re.search(r"\b\d{1,2}:\d{2}\b", line) for line in reader.said()), 10,
+                            "Orca to say the time; it said %r" % reader.said())
+            keys("Tab")
             reader.wait_said("Speed bar tool bar")
             reader.wait_said("Preferences push button")
             assert reader.sink_has_speech(), "nothing speaks into the null sink"

@@ -278,7 +278,7 @@ try:
     clock, minute = start_clock("sayall", "Recorded", 30)
     # The page comes after the clock's window has taken the focus and Orca
     # has read it.
-    check(wait_for(lambda: "Preferences push button" in log_from(mark) and orca_quiet(speech_sink), 20),
+    check(wait_for(lambda: " AM label" in log_from(mark) and orca_quiet(speech_sink), 20),
           "the clock's window up")
     mark = len(log_from(0))
     page.stdin.write("show\n")

@@ -83,10 +83,16 @@ TMain::TMain(QWidget* parent)
 
     platform::SetAccessibleRole(*ui->Panel1, QAccessible::ToolBar);
     ui->Panel1->setAccessibleName(tr("Speed bar"));
+    // The face is the first Tab stop and has the focus as the window opens:
+    // a listener hears the time then, and reaches it again by Tab.
+    ui->Panel2->setFocusPolicy(Qt::TabFocus);
     platform::AddSpeedButtonsToTabOrder(*this);
-    // The face changes every second: a screen reader hears the new minute,
-    // or every change while the face has the focus.
-    ui->Panel2->setAnnounce(BevelPanel::Announce::WhenFocused);
+    // The buttons follow the face round the circle of stops; the window's
+    // own first stop would be the first button, which is built first.
+    ui->Panel2->setFocus();
+    // The face changes every second: a screen reader hears the new minute
+    // (ShowTime), not every second while the face has the focus.
+    ui->Panel2->setAnnounce(BevelPanel::Announce::WhenAsked);
 
     connect(ui->SpeedButton1, &QToolButton::clicked, this, Handler(this, &TMain::SpeedButton1Click));
     connect(ui->SpeedButton2, &QToolButton::clicked, this, Handler(this, &TMain::SpeedButton2Click));

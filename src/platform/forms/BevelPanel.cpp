@@ -46,7 +46,7 @@ void BevelPanel::setCaption(const QString& caption)
     caption_ = caption;
     if (!caption.isEmpty() && caption != spoken_) {
         spoken_ = caption;
-        if (announce_ == Announce::EveryChange || hasFocus())
+        if (announce_ == Announce::EveryChange || (announce_ == Announce::WhenFocused && hasFocus()))
             announce();
     }
     update();

@@ -25,8 +25,9 @@ public:
     // or the last one that was not blank (a blink keeps it).
     QString spokenCaption() const { return spoken_; }
     // Who is told of a new caption: a screen reader always (EveryChange), or
-    // only while the panel has the focus (WhenFocused), else at announce().
-    enum class Announce { EveryChange, WhenFocused };
+    // only while the panel has the focus (WhenFocused), else at announce()
+    // (WhenAsked: never of itself).
+    enum class Announce { EveryChange, WhenFocused, WhenAsked };
     void setAnnounce(Announce announce) { announce_ = announce; }
     // Tells a screen reader the caption now.
     void announce();
