@@ -90,8 +90,9 @@ std::optional<int> AskRunningClock(const ClockRequest& request)
 }
 
 // Why the key cannot be had, as the options dialog says it.
-std::optional<std::string> GrabProblem(platform::GrabResult result, const std::string& key)
+std::optional<std::string> GrabProblem(platform::GrabResult result, const std::string& portable)
 {
+    const std::string key = platform::KeyNameForPeople(portable);
     switch (result) {
     case platform::GrabResult::Grabbed: break;
     case platform::GrabResult::Taken:

@@ -233,7 +233,8 @@ const Key Keys[] = {
     {"Options", "Alarm Fade", Bounded {&S::AlarmFade, 0, 0, MaxAlarmFade}},
     {"Options", "Snooze Minutes", Bounded {&S::SnoozeMinutes, 10, MinSnoozeMinutes, MaxSnoozeMinutes}},
     {"Options", "Late Limit", Bounded {&S::LateLimit, 720, 0, MaxLateLimit}},
-    {"Options", "Speak Key", Text {&S::SpeakKey, ""}},
+    // Super+Alt+T: no key of GNOME's, KDE's, Xfce's or Orca's own.
+    {"Options", "Speak Key", Text {&S::SpeakKey, "Meta+Alt+T"}},
     {"Options", "Notifications", Flag {&S::Notifications, true}},
     {"Options", "Tray Icon", Flag {&S::TrayIcon, false}},
     {"Options", "Speak Messages", Flag {&S::SpeakMessages, true}},

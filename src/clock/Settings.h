@@ -51,7 +51,8 @@ struct TClockSettings {
     std::int16_t LateLimit = 0;
     // How a count-up's time is rounded for the bill.
     BillingRules Billing;
-    // The "Speak now" key in Qt's portable key text ("Ctrl+Alt+T"); empty for none.
+    // The "Speak now" key in Qt's portable key text ("Meta+Alt+T", Meta being
+    // Super); empty for none.
     std::string SpeakKey;
     // Alarms and timers also post desktop notifications.
     bool Notifications = false;

@@ -101,7 +101,7 @@ constexpr const char* DefaultFile = "[Voice]\n"
                                     "Alarm Fade=0\n"
                                     "Snooze Minutes=10\n"
                                     "Late Limit=720\n"
-                                    "Speak Key=\n"
+                                    "Speak Key=Meta+Alt+T\n"
                                     "Notifications=True\n"
                                     "Tray Icon=False\n"
                                     "Speak Messages=True\n"
@@ -163,7 +163,7 @@ TEST_F(SettingsFile, NoFileGivesEveryDefaultAndWritesEveryKeyInOrder)
     EXPECT_EQ(s.AlarmFade, 0);
     EXPECT_EQ(s.SnoozeMinutes, 10);
     EXPECT_EQ(s.Billing, BillingRules {});
-    EXPECT_EQ(s.SpeakKey, "");
+    EXPECT_EQ(s.SpeakKey, "Meta+Alt+T");
     EXPECT_FALSE(window.speedBarHidden);
     EXPECT_EQ(window.calls, (std::vector<std::string> {"top", "left", "width", "height"}));
     EXPECT_EQ((std::vector<int> {window.top, window.left, window.width, window.height}),

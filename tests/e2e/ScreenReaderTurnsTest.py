@@ -6,7 +6,8 @@ recorded as they play. Usage: ScreenReaderTurnsTest.py HORAVOX LIBFAKETIME,
 under scripts/with-x11, which gives it a display and a session bus.
 
 Orca reads once a long title (one utterance), once a long page aloud
-(say-all, sentence after sentence) with the minute passing inside.
+(say-all, sentence after sentence) with the minute passing inside; the
+"Speak now" key is pressed in the clock's window.
 
 Not on orca.py: that gives one sink, and Orca at its default rate pauses
 about 370 ms inside a long title, longer than the pause the clock waits for;
@@ -15,6 +16,7 @@ here Orca speaks a little faster, as one steady utterance."""
 import array
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -191,6 +193,26 @@ def window_shown(clock):
                            "^Horavox( - |$)"], capture_output=True).returncode == 0
 
 
+def said_between(log, start, end):
+    """What Orca's log has it say between two wall-clock moments; complete
+    only once Orca has ended, as it writes its log in blocks."""
+    said = []
+    begin = time.localtime(start)
+    begin = begin.tm_hour * 3600 + begin.tm_min * 60 + begin.tm_sec + start % 1
+    for line in open(log, errors="replace"):
+        found = re.match(r"(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'", line)
+        if found:
+            h, m, sec, text = found.groups()
+            if (int(h) * 3600 + int(m) * 60 + float(sec) - begin) % 86400 <= end - start:
+                said.append(text)
+    return said
+
+
+def time_read(text):
+    """Orca has read a time of the clock's face, such as "10:29 AM"."""
+    return re.search(r"SPEECH OUTPUT: '\d{1,2}:\d\d [AP]M'", text) is not None
+
+
 def orca_quiet(speech, quiet=0.6):
     """Speech-dispatcher's sink has been silent for quiet seconds."""
     heard = speech.sounds(0)
@@ -278,7 +300,7 @@ try:
     clock, minute = start_clock("sayall", "Recorded", 30)
     # The page comes after the clock's window has taken the focus and Orca
     # has read it.
-    check(wait_for(lambda: " AM label" in log_from(mark) and orca_quiet(speech_sink), 20),
+    check(wait_for(lambda: time_read(log_from(mark)) and orca_quiet(speech_sink), 20),
           "the clock's window up")
     mark = len(log_from(0))
     page.stdin.write("show\n")
@@ -312,6 +334,26 @@ try:
     stop(page)
     wait_for(lambda: orca_quiet(speech_sink), 10)
 
+    # The "Speak now" key (its default) pressed in the clock's own window:
+    # the window keeps the focus, so Orca does not read it anew, and the
+    # words take their turn with what Orca says of the keys.
+    mark = len(log_from(0))
+    clock, minute = start_clock("speaknow", "Recorded", 45)
+    check(wait_for(lambda: time_read(log_from(mark)) and orca_quiet(speech_sink), 20),
+          "the clock's window up, its time read")
+    pressed, pressed_at = time.monotonic(), time.time()
+    subprocess.run(["xdotool", "key", "super+alt+t"], check=True)
+    wait_for(lambda: over(clock_sink.sounds(pressed)) and orca_quiet(speech_sink, 1.0), 15)
+    orca_heard = speech_sink.sounds(pressed, join=0.02)
+    clock_heard = clock_sink.sounds(pressed, join=0.02)
+    print("speak now: Orca", [(round(a - pressed, 3), round(b - pressed, 3)) for a, b in orca_heard],
+          "clock", [(round(a - pressed, 3), round(b - pressed, 3)) for a, b in clock_heard])
+    check(bool(clock_heard) and clock_heard[-1][1] < minute - 1, "the key spoke the time, before the minute")
+    check(overlap_seconds(orca_heard, clock_heard) <= 0.05, "the key's words and Orca overlap by 50 ms at most")
+    speak_now = (pressed_at, time.time())
+    stop(clock)
+    wait_for(lambda: orca_quiet(speech_sink), 10)
+
     # The system voice: the phrase on speech-dispatcher's sink instead.
     # Orca reads the new window's title first: the minute comes well after.
     clock, minute = start_clock("system", "System", 7)
@@ -325,6 +367,10 @@ try:
     # Without a screen reader the minute is spoken at once, also where the
     # desktop keeps toolkit accessibility on.
     stop(orca)
+    said = said_between(orca_log, *speak_now)
+    print("Orca said at the Speak now key:", said)
+    check(not any("Horavox" in text or "Speed bar" in text for text in said),
+          "Orca did not read the clock's window again at the Speak now key")
     for name, enabled in (("toolkit", "true"), ("alone", "false")):
         subprocess.run(["dbus-send", "--session", "--type=method_call", "--dest=org.a11y.Bus", "/org/a11y/bus",
                         "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",

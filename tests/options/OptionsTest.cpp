@@ -18,6 +18,7 @@
 #include "support/TestEnvironment.h"
 #include "voice/VoiceState.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -878,6 +879,40 @@ TEST_F(OptionsDialog, TheSpeakNowKeyIsChosenAndGrabbedOnOk)
         EXPECT_EQ(grabbed, c.grabbed) << c.saved;
         EXPECT_EQ(fakes.errors.messages, c.errors) << c.saved;
     }
+}
+
+// The key box, with the default key, is an edit box named and valued for a
+// screen reader, between the title-bar choices and the snooze minutes it
+// stands between on the page.
+TEST_F(OptionsDialog, TheSpeakNowKeyBoxIsAnEditBoxInItsPlaceInTheTabOrder)
+{
+    open(ControlPage);
+    // The focus goes to the chooser itself, which reads as the box it shows.
+    QWidget* edit = control("SpeakKey");
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(edit);
+    EXPECT_EQ(box->role(), QAccessible::EditableText);
+    EXPECT_EQ(box->text(QAccessible::Name), "Speak now key");
+    EXPECT_EQ(box->text(QAccessible::Value), "Super+Alt+T");
+    ASSERT_NE(box->textInterface(), nullptr);
+    EXPECT_EQ(box->textInterface()->text(0, box->textInterface()->characterCount()), "Super+Alt+T");
+    EXPECT_EQ(box->editableTextInterface(), nullptr) << "a key is pressed, not typed";
+    EXPECT_TRUE(box->state().editable);
+    control<QKeySequenceEdit>("SpeakKey")->setKeySequence(QKeySequence(Qt::CTRL | Qt::META | Qt::Key_F9));
+    EXPECT_EQ(box->text(QAccessible::Value), "Super+Ctrl+F9");
+
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    control("SnoozeMinutes")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->parentWidget(), control("GroupBox6"))
+        << QApplication::focusWidget()->objectName().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), control("SnoozeMinutes"));
 }
 
 } // namespace

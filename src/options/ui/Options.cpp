@@ -19,6 +19,7 @@
 #include "platform/forms/ColorDialog.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/OpenFileDialog.h"
+#include "platform/x11/GlobalKey.h"
 #include "voice/VoiceState.h"
 
 #include "ui_Options.h"
@@ -109,9 +110,16 @@ TOption::TOption(QWidget* parent)
 {
     ui->setupUi(this);
     platform::NameForAccessibility(*this);
-    // The key chooser's own edit box and clear button, for a screen reader.
-    for (auto* edit : ui->SpeakKey->findChildren<QLineEdit*>())
+    // The key chooser's own edit box and clear button, for a screen reader;
+    // the box names the key as the desktop does ("Super+Alt+T").
+    for (auto* edit : ui->SpeakKey->findChildren<QLineEdit*>()) {
         edit->setAccessibleName(ui->SpeakKey->accessibleName());
+        connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+            const QString named = QString::fromStdString(platform::KeyNameForPeople(text.toStdString()));
+            if (named != text)
+                edit->setText(named);
+        });
+    }
     for (auto* button : ui->SpeakKey->findChildren<QAbstractButton*>())
         button->setAccessibleName(tr("Clear the Speak now key"));
     // A fixed border: a caption and a close box, nothing to resize.

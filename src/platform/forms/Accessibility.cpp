@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeySequenceEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -122,20 +123,28 @@ private:
 // A one-line edit box. Qt's own gives the text without its last character
 // as the line at the end of the text, which is what a screen reader reads
 // on entering a box whose text is selected ("0 selected" for "00").
+// A key chooser reads as the edit box it shows, whose text is the key: it
+// takes the focus itself, and its text comes from keys pressed, not typed.
 class LineEditAccessible : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {
 public:
     explicit LineEditAccessible(QLineEdit* edit)
-        : QAccessibleWidget(edit, QAccessible::EditableText)
+        : LineEditAccessible(edit, edit, true)
     {
     }
+    explicit LineEditAccessible(QKeySequenceEdit* keys, QLineEdit* edit)
+        : LineEditAccessible(keys, edit, false)
+    {
+    }
+
+    bool isValid() const override { return QAccessibleWidget::isValid() && edit_; }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
-        if (type == QAccessible::EditableTextInterface && !edit().isReadOnly())
+        if (type == QAccessible::EditableTextInterface && typed())
             return static_cast<QAccessibleEditableTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
@@ -149,7 +158,7 @@ public:
 
     void setText(QAccessible::Text kind, const QString& text) override
     {
-        if (kind == QAccessible::Value && !edit().isReadOnly())
+        if (kind == QAccessible::Value && typed())
             edit().setText(text);
         else
             QAccessibleWidget::setText(kind, text);
@@ -250,7 +259,15 @@ public:
     }
 
 private:
-    QLineEdit& edit() const { return *static_cast<QLineEdit*>(widget()); }
+    LineEditAccessible(QWidget* widget, QLineEdit* edit, bool typing)
+        : QAccessibleWidget(widget, QAccessible::EditableText)
+        , edit_(edit)
+        , typing_(typing)
+    {
+    }
+
+    QLineEdit& edit() const { return *edit_; }
+    bool typed() const { return typing_ && !edit_->isReadOnly(); }
     static bool wholeLine(QAccessible::TextBoundaryType boundary)
     {
         return boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary
@@ -262,6 +279,9 @@ private:
         const QString text = edit().text();
         return edit().echoMode() == QLineEdit::Normal ? text : QString(text.size(), u'*');
     }
+
+    QPointer<QLineEdit> edit_;
+    bool typing_;
 };
 
 // A combo box named as every control is (Qt's own on Linux takes the
@@ -341,6 +361,10 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
         return new ComboBoxAccessible(static_cast<QComboBox*>(widget));
     if (className == QLatin1String("QLineEdit"))
         return new LineEditAccessible(static_cast<QLineEdit*>(widget));
+    if (className == QLatin1String("QKeySequenceEdit")) {
+        if (auto* edit = widget->findChild<QLineEdit*>())
+            return new LineEditAccessible(static_cast<QKeySequenceEdit*>(widget), edit);
+    }
     if (widget->property(GivenRole).isValid())
         return new RoleAccessible(widget);
     // Qt's own reads a plain top-level window as a "filler".

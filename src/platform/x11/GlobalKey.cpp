@@ -116,6 +116,15 @@ std::optional<KeyChord> ParsePortableKey(std::string_view text)
     return chord;
 }
 
+std::string KeyNameForPeople(std::string_view text)
+{
+    // Modifiers come first, each followed by a plus; no key's own name holds "Meta+".
+    std::string name(text);
+    for (std::size_t at = name.find("Meta+"); at != std::string::npos; at = name.find("Meta+", at))
+        name.replace(at, 4, "Super");
+    return name;
+}
+
 GlobalKey::GlobalKey(xcb_connection_t* connection, std::function<void(std::uint32_t)> pressed)
     : connection_(connection)
     , pressed_(std::move(pressed))
@@ -173,10 +182,21 @@ void GlobalKey::ungrab()
 
 bool GlobalKey::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
-    if (keycode_ == 0 || eventType != "xcb_generic_event_t")
+    if (eventType != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     const std::uint8_t type = event->response_type & 0x7f;
+    // A press of a grabbed key takes the keyboard for a moment: the window
+    // with the focus is told it went (NotifyGrab) and came back
+    // (NotifyUngrab). To Qt that is the window going inactive and active
+    // again, and a screen reader reads the window anew. The focus itself has
+    // not moved; a real change while a grab is on comes as NotifyWhileGrabbed.
+    if (type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT) {
+        const auto mode = reinterpret_cast<const xcb_focus_in_event_t*>(event)->mode;
+        return mode == XCB_NOTIFY_MODE_GRAB || mode == XCB_NOTIFY_MODE_UNGRAB;
+    }
+    if (keycode_ == 0)
+        return false;
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
         return false;
     const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 struct xcb_connection_t;
@@ -26,6 +27,10 @@ struct KeyChord {
 // for an empty text or one it cannot name.
 std::optional<KeyChord> ParsePortableKey(std::string_view text);
 
+// The key as desktops name it to people: Qt's "Meta" is the Super key
+// ("Meta+Alt+T" is "Super+Alt+T").
+std::string KeyNameForPeople(std::string_view text);
+
 enum class GrabResult {
     Grabbed, // or nothing to grab: the text is empty
     Taken, // another program holds it
@@ -35,7 +40,8 @@ enum class GrabResult {
 
 // A key grabbed on the root window of Qt's own X connection, so it reaches
 // the program whichever window is active, with and without Num Lock and Caps
-// Lock. Holding it down (auto-repeat) counts as one press.
+// Lock. Holding it down (auto-repeat) counts as one press. A press leaves
+// the focus where it is: the keyboard grab's focus notices never reach Qt.
 class GlobalKey : public QAbstractNativeEventFilter {
 public:
     // pressed gets the X server's time of each press, in milliseconds.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tests of the global key: portable key texts, a grab on a real X server, a key held or taken.
+// Tests of the global key: portable key texts, a grab on a real X server, a key held or taken, the focus kept.
 #include "platform/x11/GlobalKey.h"
 #include "support/TestTools.h"
 
@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
 #include <qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -34,6 +37,13 @@ TEST(ParsePortableKey, NamesKeysAndModifiersAsXDoes)
         {"F36", std::nullopt}, {"F0", std::nullopt}, {"ctrl+t", std::nullopt}};
     for (const auto& c : cases)
         EXPECT_EQ(platform::ParsePortableKey(c.text), c.chord) << c.text;
+}
+
+TEST(KeyNameForPeople, CallsMetaSuper)
+{
+    for (const auto& [text, name] : std::vector<std::pair<std::string, std::string>> {{"Meta+Alt+T", "Super+Alt+T"},
+             {"Ctrl+Meta+F12", "Ctrl+Super+F12"}, {"Meta++", "Super++"}, {"Ctrl+Alt+T", "Ctrl+Alt+T"}, {"", ""}})
+        EXPECT_EQ(platform::KeyNameForPeople(text), name) << text;
 }
 
 xcb_connection_t* QtConnection()
@@ -89,6 +99,45 @@ TEST_F(Grab, HoldingTheKeyDownCountsOnce)
     EXPECT_EQ(presses.size(), 1u);
     Shell("xdotool key super+F10");
     EXPECT_TRUE(waitForPresses(2));
+}
+
+// What a window is told of its focus and activation.
+class FocusNews : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::FocusIn || type == QEvent::FocusOut || type == QEvent::WindowActivate
+            || type == QEvent::WindowDeactivate || type == QEvent::ActivationChange)
+            events.push_back(type);
+        return false;
+    }
+    std::vector<QEvent::Type> events;
+};
+
+// The grab takes the keyboard while the key is down; the window with the
+// focus keeps it, so a screen reader has no new window to read.
+TEST_F(Grab, APressLeavesTheFocusWhereItIs)
+{
+    QLineEdit edit;
+    edit.show();
+    edit.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+    edit.setFocus();
+    ASSERT_TRUE(edit.hasFocus());
+    settle();
+    FocusNews news;
+    qApp->installEventFilter(&news);
+    ASSERT_EQ(key.grab("Meta+Alt+T"), GrabResult::Grabbed);
+    // Held down a while, as a person holds it, while the events are handled.
+    QProcess::startDetached("sh", {"-c", "xdotool keydown super+alt+t; sleep 0.5; xdotool keyup t alt super"});
+    ASSERT_TRUE(waitForPresses(1));
+    settle(600);
+    qApp->removeEventFilter(&news);
+    EXPECT_TRUE(news.events.empty()) << news.events.size() << " focus events, the first " << news.events.front();
+    EXPECT_TRUE(edit.hasFocus());
+    EXPECT_TRUE(edit.isActiveWindow());
+    EXPECT_TRUE(edit.text().isEmpty());
 }
 
 TEST_F(Grab, AKeyAnotherProgramHoldsIsTakenAndAnUnknownOneSaidSo)
