@@ -170,6 +170,10 @@ public:
     virtual bool processRuns(std::uint32_t process, const std::string& file) = 0;
     // When the process started, as a local moment; none when it is not there.
     virtual std::optional<TDateTime> processStartTime(std::uint32_t process) = 0;
+    // The startup id of a user's action elsewhere that asked something of us
+    // (a launcher's click): later requests to the window manager carry its
+    // time. Nothing where the desktop has no use for it.
+    virtual void noteStartupId(std::string_view id) { (void)id; }
 };
 
 // Show modes of winExec.

@@ -2,6 +2,8 @@
 // The desktop's application interface (org.freedesktop.Application) beside the clock's own on the session bus.
 #include "remote/ApplicationInterface.h"
 
+#include "platform/Services.h"
+
 #include <QByteArray>
 
 #include <cstdlib>
@@ -10,15 +12,16 @@ namespace {
 
 // Wayland compositors raise a window only for a request that carries the
 // token of the user's action; Qt reads it from XDG_ACTIVATION_TOKEN when the
-// window next asks to be activated. X11 takes its startup id the same way.
+// window next asks to be activated. On X11 the startup id's time goes with
+// the desktop's next requests (Qt reads DESKTOP_STARTUP_ID only at start).
 void UseActivationToken(const QVariantMap& platformData)
 {
     const QByteArray token = platformData.value("activation-token").toString().toUtf8();
     if (!token.isEmpty())
         qputenv("XDG_ACTIVATION_TOKEN", token);
-    const QByteArray startup = platformData.value("desktop-startup-id").toString().toUtf8();
+    const QString startup = platformData.value("desktop-startup-id").toString();
     if (!startup.isEmpty())
-        qputenv("DESKTOP_STARTUP_ID", startup);
+        platform::services().desktop->noteStartupId(startup.toStdString());
 }
 
 } // namespace

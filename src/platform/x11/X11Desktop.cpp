@@ -249,6 +249,13 @@ public:
     void iconify(WindowId window);
     std::vector<WindowId> clientsOf(std::uint32_t process);
     std::uint32_t userTime() const { return userTime_; }
+    // A user's action at server time time; an earlier one changes nothing.
+    void noteUserTime(std::uint32_t time)
+    {
+        // Server time wraps after 49 days: later is a positive difference.
+        if (time != 0 && (userTime_ == 0 || static_cast<std::int32_t>(time - userTime_) > 0))
+            userTime_ = time;
+    }
 
 private:
     // Drops the error of a checked request on a window that may have gone.
@@ -426,10 +433,7 @@ void X11Desktop::Connection::handle(const xcb_generic_event_t& event)
     case XCB_BUTTON_PRESS:
     case XCB_BUTTON_RELEASE: {
         // Key and button events share the layout up to the time.
-        const xcb_timestamp_t time = reinterpret_cast<const xcb_key_press_event_t&>(event).time;
-        // Server time wraps after 49 days: later is a positive difference.
-        if (userTime_ == 0 || static_cast<std::int32_t>(time - userTime_) > 0)
-            userTime_ = time;
+        noteUserTime(reinterpret_cast<const xcb_key_press_event_t&>(event).time);
         return;
     }
     case XCB_PROPERTY_NOTIFY: {
@@ -873,6 +877,11 @@ std::optional<TDateTime> X11Desktop::processStartTime(std::uint32_t process)
 std::uint32_t X11Desktop::userTime() const
 {
     return x_->userTime();
+}
+
+void X11Desktop::noteStartupId(std::string_view id)
+{
+    x_->noteUserTime(StartupIdTime(id));
 }
 
 std::uint32_t StartupIdTime(std::string_view startupId)

@@ -44,6 +44,7 @@ public:
     void minimise(WindowId window) override;
     bool processRuns(std::uint32_t process, const std::string& file) override;
     std::optional<TDateTime> processStartTime(std::uint32_t process) override;
+    void noteStartupId(std::string_view id) override;
 
     // Takes in what the server has sent, without waiting: the caches follow
     // the events, and the caption of a newly active window is asked for ahead

@@ -364,6 +364,12 @@ TEST_F(X11Desktop, AsksForTheFrontWithTheUsersLastActionTime)
     started.raise(other);
     started.focusWindow(); // a round trip: the request is out
     EXPECT_EQ(client.activeRequest(other), (std::vector<std::uint32_t> {2, 4242, 0}));
+    // A launcher's click asked us later; one of before changes nothing.
+    started.noteStartupId("launcher/horavox/1-0-host_TIME99999");
+    started.noteStartupId("launcher/horavox/1-0-host_TIME5");
+    started.raise(other);
+    started.focusWindow();
+    EXPECT_EQ(client.activeRequest(other), (std::vector<std::uint32_t> {2, 99999, 0}));
 
     class KeyTime : public QWidget {
     public:
