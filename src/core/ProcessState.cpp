@@ -5,6 +5,7 @@
 #include "alarms/AlarmState.h"
 #include "clock/ClockState.h"
 #include "options/OptionsState.h"
+#include "remote/RemoteState.h"
 #include "timers/TimerState.h"
 #include "titlebar/TitleBarState.h"
 #include "voice/VoiceState.h"
@@ -17,4 +18,5 @@ void ResetProcessState()
     Voice = {};
     TitleBar = {};
     Timers = {};
+    Remote = {};
 }

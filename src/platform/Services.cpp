@@ -25,6 +25,7 @@ public:
     void setVolumes(const SoundVolumes&) override { }
     void cutInSequence(std::vector<SoundPart>) override { }
     bool busy() override { return false; }
+    void watchBusy(std::function<void(bool)>) override { }
 };
 
 class NoScreenReader : public ScreenReader {

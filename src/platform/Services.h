@@ -77,6 +77,10 @@ public:
     virtual void cutInSequence(std::vector<SoundPart> parts) = 0;
     // True while a sound plays or waits to be played.
     virtual bool busy() = 0;
+    // Told busy()'s new value each time it changes, on whichever thread
+    // changed it and with the player's lock held: it must only pass the news
+    // on, never call the player. Null stops the telling.
+    virtual void watchBusy(std::function<void(bool busy)> changed) = 0;
     // A sound is likely to be asked for in this long (the next spoken
     // minute): a player may get its device ready by then. Only a hint.
     virtual void expectSound(std::chrono::milliseconds in) { (void)in; }

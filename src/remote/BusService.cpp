@@ -10,6 +10,7 @@
 #include "platform/Translate.h"
 #include "remote/ApplicationInterface.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -41,6 +42,7 @@ HoravoxBus::HoravoxBus(ClockControl& control)
     : control_(control)
     , nextAlarm_(NextAlarm())
     , nextAlarmText_(NextAlarmText())
+    , speaking_(Speaking())
 {
 }
 
@@ -55,6 +57,21 @@ void HoravoxBus::AnnounceChanges()
     };
     look("NextAlarm", NextAlarm(), nextAlarm_);
     look("NextAlarmText", NextAlarmText(), nextAlarmText_);
+    Tell(changed);
+}
+
+void HoravoxBus::TellSpeaking(bool speaking)
+{
+    // Each change as it came: a sound too short to be seen playing by the
+    // time this runs is still told as a start and an end.
+    if (speaking == speaking_)
+        return;
+    speaking_ = speaking;
+    Tell({{"Speaking", speaking}});
+}
+
+void HoravoxBus::Tell(const QVariantMap& changed)
+{
     if (changed.isEmpty())
         return;
     QDBusMessage signal = QDBusMessage::createSignal(BusPath, "org.freedesktop.DBus.Properties", "PropertiesChanged");
@@ -163,6 +180,16 @@ bool StartBusService(ClockControl& control)
     Alarms.AlarmFired = [](const std::string& text) { emit service->AlarmFired(QString::fromStdString(text)); };
     // Once the change is whole: a save comes before the editor's other steps.
     Alarms.NextAlarmChanged = [] { QTimer::singleShot(0, service.get(), &AnnounceBusChanges); };
+    // From the player's thread, told on this one; gone with the service.
+    platform::services().sound->watchBusy([](bool speaking) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [speaking] {
+                if (service)
+                    service->TellSpeaking(speaking);
+            },
+            Qt::QueuedConnection);
+    });
     return true;
 }
 
@@ -172,6 +199,7 @@ void StopBusService()
         return;
     Alarms.AlarmFired = nullptr;
     Alarms.NextAlarmChanged = nullptr;
+    platform::services().sound->watchBusy(nullptr);
     QDBusConnection bus = QDBusConnection::sessionBus();
     bus.unregisterService(BusName);
     bus.unregisterObject(BusPath);

@@ -7,6 +7,7 @@
 #include <QDBusContext>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 #include <optional>
 #include <string>
@@ -40,6 +41,8 @@ public:
     // Sends org.freedesktop.DBus.Properties.PropertiesChanged with the next
     // alarm's properties whose values differ from when they were last told.
     void AnnounceChanges();
+    // Sends PropertiesChanged with Speaking when it is not what was told.
+    void TellSpeaking(bool speaking);
 
 public slots:
     // what: "time", "date" or "next".
@@ -57,14 +60,16 @@ signals:
 
 private:
     void Perform(const ClockRequest& request);
+    void Tell(const QVariantMap& changed);
 
     ClockControl& control_;
     // The properties as last told.
     QString nextAlarm_, nextAlarmText_;
+    bool speaking_;
 };
 
 // Puts the clock on the session bus under BusName, and has it tell every
-// alarm that fires. False, after a line on standard error, when there is no
+// alarm that fires and when the sound player starts and stops. False, after a line on standard error, when there is no
 // session bus or the name is taken; the clock runs on without.
 bool StartBusService(ClockControl& control);
 // Takes the clock off the bus again.

@@ -2,8 +2,10 @@
 // Requests from outside (say, count down, count up, show, quit): as lines, refused or carried out.
 #include "remote/ClockRequest.h"
 
+#include "clock/ClockState.h"
 #include "core/Ask.h"
 #include "platform/Dispatch.h"
+#include "remote/RemoteState.h"
 #include "timers/CountDown.h"
 
 #include <QTimer>
@@ -12,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -35,6 +38,35 @@ std::optional<Number> NumberOf(std::string_view text)
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return number;
+}
+
+bool IsTimer(ClockRequest::Kind kind)
+{
+    return kind == Kind::CountDown || kind == Kind::CountUp;
+}
+
+// Carries out a request that was not refused.
+void Serve(const ClockRequest& request, ClockControl& control)
+{
+    switch (request.kind) {
+    case Kind::Say: platform::RunHandler([&] { SayNow(request.what); }); return;
+    case Kind::CountDown: platform::RunHandler([&] { control.OpenCountDown(request.seconds); }); return;
+    case Kind::CountUp: platform::RunHandler([&] { control.OpenCountUp(request.rate); }); return;
+    default: break;
+    }
+    QTimer::singleShot(0, [request, &control] {
+        platform::RunHandler([&] {
+            switch (request.kind) {
+            case Kind::Say:
+            case Kind::CountDown:
+            case Kind::CountUp: break;
+            case Kind::Show: control.ShowClock(); break;
+            case Kind::ShowAlarms: control.ShowAlarms(); break;
+            case Kind::ShowOptions: control.ShowOptions(); break;
+            case Kind::Quit: control.CloseClock(); break;
+            }
+        });
+    });
 }
 
 } // namespace
@@ -121,27 +153,25 @@ std::optional<std::string> PerformRequest(const ClockRequest& request, ClockCont
 {
     if (auto refusal = RequestRefusal(request))
         return refusal;
-    const bool timer = request.kind == Kind::CountDown || request.kind == Kind::CountUp;
-    if (timer && control.OpenTimerWindows() >= MostTimerWindows)
-        return TooManyTimers;
-    switch (request.kind) {
-    case Kind::Say: SayNow(request.what); return std::nullopt;
-    case Kind::CountDown: platform::RunHandler([&] { control.OpenCountDown(request.seconds); }); return std::nullopt;
-    case Kind::CountUp: platform::RunHandler([&] { control.OpenCountUp(request.rate); }); return std::nullopt;
-    default: break;
+    if (IsTimer(request.kind)) {
+        const auto held = std::count_if(Remote.HeldRequests.begin(), Remote.HeldRequests.end(),
+            [](const auto& waiting) { return IsTimer(waiting.first.kind); });
+        if (control.OpenTimerWindows() + held >= MostTimerWindows)
+            return TooManyTimers;
     }
-    QTimer::singleShot(0, [request, &control] {
-        platform::RunHandler([&] {
-            switch (request.kind) {
-            case Kind::Say:
-            case Kind::CountDown:
-            case Kind::CountUp: break;
-            case Kind::Show: control.ShowClock(); break;
-            case Kind::ShowAlarms: control.ShowAlarms(); break;
-            case Kind::ShowOptions: control.ShowOptions(); break;
-            case Kind::Quit: control.CloseClock(); break;
-            }
-        });
-    });
+    // Until then the clock runs on the design values: a dialog would show
+    // them, its OK would write them over the user's settings, and Say would
+    // speak in the wrong voice.
+    if (!Clock.FirstActivationDone) {
+        Remote.HeldRequests.emplace_back(request, &control);
+        return std::nullopt;
+    }
+    Serve(request, control);
     return std::nullopt;
+}
+
+void ServeHeldRequests()
+{
+    for (const auto& [request, control] : std::exchange(Remote.HeldRequests, {}))
+        Serve(request, *control);
 }

@@ -81,4 +81,8 @@ std::optional<std::string> RequestRefusal(const ClockRequest& request);
 // refusal, and nothing changes. Say speaks and a timer opens at once, so the
 // next request counts it; the other windows' requests run from the event
 // loop, so a caller waiting for the answer is not held up by a dialog.
+// Before the first activation has read the settings a request is held, and
+// counted, until ServeHeldRequests.
 std::optional<std::string> PerformRequest(const ClockRequest& request, ClockControl& control);
+// Carries out the held requests in their order; the first activation calls it.
+void ServeHeldRequests();

@@ -641,6 +641,38 @@ TEST_F(MainWindow, FortyCountDownRequestsLeaveTheMostTimerWindowsAndRefuseTheRes
     }
 }
 
+// Before it the clock runs on the design values: a dialog asked for then
+// would show them, and its OK would write them over the user's settings.
+TEST_F(MainWindow, PreferencesAskedBeforeTheFirstActivationShowTheUsersSettings)
+{
+    writeIni("[Options]\nShow Sec=True\nSnooze Minutes=7\n");
+    const auto main = std::make_unique<TMain>();
+    bool answered = false;
+    bool showSec = false;
+    QString snooze;
+    WhenReady(
+        main.get(), [] { return qobject_cast<TOption*>(QApplication::activeModalWidget()) != nullptr; },
+        [&] {
+            auto* dialog = qobject_cast<TOption*>(QApplication::activeModalWidget());
+            showSec = dialog->findChild<QCheckBox*>("ShowSec")->isChecked();
+            snooze = dialog->findChild<QLineEdit*>("SnoozeMinutes")->text();
+            dialog->findChild<QAbstractButton*>("OKBtn")->click();
+            answered = true;
+        });
+    PerformRequest({ClockRequest::Kind::ShowOptions}, *main);
+    QTest::qWait(50);
+    EXPECT_FALSE(answered) << "opened before the settings were read";
+    // The first tick of the shown window activates it.
+    main->show();
+    main->Timer1Timer();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answered && ShownWindows(TOption::staticMetaObject) == 0; }));
+    EXPECT_TRUE(showSec);
+    EXPECT_EQ(snooze, "7");
+    const std::string ini = platform::ReadWholeFile(platform::WindowsDirectory() + SettingsFileName);
+    EXPECT_NE(ini.find("Show Sec=True\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Snooze Minutes=7\n"), std::string::npos) << ini;
+}
+
 TEST_F(MainWindow, ABadSettingIsToldOnceThoughATickComesWhileItsBoxIsUp)
 {
     writeIni("[Font]\nColor=abc\n");

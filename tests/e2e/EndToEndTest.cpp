@@ -406,6 +406,32 @@ TEST_F(ScreenReader, ReadsTheOptionsDialog)
     EXPECT_EQ(clock.waitExit(), 0);
 }
 
+// Asked for with the clock's start, the dialog waits for the settings: it
+// shows the file's values, and OK writes them back, not the design values.
+TEST_F(ScreenReader, PreferencesAskedAtTheStartShowTheFilesSettingsAndOkKeepsThem)
+{
+    WriteIni("[Voice]\nPlay Voice=False\nQuiet From=21:15\n[Options]\nTitle Bar Clock=False\nTitle Bar "
+             "Res=False\nShow Sec=True\nSnooze Minutes=7\n");
+    Clock clock("options-at-start");
+    clock.start({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"}, {"--options"});
+    std::string tree;
+    ASSERT_TRUE(WaitFor([&] {
+        tree = e2e::ScreenReaderView(clock.pid());
+        return tree.find("dialog|Program Options|") != std::string::npos;
+    })) << tree;
+    for (const char* line : {"|9:15 PM\n", "|7\n"})
+        EXPECT_NE(tree.find(line), std::string::npos) << line << "\n" << tree;
+
+    e2e::PressAccessible(clock.pid(), "OK");
+    EXPECT_TRUE(WaitFor(
+        [&] { return e2e::ScreenReaderView(clock.pid()).find("dialog|Program Options|") == std::string::npos; }));
+    e2e::PressAccessible(clock.pid(), "Exit");
+    EXPECT_EQ(clock.waitExit(), 0);
+    const std::string ini = ReadFile(IniPath());
+    for (const char* line : {"Play Voice=False\n", "Quiet From=21:15\n", "Show Sec=True\n", "Snooze Minutes=7\n"})
+        EXPECT_NE(ini.find(line), std::string::npos) << line << "\n" << ini;
+}
+
 namespace {
 
 // Opens the alarm editor from the Alarms button, the second speed button

@@ -4,10 +4,12 @@
 #include "alarms/AlarmState.h"
 #include "alarms/NextOccurrence.h"
 #include "alarms/Snooze.h"
+#include "clock/ClockState.h"
 #include "clock/SingleInstance.h"
 #include "platform/Files.h"
 #include "platform/LineChannel.h"
 #include "remote/InstanceChannel.h"
+#include "remote/RemoteState.h"
 #include "support/Fakes.h"
 #include "support/Reset.h"
 #include "support/TestEnvironment.h"
@@ -62,9 +64,12 @@ struct Answer {
     std::string out;
 };
 
-// A clock's event loop, services and windows, as a request finds them.
+// A clock's event loop, services and windows, as a request finds them once
+// the first activation has read the settings.
 class AskedClock : public ::testing::Test {
 protected:
+    AskedClock() { Clock.FirstActivationDone = true; }
+
     int argc = 1;
     char name[8] = "horavox";
     char* argv[2] = {name, nullptr};
@@ -78,6 +83,7 @@ protected:
     void SetUp() override
     {
         testing_support::ResetProcessState();
+        Clock.FirstActivationDone = true;
         fakes.clock.set(1995, 11, 15, 10, 30, 20);
         ASSERT_TRUE(StartBusService(control));
     }
@@ -99,6 +105,35 @@ protected:
     {
         return gdbus(QStringList {"-m", QString(BusInterface) + "." + name} + arguments);
     }
+
+    // The clock's signals as gdbus monitor prints them, watched from outside
+    // as a desktop widget would, once gdbus has found the clock.
+    struct Monitor {
+        Monitor()
+        {
+            process.start("stdbuf", {"-oL", "gdbus", "monitor", "--session", "-d", BusName});
+            for (int i = 0; i < 500 && process.waitForStarted() && seen.find("is owned by") == std::string::npos; ++i)
+                watch(10);
+        }
+        ~Monitor()
+        {
+            process.kill();
+            process.waitForFinished();
+        }
+        bool started() const { return process.state() == QProcess::Running; }
+        // Runs this clock's event loop for ms, adding what gdbus printed to seen.
+        void watch(int ms)
+        {
+            for (int i = 0; i < ms / 10; ++i) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                process.waitForReadyRead(10);
+                seen += process.readAll().toStdString();
+            }
+        }
+
+        QProcess process;
+        std::string seen;
+    };
 };
 
 TEST_F(Bus, MethodsReachTheClock)
@@ -176,19 +211,10 @@ TEST_F(Bus, PropertiesTellTheNextAlarm)
 // Watched from outside the clock, as a desktop widget would.
 TEST_F(Bus, ChangedPropertiesAreSignalledWithTheirNewValuesOnly)
 {
-    QProcess monitor;
-    monitor.start("stdbuf", {"-oL", "gdbus", "monitor", "--session", "-d", BusName});
-    ASSERT_TRUE(monitor.waitForStarted());
-    std::string seen;
-    const auto watch = [&](int ms) {
-        for (int i = 0; i < ms / 10; ++i) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            monitor.waitForReadyRead(10);
-            seen += monitor.readAll().toStdString();
-        }
-    };
-    for (int i = 0; i < 500 && seen.find("is owned by") == std::string::npos; ++i)
-        watch(10);
+    Monitor monitor;
+    ASSERT_TRUE(monitor.started());
+    std::string& seen = monitor.seen;
+    const auto watch = [&](int ms) { monitor.watch(ms); };
     TAlarmRecord alarm;
     alarm.Kind = KindOnce;
     alarm.Active = true;
@@ -218,12 +244,84 @@ TEST_F(Bus, ChangedPropertiesAreSignalledWithTheirNewValuesOnly)
     SnoozeMessage("NONE", "Tea");
     for (int i = 0; i < 100 && seen.find("PropertiesChanged") == std::string::npos; ++i)
         watch(10);
-    monitor.kill();
-    monitor.waitForFinished();
     EXPECT_NE(seen.find("PropertiesChanged ('org.horavox.Horavox1', "
                         "{'NextAlarm': <'1995-11-15T10:31:20'>, 'NextAlarmText': <'Tea'>}, @as [])"),
         std::string::npos)
         << seen;
+}
+
+// The clock's first activation reads the settings: what is asked before it
+// waits for it, so a dialog shows the user's values and Say speaks in the
+// user's voice. The caller is answered at once all the same.
+TEST_F(Bus, RequestsBeforeTheFirstActivationWaitForItInTheirOrder)
+{
+    Clock.FirstActivationDone = false;
+    const struct {
+        const char* method;
+        QStringList arguments;
+    } asked[] = {{"ShowOptions", {}}, {"Say", {"time"}}, {"CountDown", {"90"}}, {"ShowAlarms", {}},
+        {"org.freedesktop.Application.ActivateAction", {"count-up", "[]", "{}"}}, {"Show", {}}, {"Quit", {}}};
+    for (const auto& a : asked) {
+        const QString name = a.method;
+        const Answer answer
+            = name.contains('.') ? gdbus(QStringList {"-m", name} + a.arguments) : method(name, a.arguments);
+        EXPECT_EQ(answer.status, 0) << a.method << ": " << answer.out;
+    }
+    EXPECT_EQ(method("CountDown", {"0"}).status, 1) << "a bad request is refused at once, not held";
+    EXPECT_TRUE(control.calls.empty());
+    EXPECT_EQ(fakes.sound.cutIns, 0);
+    EXPECT_EQ(Remote.HeldRequests.size(), std::size(asked));
+
+    Clock.FirstActivationDone = true;
+    ServeHeldRequests();
+    EXPECT_EQ(fakes.sound.cutIns, 1);
+    QCoreApplication::processEvents();
+    // The timers open at once, the other windows from the event loop.
+    EXPECT_EQ(
+        control.calls, (std::vector<std::string> {"down 90", "up 0.000000", "options", "alarms", "show", "close"}));
+    EXPECT_TRUE(Remote.HeldRequests.empty());
+    control.calls.clear();
+    EXPECT_EQ(method("ShowOptions").status, 0);
+    EXPECT_EQ(control.calls, std::vector<std::string> {"options"}) << "served at once after the first activation";
+}
+
+TEST_F(Bus, HeldTimersCountTowardsTheMostOpen)
+{
+    Clock.FirstActivationDone = false;
+    for (int i = 0; i < MostTimerWindows; ++i)
+        ASSERT_EQ(PerformRequest({ClockRequest::Kind::CountDown, SayWhat::Time, 90}, control), std::nullopt) << i;
+    EXPECT_EQ(PerformRequest({ClockRequest::Kind::CountUp}, control), TooManyTimers);
+    Clock.FirstActivationDone = true;
+    ServeHeldRequests();
+    EXPECT_EQ(control.OpenTimerWindows(), MostTimerWindows);
+}
+
+// A sound too short to be seen playing by the time the bus looks is still
+// told as a start and an end.
+TEST_F(Bus, SpeakingIsSignalledAsItStartsAndEnds)
+{
+    Monitor monitor;
+    ASSERT_TRUE(monitor.started());
+    std::string& seen = monitor.seen;
+    const auto watch = [&](int ms) { monitor.watch(ms); };
+    const std::string started = "PropertiesChanged ('org.horavox.Horavox1', {'Speaking': <true>}, @as [])\n";
+    const std::string ended = "PropertiesChanged ('org.horavox.Horavox1', {'Speaking': <false>}, @as [])\n";
+    const auto both = [&] {
+        const auto at = seen.find(started);
+        return at != std::string::npos && seen.find(ended, at) != std::string::npos;
+    };
+    // The monitor's match rule may come after it tells the owner.
+    for (int i = 0; i < 50 && !both(); ++i) {
+        fakes.sound.setBusy(true);
+        fakes.sound.setBusy(false);
+        watch(100);
+    }
+    EXPECT_TRUE(both()) << seen;
+    seen.clear();
+    fakes.sound.setBusy(false);
+    AnnounceBusChanges();
+    watch(300);
+    EXPECT_EQ(seen.find("PropertiesChanged"), std::string::npos) << "told with nothing changed: " << seen;
 }
 
 TEST_F(Bus, AFiringAlarmIsSignalled)

@@ -43,6 +43,14 @@ public:
     // Recorded as a sequence, and counted.
     void cutInSequence(std::vector<platform::SoundPart> parts) override;
     bool busy() override { return busyAnswer; }
+    void watchBusy(std::function<void(bool)> changed) override { busyWatch = std::move(changed); }
+    // As the real player tells it.
+    void setBusy(bool busy)
+    {
+        busyAnswer = busy;
+        if (busyWatch)
+            busyWatch(busy);
+    }
     void expectSound(std::chrono::milliseconds in) override { expected.push_back(in); }
 
     std::vector<Request> requests;
@@ -52,6 +60,7 @@ public:
     platform::SoundVolumes volumes;
     int cutIns = 0;
     bool busyAnswer = false;
+    std::function<void(bool)> busyWatch;
 };
 
 // A screen reader told what to answer; the speech watch's check is called by

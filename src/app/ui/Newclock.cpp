@@ -24,6 +24,7 @@
 #include "platform/forms/OpenWindows.h"
 #include "platform/forms/SpeedButton.h"
 #include "remote/BusService.h"
+#include "remote/ClockRequest.h"
 #include "timers/RateList.h"
 #include "timers/ui/Timedown.h"
 #include "timers/ui/TimerWindows.h"
@@ -269,7 +270,11 @@ void TMain::FormActivate()
     }
     ApplyFaceSettings();
     platform::SetShowHints(Clock.Settings.ShowHints);
+    const bool first = !Clock.FirstActivationDone;
     Clock.FirstActivationDone = true;
+    // What was asked from outside meanwhile finds the user's settings.
+    if (first)
+        ServeHeldRequests();
 }
 
 void TMain::FormResize()

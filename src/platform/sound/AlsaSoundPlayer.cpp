@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -96,6 +97,7 @@ public:
     void setVolumes(const SoundVolumes& volumes) override;
     void cutInSequence(std::vector<SoundPart> parts) override;
     bool busy() override;
+    void watchBusy(std::function<void(bool)> changed) override;
     void expectSound(std::chrono::milliseconds in) override;
 
 private:
@@ -117,6 +119,8 @@ private:
     bool sequenceAhead() const { return lastSequence_ > finished_; }
     bool playing() const;
     bool submit(Request request, unsigned flags);
+    // Tells the watcher when busy() is no longer what it was last told.
+    void tellBusy();
 
     void run();
     void waitIdle(std::unique_lock<std::mutex>& lock, SteadyClock::time_point idleSince);
@@ -147,6 +151,8 @@ private:
     SteadyClock::time_point quitBy_ {};
     std::optional<SteadyClock::time_point> due_; // of the next sound expected
     std::uint64_t dueChanges_ = 0;
+    std::function<void(bool)> busyWatch_;
+    bool busyTold_ = false;
 
     std::thread thread_;
 };
@@ -212,6 +218,23 @@ bool AlsaSoundPlayer::busy()
 {
     const std::lock_guard lock(mutex_);
     return finished_ < submitted_;
+}
+
+void AlsaSoundPlayer::watchBusy(std::function<void(bool)> changed)
+{
+    const std::lock_guard lock(mutex_);
+    busyWatch_ = std::move(changed);
+    busyTold_ = finished_ < submitted_;
+}
+
+void AlsaSoundPlayer::tellBusy()
+{
+    const bool busy = finished_ < submitted_;
+    if (busy == busyTold_)
+        return;
+    busyTold_ = busy;
+    if (busyWatch_)
+        busyWatch_(busy);
 }
 
 void AlsaSoundPlayer::setVolumes(const SoundVolumes& volumes)
@@ -320,6 +343,7 @@ bool AlsaSoundPlayer::submit(Request request, unsigned flags)
     if (request.isSequence)
         lastSequence_ = id;
     queue_.push_back(std::move(request));
+    tellBusy();
     wake_.notify_all();
     if (!(flags & SND_ASYNC))
         requestOver_.wait(lock, [&] { return finished_ >= id; });
@@ -376,6 +400,7 @@ void AlsaSoundPlayer::run()
         lock.lock();
         playingSequence_ = false;
         finished_ = std::max(finished_, id);
+        tellBusy();
         requestOver_.notify_all();
     }
     // The end of the last sound is still heard, within the grace.
@@ -385,6 +410,7 @@ void AlsaSoundPlayer::run()
     device_.close();
     lock.lock();
     finished_ = submitted_;
+    tellBusy();
     requestOver_.notify_all();
 }
 

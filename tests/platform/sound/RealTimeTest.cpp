@@ -17,7 +17,10 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -103,6 +106,35 @@ TEST_F(RealTime, AnAbsentImageOnlyStopsWhatPlays)
     std::this_thread::sleep_for(200ms);
     EXPECT_FALSE(player->playImage({}, SND_MEMORY | SND_ASYNC));
     EXPECT_LT(untilIdle(4s), 500ms);
+}
+
+// The clock tells the desktop when it speaks from this, not by looking.
+TEST_F(RealTime, BusyIsToldAsTheFirstSoundStartsAndTheLastEnds)
+{
+    std::mutex mutex;
+    std::vector<std::pair<bool, SteadyClock::time_point>> told;
+    player->watchBusy([&](bool busy) {
+        const std::lock_guard lock(mutex);
+        told.emplace_back(busy, SteadyClock::now());
+    });
+    const auto start = SteadyClock::now();
+    EXPECT_TRUE(player->playImage(Tone(400ms, 1), SND_MEMORY | SND_ASYNC));
+    std::this_thread::sleep_for(100ms);
+    // Replaced while it plays: still busy, nothing to tell.
+    EXPECT_TRUE(player->playImage(Tone(400ms, 2), SND_MEMORY | SND_ASYNC));
+    EXPECT_TRUE(player->playImage(Tone(100ms, 3), SND_MEMORY | SND_SYNC));
+    {
+        const std::lock_guard lock(mutex);
+        ASSERT_EQ(told.size(), 2u);
+        EXPECT_TRUE(told[0].first);
+        EXPECT_LT(told[0].second - start, 50ms);
+        EXPECT_FALSE(told[1].first);
+        EXPECT_GE(told[1].second - start, 150ms) << "told over before the last sound was heard";
+    }
+    player->watchBusy(nullptr);
+    EXPECT_TRUE(player->playImage(Tone(50ms, 4), SND_MEMORY | SND_SYNC));
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(told.size(), 2u) << "told after the watch ended";
 }
 
 TEST_F(RealTime, ADeviceThatGoesAwayMakesSoundsSilentWithOneWarning)
