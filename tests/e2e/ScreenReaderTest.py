@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The clock with a real screen reader, from the keyboard alone: open the
-alarm editor, save a message alarm and find it read in the list, start,
-pause and finish a count-up, run a count-down of 3 s to its end. Each step
-checks what Orca said.
+"""The clock with a real screen reader, from the keyboard alone: reach the
+"Speak now" key box, open the alarm editor, save a message alarm and find
+it read in the list, start, pause and finish a count-up, run a count-down
+of 3 s to its end. Each step checks what Orca said.
 
   ScreenReaderTest.py HORAVOX_BINARY
 """
@@ -43,6 +43,23 @@ def start_clock(folder, env):
         return False
     orca.wait_until(active, 30, "the clock to be active")
     return clock
+
+
+def speak_key_box(reader):
+    """The Speak now key box on the Control page reads as an edit box
+    holding the key, by its desktop name."""
+    keys("Return")
+    reader.wait_said("Program Options")
+    # The Control page, then its key box by the label's letter.
+    keys("ctrl+Tab", "ctrl+Tab")
+    reader.wait_said("Control page tab")
+    keys("alt+k")
+    reader.wait_said("Speak now: text")
+    reader.wait_said("Super+Alt+T")
+    # Out of the box first: in it, Escape is a key to choose.
+    keys("Tab", "Escape")
+    reader.wait_said("Horavox frame")
+    reader.wait_said("Preferences push button")
 
 
 def alarm_editor(reader, clock):
@@ -147,6 +164,7 @@ def main():
             reader.wait_said("Speed bar tool bar")
             reader.wait_said("Preferences push button")
             assert reader.sink_has_speech(), "nothing speaks into the null sink"
+            speak_key_box(reader)
             alarm_editor(reader, clock)
             count_up(reader, clock)
             count_down(reader, clock)
