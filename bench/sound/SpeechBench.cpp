@@ -6,11 +6,12 @@
 //   - the longest time the user-interface thread is busy with one event
 //     (target under 5 ms),
 //   - the wall-clock minute to the first sample of the first word at the sink
-//     (target under 10 ms),
+//     (target within 5 ms either way: the phrase is written ahead),
 //   - the first 20 ms of the first word as recorded against the same clip
 //     recorded inside a running stream, where no start can cut it
 //     (correlation, target at least 0.99),
-//   - when the face was painted with the new minute, against the first word.
+//   - when the face was painted with the new minute, against the first word
+//     (the tick reads the new minute only once it has begun: a frame after).
 #include "AlsaTestDevices.h"
 
 #include "app/ui/Newclock.h"
@@ -240,10 +241,11 @@ int Measure(int argc, char** argv, sound_test::PulseServer& pulse, const std::st
     for (std::size_t i = 0; i < minutes.size(); ++i)
         std::printf("%8zu %10.3f %10.2f %8.4f %10.2f\n", i + 1, busy[i], onset[i], correlation[i], facePainted[i]);
     Report("user-interface thread busy at the minute", busy, "ms", "< 5 ms");
-    Report("wall-clock minute to the first word's onset", onset, "ms", "< 10 ms");
+    Report("wall-clock minute to the first word's onset", onset, "ms", "within +-5 ms");
     Report("first 20 ms of the first word, correlation", correlation, "  ", ">= 0.99 in every run");
-    Report("face painted, against the first word", facePainted, "ms", "< 0, before it");
-    std::printf("(onsets are as the sink's monitor gives them to the recorder, an upper bound)\n");
+    Report("face painted, against the first word", facePainted, "ms", "< 20 ms");
+    std::printf("(onsets are as the sink's monitor gives them to the recorder, which a null sink\n"
+                " hands what it mixes up to its latency ahead of playing it)\n");
     return 0;
 }
 

@@ -84,6 +84,16 @@ public:
     // A sound is likely to be asked for in this long (the next spoken
     // minute): a player may get its device ready by then. Only a hint.
     virtual void expectSound(std::chrono::milliseconds in) { (void)in; }
+    // The sequence a playSequence is likely to ask for in this long (the next
+    // spoken minute, parts with nothing to run when reached): a player may
+    // write it ahead so that it is heard from that very moment, and takes a
+    // playSequence of the same parts about then for the one under way. Any
+    // other request, or empty parts, withdraw it; what was heard of it stops.
+    virtual void primeSequence(std::vector<SoundPart> parts, std::chrono::milliseconds in)
+    {
+        (void)parts;
+        (void)in;
+    }
 };
 
 // How a turn in the screen reader's speech came out.

@@ -2,6 +2,7 @@
 // The spoken time at its interval: the words and sound file, held while a screen reader speaks.
 #include "voice/Announcement.h"
 
+#include "clock/ClockReading.h"
 #include "clock/ClockState.h"
 #include "clock/QuietHours.h"
 #include "clock/Settings.h"
@@ -58,6 +59,18 @@ void SayWords(const SpokenMinute& phrase)
         });
 }
 
+// What the player gets of a phrase it plays alone.
+std::vector<platform::SoundPart> PlayerParts(SpokenMinute& phrase)
+{
+    return Joined(Joined(std::move(phrase.before), std::move(phrase.words)), std::move(phrase.after));
+}
+
+// Whether the phrase goes to the player at once and alone, as one sequence.
+bool PlayerAlone(const SpokenMinute& phrase)
+{
+    return !platform::services().screenReader->running() && (!Clock.Settings.SystemVoice || phrase.text.empty());
+}
+
 // A silent part that gives the screen reader's turn back as the player
 // reaches it, once what comes before it has been heard.
 platform::SoundPart GiveBackTurn(std::uint64_t turn)
@@ -77,8 +90,7 @@ void StartPhrase(SpokenMinute phrase, bool systemVoice, std::uint64_t turn)
 {
     platform::SoundPlayer* player = platform::services().sound;
     if (!systemVoice || phrase.text.empty()) {
-        std::vector<platform::SoundPart> parts
-            = Joined(Joined(std::move(phrase.before), std::move(phrase.words)), std::move(phrase.after));
+        std::vector<platform::SoundPart> parts = PlayerParts(phrase);
         if (turn != 0)
             parts.push_back(GiveBackTurn(turn));
         if (phrase.cutIn)
@@ -167,6 +179,50 @@ bool Due(int howOften, int minute, int units)
 
 } // namespace
 
+namespace {
+
+// A sequence is handed to the player this long before its minute at most, so
+// that it is heard from the minute's first moment.
+constexpr int PrimeWithin = 1500;
+
+// The time as spoken at a minute on the 12-hour dial (at hour on the 24-hour
+// clock), with the user's sound file before or after it, as Settings say.
+SpokenMinute PhraseAt(int clockHour, int minute, int hour)
+{
+    const bool waveBefore = Clock.Settings.PlayWave && Clock.Settings.BeforeAfter == 1;
+    const bool waveAfter = Clock.Settings.PlayWave && Clock.Settings.BeforeAfter == 2;
+
+    SpokenMinute phrase;
+    if (waveBefore)
+        PlayWaveFile(phrase.before);
+    if (Clock.Settings.PlayVoice) {
+        // English needs only the dial's hour; the others may speak the 24-hour clock.
+        const VoiceLanguage language = SpokenLanguage();
+        const Phrase words
+            = language == VoiceLanguage::English ? TimePhrase(clockHour, minute) : TimePhrase(hour, minute, language);
+        PlayPhrase(words, phrase.words);
+        phrase.text = PhraseText(words);
+    }
+    if (waveAfter)
+        PlayWaveFile(phrase.after);
+    return phrase;
+}
+
+// The next minute's phrase to the player ahead, where it will play at once
+// and alone.
+void PrimeNextMinute(const platform::TimeParts& now, int toNextMinute)
+{
+    const int minute = (now.minute + 1) % 60;
+    const int hour = (now.hour + (minute == 0 ? 1 : 0)) % 24;
+    SpokenMinute phrase = PhraseAt(DialHour(hour), minute, hour);
+    if (!PlayerAlone(phrase))
+        return;
+    if (std::vector<platform::SoundPart> parts = PlayerParts(phrase); !parts.empty())
+        platform::services().sound->primeSequence(std::move(parts), std::chrono::milliseconds(toNextMinute));
+}
+
+} // namespace
+
 void ExpectNextAnnouncement(int clockMinute)
 {
     if (!Clock.Settings.PlayVoice && !Clock.Settings.PlayWave)
@@ -178,6 +234,8 @@ void ExpectNextAnnouncement(int clockMinute)
         if (Due(Clock.Settings.HowOften, minute, SplitMinute(minute).units)
             && !QuietNow(Clock.Settings, Clock.MinuteStamp + ahead / (24.0 * 60))) {
             platform::services().sound->expectSound(std::chrono::milliseconds(toNextMinute + (ahead - 1) * 60000));
+            if (ahead == 1 && toNextMinute <= PrimeWithin)
+                PrimeNextMinute(now, toNextMinute);
             return;
         }
     }
@@ -191,23 +249,7 @@ void AnnouncementDue(int howOften, int minute, int units)
 
 void AnnounceTime(int clockHour, int minute)
 {
-    const bool waveBefore = Clock.Settings.PlayWave && Clock.Settings.BeforeAfter == 1;
-    const bool waveAfter = Clock.Settings.PlayWave && Clock.Settings.BeforeAfter == 2;
-
-    SpokenMinute phrase;
-    if (waveBefore)
-        PlayWaveFile(phrase.before);
-    if (Clock.Settings.PlayVoice) {
-        // English needs only the dial's hour; the others may speak the 24-hour clock.
-        const VoiceLanguage language = SpokenLanguage();
-        const Phrase words = language == VoiceLanguage::English
-            ? TimePhrase(clockHour, minute)
-            : TimePhrase(platform::DecodeTime(Clock.MinuteStamp).hour, minute, language);
-        PlayPhrase(words, phrase.words);
-        phrase.text = PhraseText(words);
-    }
-    if (waveAfter)
-        PlayWaveFile(phrase.after);
+    SpokenMinute phrase = PhraseAt(clockHour, minute, platform::DecodeTime(Clock.MinuteStamp).hour);
     if (phrase.before.empty() && phrase.words.empty() && phrase.after.empty())
         return;
 
@@ -265,4 +307,6 @@ void AnnouncementStep(int clockHour, int clockMinute)
             AnnounceTime(clockHour, clockMinute);
         Voice.SpeakNow = 0;
     }
+    // Whatever was primed for this minute and not asked for now is not heard.
+    platform::services().sound->primeSequence({}, {});
 }

@@ -52,9 +52,18 @@ public:
             busyWatch(busy);
     }
     void expectSound(std::chrono::milliseconds in) override { expected.push_back(in); }
+    void primeSequence(std::vector<platform::SoundPart> parts, std::chrono::milliseconds in) override
+    {
+        primed.push_back({std::move(parts), in});
+    }
 
     std::vector<Request> requests;
     std::vector<std::chrono::milliseconds> expected;
+    struct Primed {
+        std::vector<platform::SoundPart> parts; // none: withdrawn
+        std::chrono::milliseconds in;
+    };
+    std::vector<Primed> primed;
     int beeps = 0;
     int sequences = 0;
     platform::SoundVolumes volumes;

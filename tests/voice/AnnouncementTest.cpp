@@ -203,6 +203,74 @@ INSTANTIATE_TEST_SUITE_P(Examples, Phrases,
         Phrase {"VoiceOffNoFile", 3, 45, false, false, 1, {}}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// The last tick before a spoken minute hands the player that minute's phrase
+// as it will then be asked for, so it can be heard from the minute's start;
+// the minute's step withdraws whatever it did not ask for.
+TEST_P(Phrases, AreHandedToThePlayerAtTheLastTickBeforeTheirMinute)
+{
+    const Phrase& phrase = GetParam();
+    Clock.Settings.PlayVoice = phrase.voice;
+    Clock.Settings.PlayWave = phrase.wave;
+    Clock.Settings.BeforeAfter = static_cast<std::int16_t>(phrase.beforeAfter);
+    fakes.clock.set(1995, 11, 15, phrase.hour, phrase.minute, 0);
+    fakes.clock.advanceSeconds(-0.996);
+    CurrentTimeText();
+    ExpectNextAnnouncement(Clock.ClockMinute);
+    auto primed = std::move(fakes.sound.primed);
+    fakes.sound.primed.clear();
+    tickAt(phrase.hour, phrase.minute);
+
+    if (phrase.heard.empty()) {
+        EXPECT_TRUE(primed.empty());
+    } else {
+        ASSERT_EQ(primed.size(), 1u);
+        EXPECT_EQ(primed[0].in, std::chrono::milliseconds(996));
+        const auto& asked = fakes.sound.requests;
+        ASSERT_EQ(primed[0].parts.size(), asked.size());
+        for (std::size_t i = 0; i < asked.size(); ++i) {
+            EXPECT_EQ(primed[0].parts[i].memory, asked[i].memory) << i;
+            EXPECT_EQ(primed[0].parts[i].image, asked[i].image) << i;
+            EXPECT_EQ(primed[0].parts[i].name, asked[i].name) << i;
+            EXPECT_EQ(primed[0].parts[i].kind | platform::SND_SYNC | (asked[i].memory ? platform::SND_MEMORY : 0),
+                asked[i].flags)
+                << i;
+        }
+    }
+    ASSERT_EQ(fakes.sound.primed.size(), 1u);
+    EXPECT_TRUE(fakes.sound.primed[0].parts.empty()) << "the minute's step withdraws what it did not ask for";
+}
+
+// Only a phrase that goes to the player at once and alone is handed over
+// ahead, and only at the last tick before its minute.
+TEST_F(Announcement, OnlyAPhraseThePlayerPlaysAtOnceIsHandedOverAhead)
+{
+    const struct {
+        const char* label;
+        bool reader, systemVoice, voice;
+        double secondsBefore;
+        bool primed;
+    } cases[] = {
+        {"recorded voice", false, false, true, 0.996, true},
+        {"a screen reader runs", true, false, true, 0.996, false},
+        {"the system voice speaks", false, true, true, 0.996, false},
+        {"the system voice with only the sound file", false, true, false, 0.996, true},
+        {"two ticks before", false, false, true, 1.996, false},
+    };
+    Clock.Settings.PlayWave = true;
+    Clock.Settings.BeforeAfter = 2;
+    for (const auto& c : cases) {
+        fakes.screenReader.on = c.reader;
+        Clock.Settings.SystemVoice = c.systemVoice;
+        Clock.Settings.PlayVoice = c.voice;
+        fakes.sound.primed.clear();
+        fakes.clock.set(1995, 11, 15, 10, 31, 0);
+        fakes.clock.advanceSeconds(-c.secondsBefore);
+        CurrentTimeText();
+        ExpectNextAnnouncement(Clock.ClockMinute);
+        EXPECT_EQ(fakes.sound.primed.size(), c.primed ? 1u : 0u) << c.label;
+    }
+}
+
 TEST_F(Announcement, AnEmptySoundFileNameIsStillAskedForSoTheDefaultSoundPlays)
 {
     Clock.Settings.PlayVoice = false;

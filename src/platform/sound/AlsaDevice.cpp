@@ -66,14 +66,15 @@ const AlsaFunctions& Alsa()
     return AlsaFunctions::get();
 }
 
-// The player sleeps on the device between periods rather than feeding it
-// every few milliseconds. A larger buffer would wake it less, but a sound
-// server then mixes further ahead, and a sound that starts a freshly opened
-// device is heard later (250 ms: up to 13 ms after the minute against 10 here);
-// and ALSA's file plugin tells a failure only once more than a buffer has been
-// written, where a failing device is to be told at the first word.
-constexpr unsigned BufferMicroseconds = 100000;
-constexpr unsigned PeriodMicroseconds = 25000;
+// A sound server asks for more and mixes again each period: long periods
+// keep it asleep while a phrase plays (100 ms ones cost it about half of what
+// 25 ms ones do). A spoken minute is written ahead of its moment, so how late
+// a freshly started device is heard no longer matters to it. The buffer stays
+// shorter than a word: ALSA's file plugin tells a failure only once more than
+// a buffer has been written, where a failing device is to be told at the
+// first word.
+constexpr unsigned BufferMicroseconds = 400000;
+constexpr unsigned PeriodMicroseconds = 100000;
 
 // ALSA's own messages would repeat what we say once, at every attempt.
 void QuietAlsa(const char*, int, const char*, int, const char*, ...)
@@ -141,9 +142,28 @@ bool AlsaDevice::prepare(int rate, int channels)
     // pulse plugin over a null sink lost 7 to 9 ms). So a start begins with
     // silence, which is what is lost there; plain hardware, which starts on a
     // full buffer, only hears the sound that much later.
-    const std::size_t frames = LeadFrames(rate_);
+    return writeSilence(LeadFrames(rate_));
+}
+
+bool AlsaDevice::writeSilence(std::size_t frames)
+{
     const std::vector<std::int16_t> silence(frames * static_cast<std::size_t>(channels_), 0);
-    return write(silence.data(), frames) >= 0;
+    const std::int16_t* next = silence.data();
+    while (frames > 0) {
+        const long written = write(next, frames);
+        if (written < 0 || (written == 0 && !waitForRoom()))
+            return false;
+        next += static_cast<std::size_t>(written) * static_cast<std::size_t>(channels_);
+        frames -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+std::size_t AlsaDevice::framesIn(std::chrono::microseconds length) const
+{
+    return length.count() <= 0
+        ? 0
+        : static_cast<std::size_t>(length.count() * static_cast<long long>(deviceRate_) / 1000000);
 }
 
 bool AlsaDevice::ready(int rate, int channels)

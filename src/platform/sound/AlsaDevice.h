@@ -46,6 +46,10 @@ public:
     std::size_t periodFrames() const { return period_; }
     // Frames taken (0 when the device is full), or -1 when the device failed.
     long write(const std::int16_t* frames, std::size_t count);
+    // Silence, waiting for room as it goes; false when the device failed.
+    bool writeSilence(std::size_t frames);
+    // How many frames the device plays in this long.
+    std::size_t framesIn(std::chrono::microseconds length) const;
     // Waits until the device has room; false when it failed.
     bool waitForRoom();
     // Starts a sound too short to have started the device by itself.

@@ -32,16 +32,25 @@ using SteadyClock = std::chrono::steady_clock;
 // A synchronous play returns when this much is left to be heard, so that the
 // next sound is written before the device runs dry: words follow without a gap.
 constexpr auto DoneAhead = 15ms;
-// A device left running this long without a sound is stopped: a sound that
-// starts a stopped device is heard whole, while one that stops it on the
-// spot may lose its first milliseconds at a sound server.
-constexpr auto IdleStop = 500ms;
-// A device left this long without a sound is closed: while open, the sound
-// server's client library keeps polling the server.
+// A device left running this long without a sound is closed, unless a sound
+// is due: while a stream is open a sound server keeps mixing it, and the next
+// sound opens a fresh one behind a lead of silence, heard whole.
+constexpr auto IdleStop = 200ms;
+// A device opened for a sound that did not come is closed this long after.
 constexpr auto IdleClose = 1s;
 // How long before a sound that is due the device is opened: opening takes
 // some milliseconds with a sound server, which would delay the sound.
-constexpr auto OpenAhead = 1s;
+constexpr auto OpenAhead = 400ms;
+// A primed sequence is begun this long before its moment: the device is
+// opened and started on silence that ends LeadShort before the moment, and
+// topped up TopUpAt before it, once the device plays and its delay tells when
+// the next frame written is heard. The silence left at the top-up (TopUpAt -
+// LeadShort) outlasts a sound server's hold of a period ahead.
+constexpr auto PrimeLead = 350ms;
+constexpr auto LeadShort = 50ms;
+constexpr auto TopUpAt = 250ms;
+// A primed sequence that no request took this long after its moment stops.
+constexpr auto AdoptWithin = 500ms;
 // A sound expected this much earlier or later than told before is news.
 constexpr auto DueMoved = 100ms;
 // How long a sound still playing may go on once the player is being destroyed.
@@ -77,6 +86,15 @@ void Unlocked(std::unique_lock<std::mutex>& lock, Work work)
     lock.lock();
 }
 
+// The same sounds, as a primed sequence and the request for it name them.
+bool SameParts(const std::vector<SoundPart>& a, const std::vector<SoundPart>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const SoundPart& x, const SoundPart& y) {
+        return x.memory == y.memory && x.image == y.image && x.name == y.name && x.kind == y.kind && !x.reached
+            && !y.reached;
+    });
+}
+
 bool IsRegularFile(const std::string& path)
 {
     std::error_code error;
@@ -99,6 +117,7 @@ public:
     bool busy() override;
     void watchBusy(std::function<void(bool)> changed) override;
     void expectSound(std::chrono::milliseconds in) override;
+    void primeSequence(std::vector<SoundPart> parts, std::chrono::milliseconds in) override;
 
 private:
     struct Request {
@@ -111,6 +130,16 @@ private:
         SoundVolumes volumes; // as they were when it was asked for
         bool plays() const { return sound || isSequence; }
     };
+    // A sequence written ahead of its moment, until a request takes it.
+    struct Primed {
+        std::vector<SoundPart> parts;
+        SteadyClock::time_point due;
+        SoundVolumes volumes;
+        bool started = false; // the player thread has begun it
+        bool over = false;
+        bool withdrawn = false;
+        std::uint64_t takenBy = 0; // the request that took it; 0 for none yet
+    };
 
     std::optional<std::string> themeFile(std::string_view name) const;
     std::unique_ptr<SoundFile> openNamed(std::string_view name) const;
@@ -121,11 +150,21 @@ private:
     bool submit(Request request, unsigned flags);
     // Tells the watcher when busy() is no longer what it was last told.
     void tellBusy();
+    bool takesPrimed(const Request& request) const;
+    void withdrawPrimed();
+    bool primedUntaken() const { return primed_ && primed_->started && !primed_->over && !primed_->takenBy; }
 
     void run();
     void waitIdle(std::unique_lock<std::mutex>& lock, SteadyClock::time_point idleSince);
-    // Written to the device; false when it was cut short or failed.
-    bool write(SoundFile& sound, const sound::SoundLevel& level);
+    void playPrimed(std::unique_lock<std::mutex>& lock);
+    // The parts one behind the other, then played out once; the first heard
+    // from `at` when given.
+    void playParts(const std::vector<SoundPart>& parts, const SoundVolumes& volumes,
+        std::optional<SteadyClock::time_point> at = std::nullopt);
+    // Written to the device, its first frame heard at `at` when given; false
+    // when it was cut short or failed.
+    bool write(SoundFile& sound, const sound::SoundLevel& level, std::optional<SteadyClock::time_point> at);
+    bool leadTo(SteadyClock::time_point at);
     // Played out to within DoneAhead.
     void playOut();
     bool interrupted();
@@ -153,6 +192,7 @@ private:
     std::uint64_t dueChanges_ = 0;
     std::function<void(bool)> busyWatch_;
     bool busyTold_ = false;
+    std::optional<Primed> primed_;
 
     std::thread thread_;
 };
@@ -257,6 +297,44 @@ void AlsaSoundPlayer::expectSound(std::chrono::milliseconds in)
     wake_.notify_all();
 }
 
+void AlsaSoundPlayer::primeSequence(std::vector<SoundPart> parts, std::chrono::milliseconds in)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        const auto due = SteadyClock::now() + in;
+        if (primed_ && !primed_->withdrawn && !primed_->takenBy && primed_->due - due < DueMoved
+            && due - primed_->due < DueMoved && SameParts(parts, primed_->parts))
+            return;
+        withdrawPrimed();
+        if (parts.empty() || primedUntaken() || (primed_ && primed_->takenBy && !primed_->over))
+            return;
+        primed_ = Primed {std::move(parts), due, volumes_};
+        ++dueChanges_;
+    }
+    wake_.notify_all();
+}
+
+// What was primed goes, and what is heard of it stops; once taken it is a
+// request like any other.
+void AlsaSoundPlayer::withdrawPrimed()
+{
+    if (!primed_ || primed_->takenBy)
+        return;
+    if (primedUntaken())
+        primed_->withdrawn = true;
+    else
+        primed_.reset();
+}
+
+// The request for the primed sequence, about its moment, with nothing
+// before it.
+bool AlsaSoundPlayer::takesPrimed(const Request& request) const
+{
+    return request.isSequence && !request.cutsIn && primed_ && primed_->started && !primed_->withdrawn
+        && !primed_->takenBy && queue_.empty() && finished_ == submitted_
+        && SteadyClock::now() <= primed_->due + AdoptWithin && SameParts(request.sequence, primed_->parts);
+}
+
 std::optional<std::string> AlsaSoundPlayer::themeFile(std::string_view name) const
 {
     if (name.empty() || name.find('/') != std::string_view::npos)
@@ -327,6 +405,17 @@ bool AlsaSoundPlayer::submit(Request request, unsigned flags)
     std::unique_lock lock(mutex_);
     if ((flags & SND_NOSTOP) && playing())
         return false;
+    if (takesPrimed(request)) {
+        const std::uint64_t id = ++submitted_;
+        lastSequence_ = id;
+        primed_->takenBy = id;
+        if (primed_->over)
+            finished_ = id;
+        tellBusy();
+        requestOver_.notify_all();
+        return true;
+    }
+    withdrawPrimed();
     if (request.cutsIn) {
         queue_.clear();
         cut_ = playingSequence_;
@@ -356,7 +445,12 @@ void AlsaSoundPlayer::run()
     auto idleSince = SteadyClock::now();
     for (;;) {
         if (queue_.empty() && !quitting_) {
-            waitIdle(lock, idleSince);
+            if (primed_ && !primed_->started && SteadyClock::now() >= primed_->due - PrimeLead) {
+                playPrimed(lock);
+                idleSince = SteadyClock::now();
+            } else {
+                waitIdle(lock, idleSince);
+            }
             continue;
         }
         // A sound asked for just before the end still plays, within the grace.
@@ -371,26 +465,10 @@ void AlsaSoundPlayer::run()
         requestOver_.notify_all();
         lock.unlock();
         if (request.sound) {
-            if (write(*request.sound, sound::LevelOf(request.flags, request.volumes)))
+            if (write(*request.sound, sound::LevelOf(request.flags, request.volumes), std::nullopt))
                 playOut();
         } else if (request.isSequence) {
-            // Written one behind the other, then played out once.
-            bool written = false;
-            for (const SoundPart& part : request.sequence) {
-                if (interrupted())
-                    break;
-                // As behind synchronous plays: what comes before it is heard.
-                if (part.reached) {
-                    if (written)
-                        playOut();
-                    written = false;
-                    part.reached();
-                }
-                if (const auto sound = open(part))
-                    written = write(*sound, sound::LevelOf(part.kind, request.volumes)) || written;
-            }
-            if (written)
-                playOut();
+            playParts(request.sequence, request.volumes);
         } else {
             device_.discard();
         }
@@ -414,6 +492,48 @@ void AlsaSoundPlayer::run()
     requestOver_.notify_all();
 }
 
+// Played as a sequence that nothing waits for, until a request takes it.
+void AlsaSoundPlayer::playPrimed(std::unique_lock<std::mutex>& lock)
+{
+    primed_->started = true;
+    const std::vector<SoundPart> parts = primed_->parts;
+    const SoundVolumes volumes = primed_->volumes;
+    const auto due = primed_->due;
+    playingSequence_ = true;
+    cut_ = false;
+    Unlocked(lock, [&] { playParts(parts, volumes, due); });
+    playingSequence_ = false;
+    primed_->over = true;
+    if (primed_->takenBy) {
+        finished_ = std::max(finished_, primed_->takenBy);
+        tellBusy();
+        requestOver_.notify_all();
+    }
+}
+
+void AlsaSoundPlayer::playParts(
+    const std::vector<SoundPart>& parts, const SoundVolumes& volumes, std::optional<SteadyClock::time_point> at)
+{
+    bool written = false;
+    for (const SoundPart& part : parts) {
+        if (interrupted())
+            break;
+        // As behind synchronous plays: what comes before it is heard.
+        if (part.reached) {
+            if (written)
+                playOut();
+            written = false;
+            part.reached();
+        }
+        if (const auto sound = open(part)) {
+            written = write(*sound, sound::LevelOf(part.kind, volumes), written ? std::nullopt : at) || written;
+            at.reset();
+        }
+    }
+    if (written)
+        playOut();
+}
+
 // Waits for a request, the end or a sound expected. Meanwhile the device is
 // closed once idle, unless a sound is due soon, and opened ahead of one.
 void AlsaSoundPlayer::waitIdle(std::unique_lock<std::mutex>& lock, SteadyClock::time_point idleSince)
@@ -423,9 +543,16 @@ void AlsaSoundPlayer::waitIdle(std::unique_lock<std::mutex>& lock, SteadyClock::
     const auto now = SteadyClock::now();
     if (due_ && *due_ + IdleClose <= now)
         due_.reset();
+    if (primed_ && !primed_->started) {
+        // The primed sequence opens the device itself.
+        wake_.wait_until(lock, primed_->due - PrimeLead, woken);
+        return;
+    }
     if (device_.running()) {
-        if (!wake_.wait_until(lock, idleSince + IdleStop, woken))
-            Unlocked(lock, [&] { device_.discard(); });
+        if (!wake_.wait_until(lock, idleSince + IdleStop, woken)) {
+            const bool soon = due_ && *due_ - OpenAhead <= now + IdleStop;
+            Unlocked(lock, [&] { soon ? device_.discard() : device_.close(); });
+        }
         return;
     }
     if (device_.isOpen()) {
@@ -449,9 +576,9 @@ void AlsaSoundPlayer::waitIdle(std::unique_lock<std::mutex>& lock, SteadyClock::
         due_.reset();
 }
 
-bool AlsaSoundPlayer::write(SoundFile& sound, const sound::SoundLevel& level)
+bool AlsaSoundPlayer::write(SoundFile& sound, const sound::SoundLevel& level, std::optional<SteadyClock::time_point> at)
 {
-    if (!device_.prepare(sound.rate(), sound.channels()))
+    if (!device_.prepare(sound.rate(), sound.channels()) || (at && !leadTo(*at)))
         return false;
     const auto channels = static_cast<std::size_t>(sound.channels());
     std::vector<std::int16_t> buffer(device_.periodFrames() * channels);
@@ -480,6 +607,28 @@ bool AlsaSoundPlayer::write(SoundFile& sound, const sound::SoundLevel& level)
     }
     device_.start();
     return true;
+}
+
+// Silence before a sound, so that its first frame is heard at `at`: the
+// device starts on silence that ends a little before, and once it plays its
+// delay tells how much more to write. Behind a sound still playing, the sound
+// follows it.
+bool AlsaSoundPlayer::leadTo(SteadyClock::time_point at)
+{
+    using std::chrono::duration_cast;
+    using std::chrono::microseconds;
+    if (device_.queued() > 0us)
+        return true;
+    if (!device_.writeSilence(device_.framesIn(duration_cast<microseconds>(at - LeadShort - SteadyClock::now()))))
+        return false;
+    device_.start();
+    nap(duration_cast<microseconds>(at - TopUpAt - SteadyClock::now()));
+    if (interrupted()) {
+        device_.discard();
+        return false;
+    }
+    const auto left = duration_cast<microseconds>(at - SteadyClock::now()) - device_.queued();
+    return device_.isOpen() && device_.writeSilence(device_.framesIn(left));
 }
 
 // The rest plays on while the next sound is being written behind it.
@@ -518,7 +667,11 @@ bool AlsaSoundPlayer::interrupted()
 // player.
 bool AlsaSoundPlayer::interruptedLocked() const
 {
-    return (playingSequence_ ? cut_ : !queue_.empty()) || (quitting_ && SteadyClock::now() >= quitBy_);
+    const auto now = SteadyClock::now();
+    // A primed sequence stops for anything else, and when nobody took it.
+    if (primedUntaken())
+        return !queue_.empty() || primed_->withdrawn || quitting_ || now > primed_->due + AdoptWithin;
+    return (playingSequence_ ? cut_ : !queue_.empty()) || (quitting_ && now >= quitBy_);
 }
 
 void AlsaSoundPlayer::nap(std::chrono::microseconds length)

@@ -356,3 +356,84 @@ TEST_F(RealTime, ACutInSequenceStopsTheOneUnderWay)
     const std::size_t restAt = sound_test::Find(recording.samples, recording.sampleAt(cutAt), Rate * 2, rest);
     EXPECT_LT(sound_test::Correlation(recording.samples, restAt, rest, Rate / 10), 0.5);
 }
+
+namespace {
+
+// The amplitude of a tone of this pitch in the recording, whatever its phase.
+double ToneAmplitude(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t length, double hertz)
+{
+    double sine = 0, cosine = 0;
+    for (std::size_t i = from; i < from + length && i < samples.size(); ++i) {
+        const double phase = 2 * 3.14159265358979 * hertz * static_cast<double>(i) / Rate;
+        sine += samples[i] * std::sin(phase);
+        cosine += samples[i] * std::cos(phase);
+    }
+    return 2 * std::hypot(sine, cosine) / static_cast<double>(length);
+}
+
+enum class AtTheMoment { Asked, Withdrawn, OtherAsked };
+
+struct PrimedCase {
+    const char* label;
+    AtTheMoment then;
+};
+
+class PrimedSequence : public RealTime, public ::testing::WithParamInterface<PrimedCase> { };
+
+// A sequence primed ahead is heard from its moment, not from when it is asked
+// for just after; asked for then it is the one under way, heard once. Withdrawn,
+// or with another request instead, it stops at once.
+TEST_P(PrimedSequence, IsHeardFromItsMomentOnlyWhenAskedFor)
+{
+    const PrimedCase& c = GetParam();
+    const auto tone = Sine(300, Rate / 2);
+    const auto other = sound_test::Pattern(Rate / 4, 5);
+    const auto parts = [](const std::vector<std::int16_t>& samples) {
+        std::vector<platform::SoundPart> sequence(1);
+        sequence[0].memory = true;
+        sequence[0].image = sound_test::WaveImage(Rate, 1, samples);
+        return sequence;
+    };
+    std::this_thread::sleep_for(Idle);
+    const auto due = SteadyClock::now() + 1000ms;
+    player->primeSequence(parts(tone), 1000ms);
+    // As the tick asks at the minute, some milliseconds after it.
+    std::this_thread::sleep_until(due + 5ms);
+    switch (c.then) {
+    case AtTheMoment::Asked: player->playSequence(parts(tone)); break;
+    case AtTheMoment::Withdrawn: player->primeSequence({}, {}); break;
+    case AtTheMoment::OtherAsked: player->playSequence(parts(other)); break;
+    }
+    EXPECT_EQ(player->busy(), c.then != AtTheMoment::Withdrawn);
+    std::this_thread::sleep_for(1200ms);
+    EXPECT_FALSE(player->busy());
+    const auto recording = pulse.recording();
+
+    const std::vector<double> wanted = AsDoubles(tone);
+    const std::size_t from = recording.sampleAt(due - 100ms);
+    // How much of the tone is heard from a moment on, for 200 ms.
+    const auto toneAfter = [&](std::size_t sample) { return ToneAmplitude(recording.samples, sample, Rate / 5, 300); };
+    if (c.then == AtTheMoment::Asked) {
+        const std::size_t at = sound_test::Find(recording.samples, from, Rate / 4, wanted);
+        EXPECT_GE(sound_test::Correlation(recording.samples, at, wanted, wanted.size()), 0.9);
+        const auto onset = recording.playedAt(at) - due;
+        EXPECT_GT(onset, -20ms) << "heard early";
+        EXPECT_LT(onset, 10ms) << "heard late: played when asked for, not at its moment";
+        EXPECT_GT(toneAfter(at + Rate / 10), 6000);
+        EXPECT_LT(toneAfter(at + tone.size() + Rate / 20), 1000) << "heard twice";
+    } else {
+        if (c.then == AtTheMoment::OtherAsked) {
+            const std::vector<double> instead = AsDoubles(other);
+            const std::size_t otherAt = sound_test::Find(recording.samples, from, Rate / 2, instead);
+            EXPECT_GE(sound_test::Correlation(recording.samples, otherAt, instead, instead.size()), 0.8);
+        }
+        EXPECT_LT(toneAfter(recording.sampleAt(due + 100ms)), 1000) << "the primed sequence went on";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, PrimedSequence,
+    ::testing::Values(PrimedCase {"Asked", AtTheMoment::Asked}, PrimedCase {"Withdrawn", AtTheMoment::Withdrawn},
+        PrimedCase {"OtherAsked", AtTheMoment::OtherAsked}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+} // namespace
