@@ -93,6 +93,12 @@ def hold_orca_turn():
     held until it is closed or the process ends."""
     lock = open(os.path.join(tempfile.gettempdir(), "horavox-orca.lock"), "w")
     fcntl.flock(lock, fcntl.LOCK_EX)
+    # The Orca of the run before may still be on its way out, and Orca will
+    # not start beside another of the same user's (it asks pgrep, as here).
+    end = time.monotonic() + 30
+    while time.monotonic() < end and subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                                                    stdout=subprocess.DEVNULL).returncode == 0:
+        time.sleep(0.2)
     return lock
 
 
