@@ -128,6 +128,7 @@ int SetAutostart(bool on, std::string& err)
 }
 
 bool platformChosen = false;
+bool sharedImagesDeclined = false;
 
 void ChoosePlatform(const char* name)
 {
@@ -266,6 +267,14 @@ std::optional<int> AnswerCommandLine(
 
 std::optional<int> ChooseWindowSystem(bool titleBarOn, std::string& err)
 {
+    // With shared-memory images Qt waits for the X server before every
+    // repaint: a round trip that wakes three threads each second a timer
+    // window ticks. The clock's repaints are small; they go over the
+    // connection instead, with nothing to wait for.
+    if (!IsSet("QT_XCB_NO_MITSHM")) {
+        setenv("QT_XCB_NO_MITSHM", "1", 1);
+        sharedImagesDeclined = true;
+    }
     if (IsSet("QT_QPA_PLATFORM"))
         return std::nullopt;
     const bool x11 = IsSet("DISPLAY");
@@ -297,4 +306,7 @@ void ForgetWindowSystemChoice()
     if (platformChosen)
         unsetenv("QT_QPA_PLATFORM");
     platformChosen = false;
+    if (sharedImagesDeclined)
+        unsetenv("QT_XCB_NO_MITSHM");
+    sharedImagesDeclined = false;
 }

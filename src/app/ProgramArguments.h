@@ -27,8 +27,9 @@ std::optional<std::string> AutostartEntry(const std::string& program);
 // while a title-bar option is on, so the title-bar display reaches X11
 // windows, else the Wayland platform (when Qt's Wayland plugin is there);
 // with Wayland only, the Wayland platform. A platform chosen in
-// QT_QPA_PLATFORM is kept. Returns an exit code when no window system can be
-// reached.
+// QT_QPA_PLATFORM is kept. X11 images go over the connection rather than
+// through shared memory (QT_XCB_NO_MITSHM, kept when given). Returns an exit
+// code when no window system can be reached.
 std::optional<int> ChooseWindowSystem(bool titleBarOn, std::string& err);
 // Once the application object has taken the choice: the programs that alarms
 // start get the environment the clock was given.

@@ -235,6 +235,34 @@ TEST(WindowSystem, XWaylandForTheTitleBarAndWaylandOnlyWithoutX11)
     }
 }
 
+TEST(WindowSystem, X11ImagesGoOverTheConnectionForTheClockOnly)
+{
+    const auto declined = [] {
+        const char* value = std::getenv("QT_XCB_NO_MITSHM");
+        return value ? std::string(value) : "";
+    };
+    setenv("DISPLAY", ":1", 1);
+    unsetenv("WAYLAND_DISPLAY");
+    for (const char* preset : {static_cast<const char*>(nullptr), "xcb"}) {
+        SCOPED_TRACE(preset ? preset : "no platform given");
+        if (preset)
+            setenv("QT_QPA_PLATFORM", preset, 1);
+        unsetenv("QT_XCB_NO_MITSHM");
+        std::string err;
+        EXPECT_EQ(ChooseWindowSystem(true, err), std::nullopt);
+        EXPECT_EQ(declined(), "1");
+        ForgetWindowSystemChoice();
+        EXPECT_EQ(declined(), "") << "the programs that alarms start would inherit it";
+        unsetenv("QT_QPA_PLATFORM");
+    }
+    setenv("QT_XCB_NO_MITSHM", "given", 1);
+    std::string err;
+    ChooseWindowSystem(true, err);
+    ForgetWindowSystemChoice();
+    EXPECT_EQ(declined(), "given") << "what was given is kept";
+    unsetenv("QT_XCB_NO_MITSHM");
+}
+
 TEST(WindowSystem, NativeWaylandWhenTheTitleBarOptionsAreOff)
 {
     const auto platform = [] {
