@@ -1326,6 +1326,14 @@
         <source>Say a message alarm aloud as it rings, and again each minute until OK</source>
         <translation>Eine Alarmmeldung beim Klingeln vorlesen und jede Minute wieder, bis OK</translation>
     </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Mit der Anmeldun&amp;g starten</translation>
+    </message>
+    <message>
+        <source>Start Horavox at every login, as horavox --autostart=on does</source>
+        <translation>Horavox bei jeder Anmeldung starten, wie es horavox --autostart=on tut</translation>
+    </message>
 </context>
 <context>
     <name>Processes</name>
@@ -1657,6 +1665,10 @@ dafür):
     <message>
         <source>Wav Files | *.wav</source>
         <translation>WAV-Dateien | *.wav</translation>
+    </message>
+    <message>
+        <source>Horavox cannot change its start at login: %1</source>
+        <translation>Horavox kann seinen Start bei der Anmeldung nicht ändern: %1</translation>
     </message>
 </context>
 <context>

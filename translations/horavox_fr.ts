@@ -1326,6 +1326,14 @@
         <source>Say a message alarm aloud as it rings, and again each minute until OK</source>
         <translation>Lire à voix haute un message d&apos;alarme quand il sonne, puis chaque minute jusqu&apos;à OK</translation>
     </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Lancer à l&apos;ouv&amp;erture de session</translation>
+    </message>
+    <message>
+        <source>Start Horavox at every login, as horavox --autostart=on does</source>
+        <translation>Lancer Horavox à chaque ouverture de session, comme le fait horavox --autostart=on</translation>
+    </message>
 </context>
 <context>
     <name>Processes</name>
@@ -1657,6 +1665,10 @@ si aucune ne tourne) :
     <message>
         <source>Wav Files | *.wav</source>
         <translation>Fichiers WAV | *.wav</translation>
+    </message>
+    <message>
+        <source>Horavox cannot change its start at login: %1</source>
+        <translation>Horavox ne peut pas modifier son lancement à l&apos;ouverture de session : %1</translation>
     </message>
 </context>
 <context>

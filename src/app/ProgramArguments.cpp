@@ -3,7 +3,7 @@
 #include "app/ProgramArguments.h"
 
 #include "Version.h"
-#include "platform/Files.h"
+#include "options/Autostart.h"
 #include "timers/CountDown.h"
 
 #include <QCommandLineParser>
@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <iterator>
 
 namespace {
@@ -55,78 +54,6 @@ std::string UsageText()
     return QCoreApplication::translate("ProgramArguments", Usage).toStdString();
 }
 
-// A string value of a desktop entry: only \ needs escaping in a path that fits.
-std::string StringValue(const std::string& program)
-{
-    std::string value;
-    for (const char c : program)
-        value += c == '\\' ? std::string("\\\\") : std::string(1, c);
-    return value;
-}
-
-std::string Quoted(const std::string& program)
-{
-    // Exec quoting as freedesktop.org desktop entries want it: the whole path in
-    // double quotes with ", `, $ and \ escaped, then \ escaped once more as in
-    // every string value.
-    std::string quoted = "\"";
-    for (const char c : program) {
-        if (c == '"' || c == '`' || c == '$' || c == '\\')
-            quoted += '\\';
-        quoted += c;
-    }
-    return StringValue(quoted + '"');
-}
-
-// A desktop entry value is one line of UTF-8 text. A % would be written %%,
-// which GLib's launchers do not take back when they look for the program, so
-// GNOME would drop the entry.
-bool FitsAnEntry(const std::string& program)
-{
-    for (const unsigned char c : program) {
-        if (c < 0x20 || c == 0x7f || c == '%')
-            return false;
-    }
-    return !program.empty() && QString::fromStdString(program).toStdString() == program;
-}
-
-int SetAutostart(bool on, std::string& err)
-{
-    const std::string path = AutostartPath();
-    if (!on) {
-        std::error_code error;
-        std::filesystem::remove(path, error);
-        // A file where the folder belongs holds no entry either.
-        if (error && error != std::errc::not_a_directory) {
-            err += "horavox: "
-                + QCoreApplication::translate("ProgramArguments", "cannot remove %1: %2")
-                      .arg(QString::fromStdString(path), QString::fromStdString(error.message()))
-                      .toStdString()
-                + '\n';
-            return 1;
-        }
-        return 0;
-    }
-    const std::string program = platform::ProgramFilePath();
-    const std::optional<std::string> entry = AutostartEntry(program);
-    if (!entry) {
-        err += "horavox: "
-            + QCoreApplication::translate("ProgramArguments", "cannot name this program in an autostart entry: \"%1\"")
-                  .arg(QString::fromStdString(program))
-                  .toStdString()
-            + '\n';
-        return 1;
-    }
-    try {
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        platform::WriteFileAtomically(path, *entry);
-    } catch (const std::exception& error) {
-        err += "horavox: " + std::string(error.what()) + '\n';
-        return 1;
-    }
-    return 0;
-}
-
 bool platformChosen = false;
 bool sharedImagesDeclined = false;
 
@@ -149,30 +76,6 @@ bool HasWaylandPlugin()
 }
 
 } // namespace
-
-std::string AutostartPath()
-{
-    return platform::WindowsDirectory() + "autostart/org.horavox.Horavox.desktop";
-}
-
-std::optional<std::string> AutostartEntry(const std::string& program)
-{
-    if (!FitsAnEntry(program))
-        return std::nullopt;
-    return "[Desktop Entry]\n"
-           "Type=Application\n"
-           "Name=Horavox\n"
-           "Comment=Starts the talking clock at login, so its alarms fire\n"
-           "Exec="
-        + Quoted(program)
-        + "\n"
-          // A removed program is not started at every login.
-          "TryExec="
-        + StringValue(program)
-        + "\n"
-          "Icon=org.horavox.Horavox\n"
-          "Terminal=false\n";
-}
 
 std::optional<int> AnswerCommandLine(
     const std::vector<std::string>& arguments, std::string& out, std::string& err, std::optional<ClockRequest>& request)
@@ -218,7 +121,11 @@ std::optional<int> AnswerCommandLine(
         if (value != "on" && value != "off")
             return refuse(
                 QCoreApplication::translate("ProgramArguments", "--autostart takes on or off, not '%1'.").arg(value));
-        return SetAutostart(value == "on", err);
+        if (const auto problem = SetAutostart(value == "on")) {
+            err += "horavox: " + *problem + '\n';
+            return 1;
+        }
+        return 0;
     }
 
     using Kind = ClockRequest::Kind;

@@ -18,11 +18,6 @@
 std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, std::string& out, std::string& err,
     std::optional<ClockRequest>& request);
 
-// The XDG autostart entry that starts the clock at every login, and where it
-// lives; no entry for a program path that an entry cannot name.
-std::string AutostartPath();
-std::optional<std::string> AutostartEntry(const std::string& program);
-
 // Where DISPLAY and WAYLAND_DISPLAY are both set (XWayland), the X11 platform
 // while a title-bar option is on, so the title-bar display reaches X11
 // windows, else the Wayland platform (when Qt's Wayland plugin is there);

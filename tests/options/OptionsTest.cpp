@@ -4,6 +4,7 @@
 
 #include "clock/ClockState.h"
 #include "clock/Settings.h"
+#include "options/Autostart.h"
 #include "options/CustomColors.h"
 #include "options/DialogSettings.h"
 #include "options/OptionsState.h"
@@ -40,6 +41,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -539,6 +541,51 @@ TEST_F(OptionsDialog, SpeakAlarmMessagesShowsTheSettingAndOkStoresThePick)
         close("OKBtn");
         EXPECT_EQ(Clock.Settings.SpeakMessages, !on);
     }
+}
+
+TEST_F(OptionsDialog, StartAtLoginShowsTheAutostartEntryAndOkWritesOrRemovesIt)
+{
+    std::filesystem::remove(AutostartPath());
+    for (const bool on : {true, false}) {
+        open(ControlPage);
+        EXPECT_EQ(control<QCheckBox>("LoginStart")->isChecked(), !on);
+        EXPECT_EQ(control<QCheckBox>("LoginStart")->text(), "Start at &login");
+        press("LoginStart");
+        close("OKBtn");
+        EXPECT_EQ(AutostartOn(), on);
+        if (on) {
+            EXPECT_EQ(platform::ReadWholeFile(AutostartPath()), AutostartEntry(platform::ProgramFilePath()).value());
+        }
+    }
+    // Cancel leaves the entry as it was, whichever way the box was turned.
+    for (const bool on : {false, true}) {
+        ASSERT_FALSE(SetAutostart(on));
+        open(ControlPage);
+        press("LoginStart");
+        close("CancelBtn");
+        EXPECT_EQ(AutostartOn(), on);
+    }
+    std::filesystem::remove(AutostartPath());
+    EXPECT_TRUE(fakes.errors.messages.empty());
+}
+
+TEST_F(OptionsDialog, AnAutostartEntryThatCannotBeWrittenIsReportedAndTheSettingsAreTaken)
+{
+    // A file where the autostart folder belongs, which stops root too.
+    const std::filesystem::path folder = std::filesystem::path(AutostartPath()).parent_path();
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "not a folder";
+    const bool showSec = Clock.Settings.ShowSec;
+    open(ControlPage);
+    press("LoginStart");
+    press("ShowSec");
+    close("OKBtn");
+    std::filesystem::remove(folder);
+    EXPECT_EQ(Clock.Settings.ShowSec, !showSec);
+    EXPECT_FALSE(AutostartOn());
+    ASSERT_EQ(fakes.errors.messages.size(), 1u);
+    EXPECT_EQ(fakes.errors.messages[0].rfind("Horavox cannot change its start at login: ", 0), 0u)
+        << fakes.errors.messages[0];
 }
 
 TEST_F(OptionsDialog, TheBillingGroupShowsTheRulesAndOkStoresThePicks)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the command line: --help, --version, the requests, bad values, the autostart entry.
 #include "app/ProgramArguments.h"
+#include "options/Autostart.h"
 #include "platform/Files.h"
 #include "support/Reset.h"
 #include "support/TestEnvironment.h"

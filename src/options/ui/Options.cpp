@@ -6,6 +6,7 @@
 #include "clock/FaceLayout.h"
 #include "clock/QuietHours.h"
 #include "info/ui/InfoWindows.h"
+#include "options/Autostart.h"
 #include "options/DialogSettings.h"
 #include "options/OptionsState.h"
 #include "platform/Convert.h"
@@ -300,6 +301,7 @@ void TOption::FormShow()
     ui->Notifications->setChecked(c.Notifications);
     ui->TrayIcon->setChecked(c.TrayIcon);
     ui->SpeakMessages->setChecked(c.SpeakMessages);
+    ui->LoginStart->setChecked(AutostartOn());
     ui->TitleRes->setChecked(c.TitleRes);
     ui->TitleClock->setChecked(c.TitleClock);
     if (c.AllWin)
@@ -386,6 +388,13 @@ void TOption::OKBtnClick()
     const bool newKey = Options.DialogSettings.SpeakKey != Clock.Settings.SpeakKey;
     Clock.Settings = Options.DialogSettings;
     ApplySoundVolumes();
+    // Not a setting: the entry itself tells whether the clock starts at login.
+    const bool loginStart = ui->LoginStart->isChecked();
+    if (loginStart != AutostartOn()) {
+        if (const auto problem = SetAutostart(loginStart))
+            platform::ShowError(
+                tr("Horavox cannot change its start at login: %1").arg(QString::fromStdString(*problem)).toStdString());
+    }
     // Told once, here, over the dialog; the start after keeps quiet about it.
     if (newKey && Voice.GrabSpeakKey) {
         if (const auto problem = Voice.GrabSpeakKey(Clock.Settings.SpeakKey))
