@@ -131,12 +131,12 @@ TEST_F(Package, IsSignedByWhoBuiltItAndNamesNoMadeUpAddress)
     EXPECT_EQ(field("Homepage"), "") << "no homepage was given";
 }
 
-TEST_F(Package, LintianFindsNoErrorOrWarning)
+TEST_F(Package, LintianFindsNothingEvenPedantic)
 {
-    // Pedantic notes and infos may stay (see the packaging notes in README).
-    const std::string report = Checked("lintian --fail-on error,warning '" + deb + "'");
+    // A tag that stays needs an override in debian/ that says why.
+    const std::string report = Checked("lintian --pedantic -I --fail-on error,warning,info,pedantic '" + deb + "'");
     EXPECT_TRUE(report.ends_with("rc=0")) << report;
-    for (const char* kind : {"\nW: ", "\nE: "})
+    for (const char* kind : {"\nW: ", "\nE: ", "\nI: ", "\nP: "})
         EXPECT_EQ(("\n" + report).find(kind), std::string::npos) << report;
 }
 
