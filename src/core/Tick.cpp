@@ -78,6 +78,9 @@ int DueAfterReading()
         const std::int64_t second = (std::llround(message.due * platform::MSecsPerDay) + 999) / 1000 * 1000;
         due = std::min(due, std::max<std::int64_t>(toNextSecond, second - reading + TickMargin));
     }
+    // The second before a spoken minute ticks, so the phrase is ready on time.
+    if (now.second < 59 && AnnouncementAtNextMinute())
+        due = std::min<std::int64_t>(due, 59000 - (now.second * 1000 + now.msec) + TickMargin);
     return static_cast<int>(due);
 }
 

@@ -30,8 +30,9 @@ void ClockTick(TickWork& work);
 // last tick's reading: until just after the next second while something
 // changes each second (the seconds, the title bar) or the first activation is
 // still to come, else until just after the next minute or the moment a
-// snoozed message comes back, whichever is first; no tick in between could
-// change anything. Zero when that moment has passed.
+// snoozed message comes back, whichever is first, and the second before a
+// spoken minute, whose tick hands the phrase to the player ahead; no tick in
+// between could change anything. Zero when that moment has passed.
 int MsToNextTick(std::int64_t sinceReading);
 
 // How long to wait, sinceReading milliseconds after the last tick's reading,

@@ -223,22 +223,40 @@ void PrimeNextMinute(const platform::TimeParts& now, int toNextMinute)
 
 } // namespace
 
-void ExpectNextAnnouncement(int clockMinute)
+namespace {
+
+// How many minutes after clockMinute the next spoken one is, 0 for none
+// within the hour.
+int MinutesToNextAnnouncement(int clockMinute)
 {
     if (!Clock.Settings.PlayVoice && !Clock.Settings.PlayWave)
-        return;
-    const platform::TimeParts now = platform::DecodeTime(Clock.LastReading);
-    const int toNextMinute = 60000 - (now.second * 1000 + now.msec);
+        return 0;
     for (int ahead = 1; ahead <= 60; ++ahead) {
         const int minute = (clockMinute + ahead) % 60;
         if (Due(Clock.Settings.HowOften, minute, SplitMinute(minute).units)
-            && !QuietNow(Clock.Settings, Clock.MinuteStamp + ahead / (24.0 * 60))) {
-            platform::services().sound->expectSound(std::chrono::milliseconds(toNextMinute + (ahead - 1) * 60000));
-            if (ahead == 1 && toNextMinute <= PrimeWithin)
-                PrimeNextMinute(now, toNextMinute);
-            return;
-        }
+            && !QuietNow(Clock.Settings, Clock.MinuteStamp + ahead / (24.0 * 60)))
+            return ahead;
     }
+    return 0;
+}
+
+} // namespace
+
+void ExpectNextAnnouncement(int clockMinute)
+{
+    const int ahead = MinutesToNextAnnouncement(clockMinute);
+    if (ahead == 0)
+        return;
+    const platform::TimeParts now = platform::DecodeTime(Clock.LastReading);
+    const int toNextMinute = 60000 - (now.second * 1000 + now.msec);
+    platform::services().sound->expectSound(std::chrono::milliseconds(toNextMinute + (ahead - 1) * 60000));
+    if (ahead == 1 && toNextMinute <= PrimeWithin)
+        PrimeNextMinute(now, toNextMinute);
+}
+
+bool AnnouncementAtNextMinute()
+{
+    return MinutesToNextAnnouncement(Clock.ClockMinute) == 1;
 }
 
 void AnnouncementDue(int howOften, int minute, int units)

@@ -70,3 +70,7 @@ void AnnouncementStep(int clockHour, int clockMinute);
 // reading, so that its device is ready by then; every tick, so that a clock
 // set or a machine resumed moves the moment too.
 void ExpectNextAnnouncement(int clockMinute);
+
+// Whether the minute after the last reading's is to be spoken: the tick of
+// the second before it hands the phrase to the player ahead.
+bool AnnouncementAtNextMinute();

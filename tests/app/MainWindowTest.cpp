@@ -281,7 +281,7 @@ TEST_F(MainWindow, TicksAreArmedForJustAfterTheNextSecond)
 
 TEST_F(MainWindow, AQuietClockSleepsToTheMinuteAndTheSecondsWakeItAtTheNextSecond)
 {
-    writeIni("[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n");
+    writeIni("[Voice]\nPlay Voice=False\n[Options]\nTitle Bar Clock=False\nTitle Bar Res=False\n");
     const auto main = started();
     clock.set(1995, 11, 15, 10, 30, 20, 250);
     main->Timer1Timer();

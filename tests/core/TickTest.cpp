@@ -325,6 +325,7 @@ TEST_F(Tick, TheNextTickWaitsForTheFirstMomentAnythingCanChange)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing_support::ResetProcessState();
+        Clock.Settings.PlayVoice = false;
         Clock.FirstActivationDone = c.activated;
         Clock.Settings.ShowSec = c.showSec;
         Clock.Settings.TitleBarClock = c.titleBarClock;
@@ -334,6 +335,29 @@ TEST_F(Tick, TheNextTickWaitsForTheFirstMomentAnythingCanChange)
             Alarms.SnoozedMessages.push_back({half + at / 86400.0, NoSoundFile, "Tea"});
         Clock.LastReading = half + platform::EncodeTime(0, 0, 20, 250);
         EXPECT_EQ(MsToNextTick(c.sinceReading), c.expected);
+    }
+}
+
+// The tick at :59 hands the phrase to the player, so it is heard on the minute.
+TEST_F(Tick, ASpokenMinuteIsWokenForTheSecondBeforeIt)
+{
+    struct Case {
+        const char* name;
+        int howOften;
+        int second, msec;
+        int expected;
+    };
+    const Case cases[] = {
+        {"every minute: the second before the next", 1, 20, 250, 38753},
+        {"at that second: the minute itself", 1, 59, 0, 1003},
+        {"every quarter: 10:31 is not spoken", 15, 20, 250, 39753},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clock.Settings.HowOften = c.howOften;
+        fakes.clock.set(1995, 11, 15, 10, 30, c.second, c.msec);
+        tick();
+        EXPECT_EQ(MsToNextTick(0), c.expected);
     }
 }
 
