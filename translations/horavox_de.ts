@@ -573,6 +573,14 @@
         <source>%1 (%2); sounds are silent until it works again</source>
         <translation>%1 (%2); Klänge bleiben stumm, bis es wieder funktioniert</translation>
     </message>
+    <message>
+        <source>the sound device cannot play %1 Hz with %2 channel(s)</source>
+        <translation>das Tongerät kann %1 Hz mit %2 Kanal/Kanälen nicht abspielen</translation>
+    </message>
+    <message>
+        <source>the sound device stopped playing</source>
+        <translation>das Tongerät spielt nicht mehr</translation>
+    </message>
 </context>
 <context>
     <name>AlsaSoundPlayer</name>

@@ -573,6 +573,14 @@
         <source>%1 (%2); sounds are silent until it works again</source>
         <translation>%1 (%2) ; les sons restent muets jusqu’à ce qu’il fonctionne de nouveau</translation>
     </message>
+    <message>
+        <source>the sound device cannot play %1 Hz with %2 channel(s)</source>
+        <translation>le périphérique audio ne peut pas jouer %1 Hz sur %2 canal(aux)</translation>
+    </message>
+    <message>
+        <source>the sound device stopped playing</source>
+        <translation>le périphérique audio a cessé de jouer</translation>
+    </message>
 </context>
 <context>
     <name>AlsaSoundPlayer</name>

@@ -6,11 +6,8 @@
 #include "platform/SharedLibrary.h"
 #include "platform/Translate.h"
 
-#include <QtGlobal>
-
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <thread>
 #include <vector>
 
@@ -181,7 +178,7 @@ bool AlsaDevice::ready(int rate, int channels)
         if (state != SND_PCM_STATE_SETUP && state != SND_PCM_STATE_XRUN && state != SND_PCM_STATE_SUSPENDED)
             return true;
         if (const int error = Alsa().snd_pcm_prepare(pcm_); error < 0) {
-            fail(QT_TRANSLATE_NOOP("AlsaDevice", "the sound device failed"), error);
+            fail(Tr("AlsaDevice", "the sound device failed"), error);
             return false;
         }
         return true;
@@ -190,29 +187,26 @@ bool AlsaDevice::ready(int rate, int channels)
         // A new format: the end of the previous sound is played first.
         std::this_thread::sleep_for(std::min<std::chrono::microseconds>(queued(), 100ms));
         if (const int error = Alsa().snd_pcm_drop(pcm_); error < 0) {
-            fail(QT_TRANSLATE_NOOP("AlsaDevice", "the sound device failed"), error);
+            fail(Tr("AlsaDevice", "the sound device failed"), error);
             return false;
         }
     } else {
         if (!Alsa().problem.empty()) {
-            tell(QT_TRANSLATE_NOOP("AlsaDevice", "no sound device"), Alsa().problem);
+            tell(Tr("AlsaDevice", "no sound device"), Alsa().problem);
             return false;
         }
         Alsa().snd_lib_error_set_handler(&QuietAlsa);
         if (const int error = Alsa().snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
             error < 0) {
             pcm_ = nullptr;
-            fail(QT_TRANSLATE_NOOP("AlsaDevice", "no sound device"), error);
+            fail(Tr("AlsaDevice", "no sound device"), error);
             return false;
         }
     }
     deviceRate_ = static_cast<unsigned>(rate);
     if (const int error = Configure(pcm_, deviceRate_, static_cast<unsigned>(channels), period_); error < 0) {
         rate_ = channels_ = 0;
-        char what[96];
-        std::snprintf(what, sizeof what, "the sound device cannot play %d Hz with %d channel%s", rate, channels,
-            channels == 1 ? "" : "s");
-        fail(what, error);
+        fail(Tr("AlsaDevice", "the sound device cannot play %1 Hz with %2 channel(s)").arg(rate).arg(channels), error);
         return false;
     }
     rate_ = lastRate_ = rate;
@@ -229,7 +223,7 @@ long AlsaDevice::write(const std::int16_t* frames, std::size_t count)
         return 0;
     // An underrun (the device ran dry) or a suspend is mended; anything else is fatal.
     if (const int error = Alsa().snd_pcm_recover(pcm_, static_cast<int>(written), 1); error < 0) {
-        fail(QT_TRANSLATE_NOOP("AlsaDevice", "the sound device failed"), error);
+        fail(Tr("AlsaDevice", "the sound device failed"), error);
         return -1;
     }
     return 0;
@@ -245,7 +239,7 @@ bool AlsaDevice::waitForRoom()
         return false;
     }
     if (const int error = Alsa().snd_pcm_recover(pcm_, ready, 1); error < 0) {
-        fail(QT_TRANSLATE_NOOP("AlsaDevice", "the sound device failed"), error);
+        fail(Tr("AlsaDevice", "the sound device failed"), error);
         return false;
     }
     return true;
@@ -256,7 +250,7 @@ void AlsaDevice::start()
     if (Alsa().snd_pcm_state(pcm_) != SND_PCM_STATE_PREPARED)
         return;
     if (const int error = Alsa().snd_pcm_start(pcm_); error < 0)
-        fail(QT_TRANSLATE_NOOP("AlsaDevice", "the sound device failed"), error);
+        fail(Tr("AlsaDevice", "the sound device failed"), error);
 }
 
 std::chrono::microseconds AlsaDevice::queued()
@@ -284,7 +278,7 @@ void AlsaDevice::discard()
     if (error >= 0)
         error = Alsa().snd_pcm_prepare(pcm_);
     if (error < 0)
-        fail(QT_TRANSLATE_NOOP("AlsaDevice", "the sound device failed"), error);
+        fail(Tr("AlsaDevice", "the sound device failed"), error);
 }
 
 void AlsaDevice::close()
@@ -295,21 +289,23 @@ void AlsaDevice::close()
     rate_ = channels_ = 0;
 }
 
-void AlsaDevice::fail(const char* what, int error)
+void AlsaDevice::stalled()
+{
+    fail(Tr("AlsaDevice", "the sound device stopped playing"), -ETIMEDOUT);
+}
+
+void AlsaDevice::fail(const std::string& what, int error)
 {
     close();
     tell(what, Alsa().snd_strerror(error));
 }
 
-void AlsaDevice::tell(const char* what, const std::string& reason)
+void AlsaDevice::tell(const std::string& what, const std::string& reason)
 {
     if (warned_)
         return;
     warned_ = true;
-    Warn(Tr("AlsaDevice", "%1 (%2); sounds are silent until it works again")
-             .arg(Tr("AlsaDevice", what).str())
-             .arg(reason)
-             .str());
+    Warn(Tr("AlsaDevice", "%1 (%2); sounds are silent until it works again").arg(what).arg(reason).str());
 }
 
 } // namespace platform::sound

@@ -4,7 +4,6 @@
 
 #include <alsa/asoundlib.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -61,11 +60,11 @@ public:
     void discard();
     void close();
     // Closes the device after a failure, telling it once.
-    void fail(const char* what, int error);
+    void fail(const std::string& what, int error);
     // Says once why there is no sound, until a sound has worked again.
-    void tell(const char* what, const std::string& reason);
+    void tell(const std::string& what, const std::string& reason);
     // Closes a device that stopped playing (StallTime without progress).
-    void stalled() { fail("the sound device stopped playing", -ETIMEDOUT); }
+    void stalled();
     // A sound has been played out: the next failure is told again.
     void worked()
     {
