@@ -18,6 +18,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -104,12 +105,20 @@ TEST_P(WindowMemory, FortyOpensAndClosesAddNothingToTheFirst)
     main.FormActivate();
     GetParam().openAndClose(main);
     Settle();
-    const long first = AnonymousKb();
-    for (int open = 0; open < 40; ++open) {
-        GetParam().openAndClose(main);
-        Settle();
+    // Two rounds of forty: what each open keeps shows in both, while a cache
+    // or malloc arena filled once, at a moment the machine's load decides,
+    // lands in one of them only.
+    long growth[2] = {};
+    for (long& grown : growth) {
+        const long before = AnonymousKb();
+        for (int open = 0; open < 40; ++open) {
+            GetParam().openAndClose(main);
+            Settle();
+        }
+        grown = AnonymousKb() - before;
     }
-    EXPECT_LE(AnonymousKb() - first, 300) << "kB more than after the first open";
+    EXPECT_LE(std::min(growth[0], growth[1]), 300)
+        << "kB more after forty opens, in each of two rounds: " << growth[0] << " and " << growth[1];
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowMemory,
